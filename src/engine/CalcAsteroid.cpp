@@ -1,0 +1,177 @@
+#include "CalcAsteroid.h"
+
+#include <cmath>
+
+namespace {
+
+// Ends a flight that cannot (or may no longer) reach the contact height,
+// with the values of the step being classified.
+void StopAsFailed(TVtoH& flight, Real t, Real h, Real v)
+{
+    flight.FlightTime = t;
+    flight.ContactHeightReached = h;
+    flight.ContactSpeedY = v;
+    flight.Failed = 1;
+}
+
+} // namespace
+
+void CalcTrajectory(TVtoH& flight)
+{
+    const Real GM = G * flight.Mass;
+    const Real R = flight.Radius;
+    const Real dt = flight.StepTime;
+    const Real contactHeight = flight.ContactHeight;
+    TTraceList* const trace = flight.Trace;
+    const int traceEvery = flight.TraceEvery;
+
+    Real a = -GM / (R * R);
+    Real t = 0;
+    Real h = 0;
+    Real v = flight.SpeedY;
+
+    flight.FlightTime = 0;
+    flight.ContactHeightReached = 0;
+    flight.ApexHeight = 0;
+    flight.ApexTime = 0;
+    flight.StepCount = 0;
+    flight.Failed = 0;
+    bool descending = false;
+    int sinceTracePoint = 0;
+
+    if (trace != nullptr)
+        trace->Add(true, 0, 0);
+
+    for (;;) {
+        const Real a0 = a;
+        const Real v0 = v;
+        const Real h0 = h;
+        // Predictor: end height from the start acceleration alone.
+        const Real hp = (a0 * 0.5L * dt + v0) * dt + h0;
+        const Real ap = -GM / ((R + hp) * (R + hp));
+        // Corrector for the height: mean of start and predicted acceleration.
+        const Real m1 = (a0 + ap) / 2;
+        const Real dh = (m1 * 0.5L * dt + v0) * dt;
+        h = h0 + dh;
+        // Corrector for the speed: mean of start and corrected end acceleration.
+        a = -GM / ((R + h) * (R + h));
+        const Real m2 = (a0 + a) / 2;
+        v = m2 * dt + v0;
+        ++flight.StepCount;
+
+        if (trace != nullptr && ++sinceTracePoint >= traceEvery) {
+            trace->Add(h >= h0, t + dt, h);
+            sinceTracePoint = 0;
+        }
+
+        const bool descended = h < h0;
+        if (descended && !descending) {
+            descending = true;
+            if (contactHeight >= flight.ApexHeight) {
+                StopAsFailed(flight, t, h, v);
+                return;
+            }
+        }
+        if (descended && h <= contactHeight) {
+            // Contact inside this step: interpolate linearly in height.
+            const Real dc = contactHeight - h0;
+            const Real f = std::fabs(dc / dh);
+            const Real vc = v0 + f * (v - v0);
+            const Real vm = (vc + v0) / 2;
+            Real tc = std::fabs(dc / vm);
+            // A summit inside the contact step can make the mean speed vanish;
+            // the linear share of the step's time stands in for the quotient.
+            if (vm == 0 || !std::isfinite(tc))
+                tc = f * dt;
+            flight.ContactSpeedY = m2 * tc + v0;
+            flight.FlightTime = t + tc;
+            flight.ContactHeightReached = h0 + dc;
+            if (trace != nullptr) {
+                trace->Navigate('T');
+                trace->SetCurrent(false, flight.FlightTime, flight.ContactHeightReached);
+            }
+            return;
+        }
+        if (flight.StepCount >= MaxStepCount) {
+            StopAsFailed(flight, t, h, v);
+            return;
+        }
+        t = t + dt;
+        if (!descended && !descending && h > flight.ApexHeight) {
+            flight.ApexHeight = h;
+            flight.ApexTime = t;
+        }
+    }
+}
+
+Real FindLaunchSpeed(TVtoH& flight)
+{
+    constexpr int maxPasses = 32;
+    constexpr int maxFlightsPerPass = 64;
+    constexpr Real rangeTolerance = 0.0001L;
+    constexpr Real giveUpAngleDegrees = 89.989L;
+
+    Real result = -1;
+    flight.SolveFailed = 1;
+
+    Real angleLow = flight.LaunchAngle;
+    const Real angleHigh = 89.99L * Pi / 180;
+    Real angle = angleLow;
+
+    for (int pass = 0; pass < maxPasses; ++pass) {
+        Real speedLow = 0;
+        Real speedHigh = 0.9L * flight.FirstCosmicSpeed;
+        Real speed = 0;
+        for (int attempt = 0; attempt < maxFlightsPerPass; ++attempt) {
+            flight.SpeedX = std::cos(angle) * speed;
+            flight.SpeedY = std::sin(angle) * speed;
+            flight.LaunchAngle = angle;
+            CalcTrajectory(flight);
+            const Real range = flight.FlightTime * flight.SpeedX;
+            if (std::fabs(range - flight.Distance) <= rangeTolerance)
+                break;
+            if (flight.Distance > range)
+                speedLow = speed;
+            else
+                speedHigh = speed;
+            speed = speedLow + (speedHigh - speedLow) / 2;
+        }
+        if (flight.Failed == 0) {
+            result = speed;
+            flight.SolveFailed = 0;
+            return result;
+        }
+        // The flight found does not reach the contact surface: steeper.
+        angleLow = angle;
+        angle = angleLow + (angleHigh - angleLow) / 2;
+        if (angle * 180 / Pi > giveUpAngleDegrees)
+            return result;
+    }
+    return result;
+}
+
+const TAst Asts[AstCount] = {
+    {2.59076e20L, 262700, 0.005L, " Астероид Веста"},
+    {2.24e20L, 257500, 0.005L, " Астероид Паллада"},
+    {9.03e19L, 203560, 0.005L, " Астероид Гигея"},
+    {2.82e19L, 116960, 0.005L, " Астероид Юнона"},
+    {1.37e19L, 92596, 0.005L, " Астероид Геба"},
+    {1.79e19L, 99915, 0.005L, " Астероид Ирида"},
+    {8.47e18L, 74000, 0.005L, " Астероид Флора"},
+    {1.5e19L, 95000, 0.005L, " Астероид Метида"},
+    {6.15e18L, 77250, 0.005L, " Астероид Парфенопа"},
+    {1.5e18L, 57175, 0.005L, " Астероид Виктория"},
+    {1.63e18L, 103820, 0.005L, " Астероид Эгерия"},
+    {8.2e18L, 76000, 0.005L, " Астероид Ирена"},
+    {3.34e19L, 127665, 0.005L, " Астероид Эвномия"},
+    {2.27e19L, 127500, 0.005L, " Астероид Психея"},
+    {1.2e18L, 45850, 0.005L, " Астероид Фетида"},
+    {9.393e20L, 463500, 0.002L, " Планета Церера"},
+    {1.52e21L, 602500, 0.005L, " Планета Харон"},
+    {4.03e21L, 575000, 0.005L, " Планета Хаумеа"},
+    {2.1e21L, 750000, 0.005L, " Планета Макемаке"},
+    {1.67e22L, 1163500, 0.05L, " Планета Эрида"},
+    {3.915e21L, 995500, 0.05L, " Планета Седна"},
+    {7.34776e22L, 1738700, 0.05L, " Луна"},
+    {5.97426e24L, 6378700, 0.09L, " Земля"},
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+// Ballistics engine: the flight record, the integration of one flight in
+// inverse-square gravity, the launch-speed search and the body catalogue.
+//
+// Data flow: the runs fill a TVtoH from the window's fields, CalcTrajectory
+// and FindLaunchSpeed read their inputs from it and leave every result in it,
+// and the chart draws from it.
+
+#include <string>
+
+#include "Real.h"
+#include "TraceList.h"
+
+// Gravitational constant, m^3 / (kg s^2).
+inline constexpr Real G = 6.6740831e-11L;
+
+// Pi to the full precision of Real.
+inline constexpr Real Pi = 3.14159265358979323846264338327950288L;
+
+// A flight that takes this many steps is stopped and marked failed. Flights
+// allowed by the runs' range checks need at most about 400 thousand steps;
+// the limit only keeps the window from hanging on a flight that never ends.
+inline constexpr int MaxStepCount = 10'000'000;
+
+struct TVtoH {
+    std::string Name;         // body name as typed, UTF-8
+    Real Mass = 0;            // kg
+    Real Radius = 0;          // m
+    Real Tolerance = 0;       // percent, sets the step duration
+    Real FirstCosmicSpeed = 0; // m/s, sqrt(G * Mass / Radius)
+    Real SurfaceGravity = 0;  // m/s^2, G * Mass / Radius^2
+    Real LaunchSpeed = 0;     // m/s
+    Real LaunchAngle = 0;     // radians once a run has converted it
+    Real ContactHeight = 0;   // m, relative to the launch level
+    TTraceList* Trace = nullptr; // not owned; points are recorded while set
+    Real SpeedX = 0;          // m/s, horizontal launch speed
+    Real SpeedY = 0;          // m/s, vertical launch speed, up is positive
+    Real StepTime = 0;        // s, duration of one integration step
+    Real ApexTime = 0;        // s
+    Real ApexHeight = 0;      // m
+    Real ContactSpeedY = 0;   // m/s, signed
+    Real FlightTime = 0;      // s
+    Real ContactHeightReached = 0; // m
+    Real ContactSpeed = 0;    // m/s
+    Real Distance = 0;        // m: result of the speed mode, request of the distance mode
+    int StepCount = 0;
+    int TraceEvery = 0;
+    int Failed = 0;           // 1: the flight never came down to the contact height
+    int SolveFailed = 0;      // 1: the last search gave up
+};
+
+// Integrates one flight from the launch to the contact with the contact
+// surface on the way down; leaves the results and Failed in the record.
+void CalcTrajectory(TVtoH& flight);
+
+// Searches the launch speed whose flight reaches flight.Distance, raising the
+// launch angle when needed. Returns the speed, or -1 when none was found.
+Real FindLaunchSpeed(TVtoH& flight);
+
+// One body of the built-in catalogue.
+struct TAst {
+    Real Mass;       // kg
+    Real Radius;     // m
+    Real Tolerance;  // percent
+    std::string Name; // UTF-8, begins with one blank
+};
+
+inline constexpr int AstCount = 23;
+extern const TAst Asts[AstCount];

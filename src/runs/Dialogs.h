@@ -1,0 +1,32 @@
+#pragma once
+
+// Every modal message box and file dialog of the program goes through this
+// small interface, so that tests can put in one that records what was shown
+// and answers as scripted instead of blocking.
+
+#include <QString>
+
+// Caption of the plain message box.
+inline const QString ApplicationTitle = QStringLiteral("Баллистика");
+
+class TDialogs {
+public:
+    virtual ~TDialogs() = default;
+
+    // Plain message box with one OK button and the application's title.
+    virtual void ShowMessage(const QString& text) = 0;
+    // Information box with one OK button.
+    virtual void InformationOk(const QString& text) = 0;
+    // Information box with Yes and No; true for Yes.
+    virtual bool InformationYesNo(const QString& text) = 0;
+    // File dialogs. filter is in the form "Display text|*.PATTERN";
+    // the result is the chosen name, empty when the user cancelled.
+    virtual QString OpenFileName(const QString& filter) = 0;
+    virtual QString SaveFileName(const QString& filter) = 0;
+};
+
+// The dialogs in use: the real Qt ones unless a test has installed its own.
+TDialogs& Dialogs();
+
+// Installs replacement dialogs (not owned); nullptr restores the real ones.
+void SetDialogs(TDialogs* dialogs);

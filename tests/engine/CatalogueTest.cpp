@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "CalcAsteroid.h"
+
+TEST(Catalogue, FirstAndLastEntries)
+{
+    ASSERT_EQ(AstCount, 23);
+    EXPECT_EQ(Asts[0].Name, " Астероид Веста");
+    EXPECT_EQ(Asts[0].Mass, 2.59076e20L);
+    EXPECT_EQ(Asts[0].Radius, 262700);
+    EXPECT_EQ(Asts[0].Tolerance, 0.005L);
+    EXPECT_EQ(Asts[21].Name, " Луна");
+    EXPECT_EQ(Asts[22].Name, " Земля");
+    EXPECT_EQ(Asts[22].Mass, 5.97426e24L);
+    EXPECT_EQ(Asts[22].Radius, 6378700);
+}
+
+TEST(Catalogue, EveryNameStartsWithOneBlankAndItsKind)
+{
+    for (int i = 0; i < AstCount; ++i) {
+        const std::string& name = Asts[i].Name;
+        ASSERT_GE(name.size(), 2u);
+        EXPECT_EQ(name[0], ' ') << i;
+        EXPECT_NE(name[1], ' ') << i;
+        const bool asteroid = name.rfind(" Астероид ", 0) == 0;
+        const bool planet = name.rfind(" Планета ", 0) == 0;
+        EXPECT_EQ(asteroid, i <= 14) << name;
+        EXPECT_EQ(planet, i >= 15 && i <= 20) << name;
+    }
+}
+
+TEST(Catalogue, TolerancesByEntry)
+{
+    for (int i = 0; i < AstCount; ++i) {
+        const Real expected = i == 15 ? 0.002L : i == 22 ? 0.09L : i >= 19 ? 0.05L : 0.005L;
+        EXPECT_EQ(Asts[i].Tolerance, expected) << i;
+    }
+}

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "CalcAsteroid.h"
+#include "FlightFixtures.h"
+
+namespace {
+
+struct TracePoint {
+    Real X, Y;
+    bool Flag;
+};
+
+std::vector<TracePoint> PointsOf(TTraceList& list)
+{
+    std::vector<TracePoint> points;
+    TracePoint p{};
+    for (bool on = list.Navigate('H'); on; on = list.Navigate('N')) {
+        list.GetCurrent(p.X, p.Y, p.Flag);
+        points.push_back(p);
+    }
+    return points;
+}
+
+// Integrates the flight with a trace list attached and returns its points.
+std::vector<TracePoint> TracedFlight(TVtoH& flight, int traceEvery)
+{
+    TTraceList list;
+    flight.Trace = &list;
+    flight.TraceEvery = traceEvery;
+    CalcTrajectory(flight);
+    flight.Trace = nullptr;
+    return PointsOf(list);
+}
+
+TVtoH DefaultFlight()
+{
+    TVtoH flight = Vesta();
+    Aim(flight, 50, 45, 0);
+    return flight;
+}
+
+} // namespace
+
+TEST(Trajectory, DefaultFlightOnTheFirstBody)
+{
+    TVtoH flight = DefaultFlight();
+    EXPECT_NEAR(flight.StepTime, 0.0255989L, 1e-7L);
+    CalcTrajectory(flight);
+
+    EXPECT_EQ(flight.Failed, 0);
+    EXPECT_EQ(flight.StepCount, 11166);
+    EXPECT_NEAR(flight.ApexHeight, 2518.40L, 0.01L);
+    EXPECT_NEAR(flight.ApexTime, 142.918L, 0.001L);
+    EXPECT_NEAR(flight.FlightTime, 285.833L, 0.001L);
+    EXPECT_NEAR(flight.FlightTime * flight.SpeedX, 10105.7L, 0.1L);
+    EXPECT_NEAR(flight.ContactHeightReached, 0, 1e-12L);
+    // The integration keeps the energy: the contact speed equals the launch
+    // speed to better than one part in ten billion.
+    const Real contactSpeed = std::sqrt(flight.SpeedX * flight.SpeedX
+                                        + flight.ContactSpeedY * flight.ContactSpeedY);
+    EXPECT_LT(std::fabs(contactSpeed - 50) / 50, 1e-10L);
+    EXPECT_LT(flight.ContactSpeedY, 0);
+}
+
+TEST(Trajectory, RepeatedCallsGiveIdenticalBits)
+{
+    TVtoH first = DefaultFlight();
+    TVtoH second = DefaultFlight();
+    CalcTrajectory(first);
+    CalcTrajectory(second);
+    CalcTrajectory(second);
+    EXPECT_EQ(first.FlightTime, second.FlightTime);
+    EXPECT_EQ(first.ApexHeight, second.ApexHeight);
+    EXPECT_EQ(first.ContactSpeedY, second.ContactSpeedY);
+    EXPECT_EQ(first.ContactHeightReached, second.ContactHeightReached);
+    EXPECT_EQ(first.StepCount, second.StepCount);
+}
+
+// The 80-bit results themselves: a change of the order of operations, of the
+// precision or of a compiler flag shows here first.
+TEST(Trajectory, DefaultFlightHasTheExpectedBits)
+{
+    TVtoH flight = DefaultFlight();
+    CalcTrajectory(flight);
+    EXPECT_EQ(flight.FlightTime, 0x8.eeaaae24f8ad895p+5L);
+    EXPECT_EQ(flight.ApexHeight, 0x9.d666c163330e89dp+8L);
+    EXPECT_EQ(flight.ContactSpeedY, -0x8.d6bde00c91df7dbp+2L);
+}
+
+TEST(Trajectory, SpeedZeroFailsAfterOneStepAtOrAboveTheLaunchLevel)
+{
+    for (Real contact : {0.0L, 10.0L}) {
+        TVtoH flight = Vesta();
+        Aim(flight, 0, 45, contact);
+        CalcTrajectory(flight);
+        EXPECT_EQ(flight.Failed, 1) << contact;
+        EXPECT_EQ(flight.StepCount, 1);
+        EXPECT_EQ(flight.FlightTime, 0);
+        EXPECT_EQ(flight.ApexHeight, 0);
+        EXPECT_EQ(flight.ApexTime, 0);
+        EXPECT_LT(flight.ContactHeightReached, 0);
+        EXPECT_GT(flight.ContactHeightReached, -1e-2L);
+    }
+}
+
+TEST(Trajectory, SpeedZeroFallsToAContactBelowTheLaunchLevel)
+{
+    TVtoH flight = Vesta();
+    Aim(flight, 0, 45, -100);
+    CalcTrajectory(flight);
+    EXPECT_EQ(flight.Failed, 0);
+    EXPECT_EQ(flight.ApexHeight, 0);
+    EXPECT_NEAR(flight.ContactHeightReached, -100, 1e-9L);
+    // Free fall from rest: t = sqrt(2 h / g) for a nearly constant g.
+    EXPECT_NEAR(flight.FlightTime, std::sqrt(200 / flight.SurfaceGravity), 0.01L);
+}
+
+TEST(Trajectory, ContactAtOrAboveTheApexFailsAtTheFirstFallingStep)
+{
+    TVtoH reference = DefaultFlight();
+    CalcTrajectory(reference);
+    for (Real contact : {reference.ApexHeight, reference.ApexHeight + 1, 100000.0L}) {
+        TVtoH flight = DefaultFlight();
+        flight.ContactHeight = contact;
+        CalcTrajectory(flight);
+        EXPECT_EQ(flight.Failed, 1);
+        // The failing step is the first falling one: it starts at the apex.
+        EXPECT_EQ(flight.FlightTime, reference.ApexTime);
+        EXPECT_EQ(flight.ApexHeight, reference.ApexHeight);
+        EXPECT_LT(flight.ContactHeightReached, reference.ApexHeight);
+        EXPECT_LT(flight.ContactSpeedY, 0);
+    }
+}
+
+TEST(Trajectory, NegativeContactHeightExtendsTheFlightBelowTheLaunchLevel)
+{
+    TVtoH level = DefaultFlight();
+    TVtoH below = DefaultFlight();
+    below.ContactHeight = -500;
+    CalcTrajectory(level);
+    CalcTrajectory(below);
+    EXPECT_EQ(below.Failed, 0);
+    EXPECT_EQ(below.ApexHeight, level.ApexHeight);
+    EXPECT_GT(below.FlightTime, level.FlightTime);
+    EXPECT_NEAR(below.ContactHeightReached, -500, 1e-9L);
+}
+
+TEST(Trajectory, HorizontalSpeedDoesNotEnterTheIntegration)
+{
+    TVtoH slanted = DefaultFlight();
+    TVtoH vertical = DefaultFlight();
+    vertical.SpeedX = 0;
+    vertical.LaunchAngle = Pi / 2;
+    CalcTrajectory(slanted);
+    CalcTrajectory(vertical);
+    EXPECT_EQ(vertical.FlightTime, slanted.FlightTime);
+    EXPECT_EQ(vertical.ContactSpeedY, slanted.ContactSpeedY);
+    EXPECT_EQ(vertical.FlightTime * vertical.SpeedX, 0);
+}
+
+TEST(TrajectoryTrace, EveryStepIsRecordedForTraceEveryOneOrLess)
+{
+    for (int every : {1, 0, -3}) {
+        TVtoH flight = DefaultFlight();
+        const auto points = TracedFlight(flight, every);
+        ASSERT_EQ(static_cast<int>(points.size()), flight.StepCount + 1) << every;
+        EXPECT_EQ(points[0].X, 0);
+        EXPECT_EQ(points[0].Y, 0);
+        EXPECT_TRUE(points[0].Flag);
+        EXPECT_EQ(points[1].X, flight.StepTime);
+        EXPECT_TRUE(points[1].Flag);
+        // The last recorded step end became the contact point.
+        EXPECT_EQ(points.back().X, flight.FlightTime);
+        EXPECT_EQ(points.back().Y, flight.ContactHeightReached);
+        EXPECT_FALSE(points.back().Flag);
+        EXPECT_FALSE(points[points.size() - 2].Flag); // a falling step
+    }
+}
+
+TEST(TrajectoryTrace, RunsChoiceOfTraceEveryGivesAHundredOddPoints)
+{
+    TVtoH flight = DefaultFlight();
+    CalcTrajectory(flight);
+    const int every = flight.StepCount / 100;
+    const auto points = TracedFlight(flight, every);
+    EXPECT_GE(points.size(), 101u);
+    EXPECT_LE(points.size(), 150u);
+    // Steps k, 2k, 3k, ... from the launch.
+    EXPECT_NEAR(points[1].X, every * flight.StepTime, 1e-12L);
+}
+
+TEST(TrajectoryTrace, OnlyTheLaunchPointIsReplacedByTheContact)
+{
+    TVtoH flight = DefaultFlight();
+    const auto points = TracedFlight(flight, 1'000'000);
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0].X, flight.FlightTime);
+    EXPECT_EQ(points[0].Y, flight.ContactHeightReached);
+    EXPECT_FALSE(points[0].Flag);
+}
+
+TEST(TrajectoryTrace, FailedFlightReplacesNothing)
+{
+    TVtoH flight = DefaultFlight();
+    flight.ContactHeight = 100000;
+    const auto points = TracedFlight(flight, 1);
+    ASSERT_EQ(static_cast<int>(points.size()), flight.StepCount + 1);
+    // The last point is the end of the failing, falling step.
+    EXPECT_EQ(points.back().X, flight.FlightTime + flight.StepTime);
+    EXPECT_EQ(points.back().Y, flight.ContactHeightReached);
+    EXPECT_FALSE(points.back().Flag);
+}
+
+// A summit inside the contact step, with the contact height just below the
+// step's start: the mean speed down to the contact is exactly 0, and the
+// time to the contact falls back to the linear share of the step.
+TEST(TrajectoryMend, VanishingMeanSpeedTakesTheLinearShareOfTheStep)
+{
+    TVtoH flight;
+    flight.Mass = 1e20L;
+    flight.Radius = 100000;
+    flight.StepTime = 0.5L;
+    flight.SpeedY = 0xc.d5e9a8f29d56ebap-7L;
+    flight.ContactHeight = -0xa.3e28e090ea72366p-9L;
+    CalcTrajectory(flight);
+    EXPECT_EQ(flight.Failed, 0);
+    EXPECT_EQ(flight.StepCount, 1);
+    EXPECT_TRUE(std::isfinite(flight.FlightTime));
+    EXPECT_EQ(flight.FlightTime, 0x9.9db1f75aa91dc3ep-5L); // f x StepTime
+}
+
+// A body whose escape speed (about 0.00044 m/s) lies below the launch speed:
+// the flight never comes back, and the step limit ends it as failed.
+TEST(TrajectoryMend, FlightThatNeverEndsStopsAtTheStepLimit)
+{
+    TVtoH flight = BodyFlight(1e10L, 7000000, 0.002L);
+    flight.SpeedY = 0.001L;
+    CalcTrajectory(flight);
+    EXPECT_EQ(flight.Failed, 1);
+    EXPECT_EQ(flight.StepCount, MaxStepCount);
+    // The time of a whole number of steps, summed step by step.
+    EXPECT_NEAR(flight.FlightTime / flight.StepTime, MaxStepCount - 1, 1e-3L);
+}
