@@ -1,0 +1,72 @@
+#pragma once
+
+// Replaces every message box and file dialog while it lives: records what
+// was shown and answers from a script, so that no test blocks.
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+#include "Dialogs.h"
+
+class TFakeDialogs final : public TDialogs {
+public:
+    enum class Kind { Message, InformationOk, InformationYesNo, Open, Save };
+
+    struct Shown {
+        Kind kind;
+        QString text; // the message, or the filter of a file dialog
+    };
+
+    std::vector<Shown> shown;
+    std::deque<bool> yesNoAnswers;    // default when empty: Yes
+    std::deque<QString> fileAnswers;  // default when empty: cancelled
+
+    TFakeDialogs() { SetDialogs(this); }
+    ~TFakeDialogs() override { SetDialogs(nullptr); }
+    TFakeDialogs(const TFakeDialogs&) = delete;
+    TFakeDialogs& operator=(const TFakeDialogs&) = delete;
+
+    void ShowMessage(const QString& text) override { shown.push_back({Kind::Message, text}); }
+    void InformationOk(const QString& text) override
+    {
+        shown.push_back({Kind::InformationOk, text});
+    }
+    bool InformationYesNo(const QString& text) override
+    {
+        shown.push_back({Kind::InformationYesNo, text});
+        return Take(yesNoAnswers, true);
+    }
+    QString OpenFileName(const QString& filter) override
+    {
+        shown.push_back({Kind::Open, filter});
+        return Take(fileAnswers, QString());
+    }
+    QString SaveFileName(const QString& filter) override
+    {
+        shown.push_back({Kind::Save, filter});
+        return Take(fileAnswers, QString());
+    }
+
+    // The texts of the boxes of one kind, in the order shown.
+    QStringList Texts(Kind kind) const
+    {
+        QStringList texts;
+        for (const Shown& s : shown)
+            if (s.kind == kind)
+                texts << s.text;
+        return texts;
+    }
+
+private:
+    template <typename T>
+    static T Take(std::deque<T>& answers, T fallback)
+    {
+        if (answers.empty())
+            return fallback;
+        T answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
