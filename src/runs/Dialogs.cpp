@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <vector>
 
 namespace {
 
@@ -16,31 +17,61 @@ QString QtFilter(const QString& filter)
     return filter.left(bar) + QStringLiteral(" (") + filter.mid(bar + 1) + u')';
 }
 
+// While a modal box or dialog is open, the busy cursor of a run gives way to
+// the normal one, so that the user can answer; it comes back afterwards.
+class TCursorPause {
+public:
+    TCursorPause()
+    {
+        while (QApplication::overrideCursor() != nullptr) {
+            paused.push_back(*QApplication::overrideCursor());
+            QApplication::restoreOverrideCursor();
+        }
+    }
+    ~TCursorPause()
+    {
+        for (auto cursor = paused.rbegin(); cursor != paused.rend(); ++cursor)
+            QApplication::setOverrideCursor(*cursor);
+    }
+    TCursorPause(const TCursorPause&) = delete;
+    TCursorPause& operator=(const TCursorPause&) = delete;
+
+private:
+    std::vector<QCursor> paused;
+};
+
+int Run(QMessageBox& box)
+{
+    TCursorPause pause;
+    return box.exec();
+}
+
 class TQtDialogs final : public TDialogs {
 public:
     void ShowMessage(const QString& text) override
     {
         QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, text, QMessageBox::Ok,
                         QApplication::activeWindow());
-        box.exec();
+        Run(box);
     }
 
     void InformationOk(const QString& text) override
     {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text,
                         QMessageBox::Ok, QApplication::activeWindow());
-        box.exec();
+        Run(box);
     }
 
     bool InformationYesNo(const QString& text) override
     {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text,
                         QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
-        return box.exec() == QMessageBox::Yes;
+        return Run(box) == QMessageBox::Yes;
     }
 
     QString OpenFileName(const QString& filter) override
     {
+        TCursorPause pause;
         return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(),
                                             QtFilter(filter));
     }
@@ -49,6 +80,7 @@ public:
     // so Qt's question is turned off.
     QString SaveFileName(const QString& filter) override
     {
+        TCursorPause pause;
         return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), QString(),
                                             QtFilter(filter), nullptr,
                                             QFileDialog::DontConfirmOverwrite);

@@ -1,0 +1,113 @@
+#include <QLineEdit>
+#include <cmath>
+
+#include "FlightFixtures.h"
+#include "RunFixture.h"
+#include "RunSteps.h"
+
+namespace {
+
+const QString Separator = QString(40, u'-');
+
+QString Line(const char* caption, Real value)
+{
+    return QString::fromUtf8(caption) + QStringLiteral(" = ") + NumberText(value);
+}
+
+} // namespace
+
+class DistanceModeRun : public RunTest {};
+
+TEST_P(DistanceModeRun, DefaultRunJournalsEveryLineAndRewritesTheFields)
+{
+    form->btnRunDistClick();
+
+    TVtoH flight = Vesta();
+    Aim(flight, 0, 45, 0);
+    flight.Distance = 5000;
+    const Real found = FindLaunchSpeed(flight);
+    const Real degrees = (flight.LaunchAngle * 180) / Pi;
+
+    const QStringList lines = RunLines();
+    ASSERT_EQ(lines.size(), 26);
+    EXPECT_EQ(lines.mid(11, 5),
+              (QStringList{QStringLiteral("Запрошенная высота контакта (м.) = 0"),
+                           QStringLiteral("Начальный угол пуска (град.) = 45"),
+                           QStringLiteral("Запрошенная дальность пуска (м.) = 5000"), Separator,
+                           QStringLiteral(" УСПЕШНОЕ ЗАВЕРШЕНИЕ: ")}));
+    EXPECT_EQ(lines.mid(16),
+              (QStringList{Line("Расчетный угол пуска (град.)", degrees),
+                           Line("Полная расчетная скорость пуска (м./сек.)", found),
+                           Line("Расчетная дальность пуска (м.)", flight.FlightTime * flight.SpeedX),
+                           Line("Полное время полета (сек.)", flight.FlightTime), Separator,
+                           QStringLiteral("ДОПОЛНИТЕЛЬНО: "),
+                           Line("Максимальная высота траектории (м.)", flight.ApexHeight),
+                           Line("Расчетная горизонтальная скорость пуска (м./сек.)",
+                                std::cos(flight.LaunchAngle) * found),
+                           Line("Расчетная вертикальная скорость пуска (м./сек.)",
+                                std::sin(flight.LaunchAngle) * found),
+                           QStringLiteral("Относительная ошибка (%) = 2E-6")}));
+    EXPECT_EQ(form->edtCalcSpeed->text(), NumberText(found));
+    EXPECT_EQ(form->edtRqSpeed->text(), form->edtCalcSpeed->text());
+    EXPECT_EQ(form->edtAlpha->text(), NumberText(degrees));
+    EXPECT_TRUE(form->edtCalcDist->text().isEmpty());
+    EXPECT_EQ(Flight.LaunchSpeed, found);
+    EXPECT_EQ(Flight.Distance, 5000);
+    EXPECT_EQ(Flight.Trace, nullptr);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_P(DistanceModeRun, SearchThatGivesUpShowsTheAdvice)
+{
+    form->edtRqDist->setText(QStringLiteral("10"));
+    form->edtUpDn->setText(QStringLiteral("100000"));
+    const QString speedBefore = form->edtRqSpeed->text();
+    form->btnRunDistClick();
+
+    EXPECT_EQ(dialogs.Texts(TFakeDialogs::Kind::InformationOk), QStringList{RunSteps::FailureText});
+    const QStringList lines = RunLines();
+    ASSERT_EQ(lines.size(), 21);
+    EXPECT_EQ(lines[14], Separator);
+    EXPECT_EQ(lines.mid(15), RunSteps::FailureText.trimmed().split(QStringLiteral("\r\n")));
+    EXPECT_TRUE(form->edtCalcSpeed->text().isEmpty());
+    EXPECT_EQ(form->edtAlpha->text(), QStringLiteral("45"));
+    EXPECT_EQ(form->edtRqSpeed->text(), speedBefore);
+    EXPECT_EQ(Flight.SolveFailed, 1);
+}
+
+TEST_P(DistanceModeRun, FieldThatIsNotANumberStopsAfterTheHeader)
+{
+    form->edtRqDist->setText(QStringLiteral("5 000"));
+    form->btnRunDistClick();
+    EXPECT_EQ(RunLines().size(), 4);
+    EXPECT_EQ(dialogs.Texts(TFakeDialogs::Kind::Message),
+              QStringList{QStringLiteral("Не могу преобразовать в цифру")});
+    EXPECT_TRUE(form->edtCalcSpeed->text().isEmpty());
+}
+
+TEST_P(DistanceModeRun, RangesAreCorrectedWithTheirMessages)
+{
+    form->edtRqDist->setText(QStringLiteral("0"));
+    form->edtAlpha->setText(QStringLiteral("95"));
+    form->btnRunDistClick();
+
+    const QStringList boxes = dialogs.Texts(TFakeDialogs::Kind::InformationOk);
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("\r\nНачальный угол пуска\r\n")));
+    EXPECT_TRUE(boxes[1].contains(QStringLiteral("\r\nЗапрошенная дальность\r\n")));
+    EXPECT_EQ(form->edtRqDist->text(), NumberText(1 + 1e-10L));
+    const QStringList lines = RunLines();
+    EXPECT_EQ(lines[12], Line("Начальный угол пуска (град.)", 89.99L));
+    EXPECT_EQ(lines[13], QStringLiteral("Запрошенная дальность пуска (м.) = 1"));
+    EXPECT_EQ(lines.back(), QStringLiteral("Относительная ошибка (%) = 0") + Decimal(".01"));
+}
+
+TEST_P(DistanceModeRun, RangeBeyondTheRadiusGoesOnWithTheRadius)
+{
+    form->edtRqDist->setText(QStringLiteral("300000"));
+    form->btnRunDistClick();
+    EXPECT_EQ(RunLines()[13], QStringLiteral("Запрошенная дальность пуска (м.) = 262700"));
+    EXPECT_EQ(Flight.Distance, 262700);
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, DistanceModeRun, testing::Bool(), SeparatorName);

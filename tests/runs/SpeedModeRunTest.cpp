@@ -1,0 +1,164 @@
+#include <QLineEdit>
+#include <cmath>
+
+#include "FlightFixtures.h"
+#include "Image.h"
+#include "RunFixture.h"
+#include "RunSteps.h"
+
+namespace {
+
+const QString Separator = QString(40, u'-');
+
+QString Line(const char* caption, Real value)
+{
+    return QString::fromUtf8(caption) + QStringLiteral(" = ") + NumberText(value);
+}
+
+// The journal block of the body parameters of the first catalogue body.
+QStringList VestaBodyBlock()
+{
+    const TVtoH body = Vesta();
+    return {Line("Масса объекта (кг.)", body.Mass),
+            Line("Средний радиус объекта (м.)", body.Radius),
+            Line("Первая космическая скорость (м./сек.)", body.FirstCosmicSpeed),
+            Line("Ускорение свободного падения на поверхности (м./сек.^2)", body.SurfaceGravity),
+            Line("Толерантность для выбора длительности участка (%)", body.Tolerance),
+            Line("Длительность участка (сек.)", body.StepTime),
+            Separator};
+}
+
+QStringList Header() { return {QString(), Separator, QStringLiteral(" Астероид Веста"), Separator}; }
+
+bool AllPixelsAre(const QImage& image, QColor color)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).rgb() != color.rgb())
+                return false;
+    return true;
+}
+
+} // namespace
+
+class SpeedModeRun : public RunTest {};
+
+TEST_P(SpeedModeRun, DefaultRunJournalsEveryLine)
+{
+    form->btnRunSpeedClick();
+
+    TVtoH flight = Vesta();
+    Aim(flight, 50, 45, 0);
+    CalcTrajectory(flight);
+    const Real distance = flight.FlightTime * flight.SpeedX;
+    const Real contactSpeed =
+        std::sqrt(flight.SpeedX * flight.SpeedX + flight.ContactSpeedY * flight.ContactSpeedY);
+    QStringList expected = Header() + VestaBodyBlock();
+    expected << QStringLiteral("Запрошенная высота контакта (м.) = 0")
+             << QStringLiteral("Запрошенный угол пуска (град.) = 45")
+             << QStringLiteral("Запрошенная скорость пуска (м./сек.) = 50") << Separator
+             << QStringLiteral("РАСЧЕТНЫЕ ПАРАМЕТРЫ:")
+             << Line("Значение горизонтальной скорости пуска (м./сек.)", flight.SpeedX)
+             << Line("Значение вертикальной скорости пуска (м./сек.)", flight.SpeedY) << Separator
+             << QStringLiteral(" УСПЕШНОЕ ЗАВЕРШЕНИЕ: ")
+             << Line("Полное время полета (сек.)", flight.FlightTime)
+             << Line("Дальность пуска по горизонтали (м.)", distance)
+             << Line("Максимальная высота траектории (м.)", flight.ApexHeight)
+             << Line("Полная скорость контакта с поверхностью (м./сек.)", contactSpeed)
+             << Line("Горизонтальная скорость контакта (м./сек.)", flight.SpeedX)
+             << Line("Вертикальная скорость контакта (м./сек.)", -flight.ContactSpeedY)
+             << Line("Оценка относительной ошибки по скорости (%)", ((contactSpeed - 50) * 100) / 50)
+             << QStringLiteral("Число участков на траектории = 11166");
+    EXPECT_EQ(RunLines(), expected);
+    EXPECT_TRUE(RunLines()[4].startsWith(QStringLiteral("Масса объекта (кг.) = 2") + Decimal(".59076E20")));
+    EXPECT_EQ(form->edtCalcDist->text(), NumberText(distance));
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(Flight.Trace, nullptr);
+    EXPECT_EQ(Flight.Distance, distance);
+    EXPECT_EQ(Flight.TraceEvery, 111);
+}
+
+TEST_P(SpeedModeRun, ContactHeightOtherThanZeroOmitsTheErrorEstimate)
+{
+    form->edtUpDn->setText(Decimal("0.001"));
+    form->btnRunSpeedClick();
+    const QStringList lines = RunLines();
+    ASSERT_EQ(lines.size(), 27);
+    EXPECT_EQ(lines[11], QStringLiteral("Запрошенная высота контакта (м.) = ") + Decimal("0.001"));
+    EXPECT_TRUE(lines[25].startsWith(QStringLiteral("Вертикальная скорость контакта")));
+    EXPECT_TRUE(lines[26].startsWith(QStringLiteral("Число участков на траектории = ")));
+}
+
+TEST_P(SpeedModeRun, FlightBelowTheContactSurfaceShowsTheAdvice)
+{
+    form->btnRunSpeedClick();
+    const Real earlierDistance = Flight.Distance;
+    const Real earlierContactSpeed = Flight.ContactSpeed;
+    dialogs.shown.clear();
+    const qsizetype before = JournalLinesOf(form->MemReport).size();
+
+    form->edtUpDn->setText(QStringLiteral("3000")); // above the apex of about 2518 m
+    form->btnRunSpeedClick();
+
+    EXPECT_EQ(dialogs.Texts(TFakeDialogs::Kind::InformationOk), QStringList{RunSteps::FailureText});
+    const QStringList lines = JournalLinesOf(form->MemReport).mid(before);
+    ASSERT_EQ(lines.size(), 25);
+    EXPECT_EQ(lines[18], Separator);
+    EXPECT_EQ(lines.mid(19), RunSteps::FailureText.trimmed().split(QStringLiteral("\r\n")));
+    EXPECT_TRUE(form->edtCalcDist->text().isEmpty());
+    EXPECT_TRUE(AllPixelsAre(form->Img1->Picture(), QColor(200, 240, 255)));
+    EXPECT_EQ(Flight.Failed, 1);
+    EXPECT_EQ(Flight.Distance, earlierDistance);
+    EXPECT_EQ(Flight.ContactSpeed, earlierContactSpeed);
+    EXPECT_EQ(Flight.Trace, nullptr);
+}
+
+TEST_P(SpeedModeRun, FieldThatIsNotANumberStopsAfterTheHeader)
+{
+    form->edtGamma->setText(QStringLiteral("abc"));
+    form->btnRunSpeedClick();
+    EXPECT_EQ(RunLines(), Header());
+    EXPECT_EQ(dialogs.Texts(TFakeDialogs::Kind::Message),
+              QStringList{QStringLiteral("Не могу преобразовать в цифру")});
+    EXPECT_EQ(form->edtGamma->palette().color(QPalette::Base), QColor(240, 200, 200));
+    EXPECT_NE(form->edtRqSpeed->palette().color(QPalette::Base), QColor(240, 200, 200));
+    EXPECT_EQ(Flight.Radius, 262700); // read before the failing field
+}
+
+TEST_P(SpeedModeRun, ValuesOutOfRangeAreCorrectedWithTheirMessages)
+{
+    form->edtAlpha->setText(QStringLiteral("0"));
+    form->edtRqSpeed->setText(QStringLiteral("1000"));
+    form->edtUpDn->setText(QStringLiteral("200000"));
+    form->btnRunSpeedClick();
+
+    const TVtoH body = Vesta();
+    const Real topSpeed = 0.9L * body.FirstCosmicSpeed;
+    const Real bound = RunSteps::ContactHeightBound(body);
+    auto message = [](const char* caption, Real shown) {
+        return QStringLiteral("Значение параметра:\r\n") + QString::fromUtf8(caption)
+            + QStringLiteral("\r\nВНЕ ДОПУСКА!\r\nУстановлено значение:\r\n") + NumberText(shown);
+    };
+    const QStringList boxes = dialogs.Texts(TFakeDialogs::Kind::InformationOk);
+    ASSERT_GE(boxes.size(), 3);
+    EXPECT_EQ(boxes[0], message("Высота контакта", bound - std::fabs(bound * 1e-10L)));
+    EXPECT_EQ(boxes[1], message("Угол пуска", 1 + 1e-10L));
+    EXPECT_EQ(boxes[2], message("Скорость пуска", topSpeed - std::fabs(topSpeed * 1e-10L)));
+    EXPECT_EQ(form->edtAlpha->text(), NumberText(1 + 1e-10L));
+    EXPECT_EQ(form->edtAlpha->text(), QStringLiteral("1") + Decimal(".0000000001"));
+
+    const QStringList lines = RunLines();
+    EXPECT_EQ(lines[11], Line("Запрошенная высота контакта (м.)", bound));
+    EXPECT_EQ(lines[12], QStringLiteral("Запрошенный угол пуска (град.) = 1"));
+    EXPECT_EQ(lines[13], Line("Запрошенная скорость пуска (м./сек.)", topSpeed));
+    EXPECT_NEAR(bound, 106393, 1);
+}
+
+TEST_P(SpeedModeRun, ListLeftAttachedIsFreedByTheNextRun)
+{
+    Flight.Trace = new TTraceList;
+    form->btnRunSpeedClick();
+    EXPECT_EQ(Flight.Trace, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, SpeedModeRun, testing::Bool(), SeparatorName);
