@@ -1,0 +1,312 @@
+#include "Canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// Products of two 32-bit coordinate differences need more than 64 bits.
+__extension__ typedef __int128 Wide;
+
+// value * numerator / denominator, rounded half away from zero.
+int MulDivRounded(int value, int numerator, int denominator)
+{
+    const long long product = static_cast<long long>(value) * numerator;
+    const long long half = denominator / 2;
+    return static_cast<int>((product >= 0 ? product + half : product - half) / denominator);
+}
+
+int ClampToInt(long long value)
+{
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+// Writes pixels of one colour, silently dropping those outside the image.
+class TPixelWriter {
+public:
+    TPixelWriter(QImage& image, const QColor& color)
+        : image(image)
+        , rgb(color.rgb())
+    {
+    }
+
+    void Set(long long x, long long y)
+    {
+        if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+            return;
+        reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)))[x] = rgb;
+    }
+
+    // Columns from .. to - 1 of row y.
+    void Span(long long y, long long from, long long to)
+    {
+        if (y < 0 || y >= image.height())
+            return;
+        from = std::max<long long>(from, 0);
+        to = std::min<long long>(to, image.width());
+        if (from >= to)
+            return;
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
+        std::fill(row + from, row + to, rgb);
+    }
+
+    // Columns left .. right - 1, rows top .. bottom - 1.
+    void Block(long long left, long long top, long long right, long long bottom)
+    {
+        top = std::max<long long>(top, 0);
+        bottom = std::min<long long>(bottom, image.height());
+        for (long long y = top; y < bottom; ++y)
+            Span(y, left, right);
+    }
+
+    int Width() const { return image.width(); }
+    int Height() const { return image.height(); }
+
+private:
+    QImage& image;
+    QRgb rgb;
+};
+
+// Bresenham line from 'from' towards 'to', the end pixel excluded. Pixel i
+// along the major axis is placed by formula, so only the steps that can land
+// inside the image are visited, however far away the ends lie.
+void DrawLine(TPixelWriter& pixels, QPoint from, QPoint to)
+{
+    const long long dx = static_cast<long long>(to.x()) - from.x();
+    const long long dy = static_cast<long long>(to.y()) - from.y();
+    const long long adx = std::llabs(dx);
+    const long long ady = std::llabs(dy);
+    const long long steps = std::max(adx, ady);
+    if (steps == 0)
+        return;
+
+    const bool xMajor = adx >= ady;
+    const long long major0 = xMajor ? from.x() : from.y();
+    const long long minor0 = xMajor ? from.y() : from.x();
+    const long long majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const long long minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const long long minorDelta = xMajor ? ady : adx;
+    const long long majorLimit = xMajor ? pixels.Width() : pixels.Height();
+
+    long long first = majorSign > 0 ? -major0 : major0 - (majorLimit - 1);
+    long long last = majorSign > 0 ? majorLimit - 1 - major0 : major0;
+    first = std::max<long long>(first, 0);
+    last = std::min(last, steps - 1);
+    for (long long i = first; i <= last; ++i) {
+        const auto offset
+            = static_cast<long long>((Wide(2) * i * minorDelta + steps) / (Wide(2) * steps));
+        const long long major = major0 + majorSign * i;
+        const long long minor = minor0 + minorSign * offset;
+        if (xMajor)
+            pixels.Set(major, minor);
+        else
+            pixels.Set(minor, major);
+    }
+}
+
+// Even-odd fill: a pixel is inside when its centre is.
+void FillPolygon(TPixelWriter& pixels, const std::vector<QPoint>& points)
+{
+    auto [low, high] = std::minmax_element(points.begin(), points.end(),
+        [](const QPoint& a, const QPoint& b) { return a.y() < b.y(); });
+    const long long top = std::max<long long>(low->y(), 0);
+    const long long bottom = std::min<long long>(high->y(), pixels.Height());
+
+    std::vector<long double> crossings;
+    for (long long y = top; y < bottom; ++y) {
+        const long double centre = y + 0.5L;
+        crossings.clear();
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const QPoint& a = points[i];
+            const QPoint& b = points[(i + 1) % points.size()];
+            if ((a.y() < centre) == (b.y() < centre))
+                continue;
+            const long double share = (centre - a.y()) / (static_cast<long double>(b.y()) - a.y());
+            crossings.push_back(a.x() + share * (static_cast<long double>(b.x()) - a.x()));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
+            const auto from = static_cast<long long>(std::ceil(crossings[k] - 0.5L));
+            const auto to = static_cast<long long>(std::ceil(crossings[k + 1] - 0.5L));
+            pixels.Span(y, from, to);
+        }
+    }
+}
+
+// Pixel (em) size of the Qt font that gives a font of the given height: a
+// negative height is the em size itself, a positive one the whole cell,
+// which the largest em size whose line height still fits provides.
+int PixelSizeFor(QFont font, int height)
+{
+    constexpr int largest = 2000;
+    if (height < 0)
+        return height < -largest ? largest : -height;
+    if (height == 0)
+        return MulDivRounded(8, CanvasPixelsPerInch, 72);
+    for (int size = std::min(height, largest); size > 1; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).height() <= height)
+            return size;
+    }
+    return 1;
+}
+
+} // namespace
+
+TCanvas::TCanvas(QImage& image)
+    : picture(&image)
+{
+    if (!image.isNull() && image.format() != QImage::Format_RGB32)
+        image = image.convertToFormat(QImage::Format_RGB32);
+    SetFontSize(8);
+}
+
+void TCanvas::SetFontBold(bool bold)
+{
+    fontBold = bold;
+    MakeFont(0);
+}
+
+void TCanvas::SetFontName(const QString& name)
+{
+    fontName = name;
+    MakeFont(0);
+}
+
+int TCanvas::FontSize() const { return -MulDivRounded(fontHeight, 72, CanvasPixelsPerInch); }
+
+void TCanvas::SetFontSize(int points)
+{
+    SetFontHeight(-MulDivRounded(points, CanvasPixelsPerInch, 72));
+}
+
+void TCanvas::SetFontHeight(int height)
+{
+    fontHeight = height;
+    MakeFont(0);
+}
+
+void TCanvas::SetFontFromDescription(const TLogFont& description)
+{
+    const char16_t* face = description.FaceName;
+    fontName = QString::fromUtf16(face, std::find(face, face + FontFaceSize, u'\0') - face);
+    fontHeight = description.Height;
+    fontBold = description.Weight >= QFont::Bold;
+    MakeFont(description.Escapement);
+}
+
+void TCanvas::MakeFont(int escapement)
+{
+    font = QFont(fontName);
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setBold(fontBold);
+    font.setPixelSize(PixelSizeFor(font, fontHeight));
+    fontEscapement = escapement;
+}
+
+void TCanvas::Changed()
+{
+    if (onChange)
+        onChange();
+}
+
+void TCanvas::FillRect(int left, int top, int right, int bottom)
+{
+    if (brushStyle != TBrushStyle::Solid)
+        return;
+    TPixelWriter(*picture, brushColor).Block(left, top, right, bottom);
+    Changed();
+}
+
+int TCanvas::TextHeight(const QString& text) const
+{
+    Q_UNUSED(text);
+    return QFontMetrics(font).height();
+}
+
+int TCanvas::TextWidth(const QString& text) const
+{
+    return QFontMetrics(font).horizontalAdvance(text);
+}
+
+void TCanvas::TextOut(int x, int y, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(text);
+    const int height = metrics.height();
+    penPos = QPoint(ClampToInt(static_cast<long long>(x) + width), y);
+
+    // The cell, turned about (x, y); text wholly outside the image is not
+    // handed to QPainter, which works in a narrower fixed-point range.
+    const long double angle = fontEscapement / 10.0L * 3.14159265358979323846L / 180;
+    const long double c = std::cos(angle), s = std::sin(angle);
+    long double left = x, right = x, top = y, bottom = y;
+    for (const auto& [u, v] :
+        { std::pair<int, int> { width, 0 }, { 0, height }, { width, height } }) {
+        const long double px = x + u * c + v * s;
+        const long double py = y - u * s + v * c;
+        left = std::min(left, px);
+        right = std::max(right, px);
+        top = std::min(top, py);
+        bottom = std::max(bottom, py);
+    }
+    if (text.isEmpty() || picture->isNull() || right < 0 || bottom < 0 || left > picture->width()
+        || top > picture->height())
+        return;
+
+    QPainter painter(picture);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.translate(x, y);
+    painter.rotate(-fontEscapement / 10.0);
+    if (brushStyle == TBrushStyle::Solid)
+        painter.fillRect(QRect(0, 0, width, height), brushColor);
+    painter.setFont(font);
+    painter.setPen(fontColor);
+    painter.drawText(0, metrics.ascent(), text);
+    painter.end();
+    Changed();
+}
+
+void TCanvas::MoveTo(int x, int y) { penPos = QPoint(x, y); }
+
+void TCanvas::LineTo(int x, int y)
+{
+    TPixelWriter pixels(*picture, penColor);
+    DrawLine(pixels, penPos, QPoint(x, y));
+    penPos = QPoint(x, y);
+    Changed();
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    const long long left = std::min(x1, x2), right = std::max(x1, x2);
+    const long long top = std::min(y1, y2), bottom = std::max(y1, y2);
+    if (left == right || top == bottom)
+        return;
+    if (brushStyle == TBrushStyle::Solid)
+        TPixelWriter(*picture, brushColor).Block(left + 1, top + 1, right - 1, bottom - 1);
+    TPixelWriter outline(*picture, penColor);
+    outline.Block(left, top, right, top + 1);
+    outline.Block(left, bottom - 1, right, bottom);
+    outline.Block(left, top, left + 1, bottom);
+    outline.Block(right - 1, top, right, bottom);
+    Changed();
+}
+
+void TCanvas::Polygon(const std::vector<QPoint>& points)
+{
+    if (points.size() < 2)
+        return;
+    if (brushStyle == TBrushStyle::Solid) {
+        TPixelWriter fill(*picture, brushColor);
+        FillPolygon(fill, points);
+    }
+    TPixelWriter outline(*picture, penColor);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        DrawLine(outline, points[i], points[(i + 1) % points.size()]);
+    Changed();
+}

@@ -15,8 +15,10 @@ public:
     explicit TImage(QWidget* parent = nullptr);
     ~TImage() override;
 
-    // The drawing surface; its bitmap is made at first use, of the widget's size.
+    // The drawing surface; its bitmap is made at first use, of the widget's
+    // size, and white. Every drawing on it repaints the widget.
     TCanvas& Canvas();
+    // The bitmap; null until the canvas is first used.
     const QImage& Picture() const;
 
 protected:

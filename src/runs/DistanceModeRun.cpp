@@ -54,7 +54,7 @@ void TForm1::RunDistanceMode()
         JournalAdd(MemReport, SuccessText);
     } else {
         if (Graph != nullptr)
-            Graph->ClearChart(ChartBackground());
+            Graph->ClearChart(ChartBackground);
         Dialogs().InformationOk(FailureText);
         JournalAdd(MemReport, FailureText);
     }
@@ -89,7 +89,7 @@ void TForm1::RunDistanceMode()
     if (Graph != nullptr) {
         Flight.Trace = new TTraceList;
         CalcTrajectory(Flight);
-        Graph->ClearChart(ChartBackground());
+        Graph->ClearChart(ChartBackground);
         Graph->Draw();
     }
     FreeTrace(Flight);

@@ -2,18 +2,11 @@
 
 // Pieces shared by the speed-mode and the distance-mode runs.
 
-#include <QColor>
 #include <QString>
 
 #include "CalcAsteroid.h"
 
 namespace RunSteps {
-
-// The journal's separator: the one-character text "-" forty times.
-inline QString SeparatorLine() { return QStringLiteral("-").repeated(40); }
-
-// The light-blue background of the chart.
-inline QColor ChartBackground() { return QColor(200, 240, 255); }
 
 inline const QString SuccessText = QStringLiteral(" УСПЕШНОЕ ЗАВЕРШЕНИЕ: ");
 

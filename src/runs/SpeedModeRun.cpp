@@ -58,7 +58,7 @@ void TForm1::RunSpeedMode()
 
     if (Flight.Failed != 0) {
         if (Graph != nullptr)
-            Graph->ClearChart(ChartBackground());
+            Graph->ClearChart(ChartBackground);
         Dialogs().InformationOk(FailureText);
         JournalAdd(MemReport, FailureText);
         return;
@@ -92,7 +92,7 @@ void TForm1::RunSpeedMode()
     if (Graph != nullptr) {
         Flight.Trace = new TTraceList;
         CalcTrajectory(Flight);
-        Graph->ClearChart(ChartBackground());
+        Graph->ClearChart(ChartBackground);
         Graph->Draw();
     }
     FreeTrace(Flight);

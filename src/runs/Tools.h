@@ -4,6 +4,7 @@
 // dialog routines of the journal commands; the rotated font of the chart.
 
 #include <QString>
+#include <QStringList>
 
 #include "Real.h"
 
@@ -24,15 +25,21 @@ Real RangeCheck(QLineEdit* edit, const QString& caption, Real low, Real high, Re
 void JournalAdd(QPlainTextEdit* journal, const QString& line);
 void JournalAddValue(QPlainTextEdit* journal, const QString& caption, Real value);
 
+// The journal's separator: 40 minus signs.
+QString SeparatorLine();
+// The journal's lines as the user sees them; the empty line after the last
+// line break (where the caret stands) is not one of them.
+QStringList JournalLines(const QPlainTextEdit* journal);
+
 // The file dialog of the program: its filter is set by the routines below.
 struct TFileDialog {
     QString Filter;
 };
 
-void ExecuteOpenDialog(TFileDialog& dialog, const QString& description, const QString& extension,
-                       QString& fileName);
-void ExecuteSaveDialog(TFileDialog& dialog, const QString& description, const QString& extension,
-                       QString& fileName);
+void ExecuteOpenDialog(
+    TFileDialog& dialog, const QString& description, const QString& extension, QString& fileName);
+void ExecuteSaveDialog(
+    TFileDialog& dialog, const QString& description, const QString& extension, QString& fileName);
 
 // Gives the canvas a font of the given cell height in pixels, rotated
 // counter-clockwise by angle degrees, until its next font change.

@@ -49,4 +49,9 @@ public slots:
 private:
     void FormCreate();
     void FormDestroy();
+
+    void ShowBody(int index);
+    void StartJournal();
+    void LoadJournal(const QString& fileName);
+    void SaveJournal(const QString& fileName);
 };

@@ -5,17 +5,6 @@
 #include "RunFixture.h"
 #include "RunSteps.h"
 
-namespace {
-
-const QString Separator = QString(40, u'-');
-
-QString Line(const char* caption, Real value)
-{
-    return QString::fromUtf8(caption) + QStringLiteral(" = ") + NumberText(value);
-}
-
-} // namespace
-
 class DistanceModeRun : public RunTest {};
 
 TEST_P(DistanceModeRun, DefaultRunJournalsEveryLineAndRewritesTheFields)

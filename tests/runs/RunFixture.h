@@ -12,13 +12,12 @@
 #include "FakeDialogs.h"
 #include "MAIN.h"
 
-// The journal's lines, without the empty line after the last line break.
-inline QStringList JournalLinesOf(const QPlainTextEdit* journal)
+inline const QString Separator = QString(40, u'-');
+
+// A value line as the runs write it.
+inline QString Line(const char* caption, Real value)
 {
-    QStringList lines = journal->toPlainText().split(u'\n');
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.pop_back();
-    return lines;
+    return QString::fromUtf8(caption) + QStringLiteral(" = ") + NumberText(value);
 }
 
 class RunTest : public testing::TestWithParam<bool> {
@@ -27,7 +26,7 @@ protected:
     {
         QLocale::setDefault(Comma() ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale::c());
         form = std::make_unique<TForm1>();
-        openingLines = JournalLinesOf(form->MemReport).size();
+        openingLines = JournalLines(form->MemReport).size();
     }
     void TearDown() override
     {
@@ -44,7 +43,7 @@ protected:
     }
 
     // The lines the last run appended after the journal's opening line.
-    QStringList RunLines() const { return JournalLinesOf(form->MemReport).mid(openingLines); }
+    QStringList RunLines() const { return JournalLines(form->MemReport).mid(openingLines); }
 
     TFakeDialogs dialogs;
     std::unique_ptr<TForm1> form;

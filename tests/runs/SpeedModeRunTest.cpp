@@ -8,12 +8,6 @@
 
 namespace {
 
-const QString Separator = QString(40, u'-');
-
-QString Line(const char* caption, Real value)
-{
-    return QString::fromUtf8(caption) + QStringLiteral(" = ") + NumberText(value);
-}
 
 // The journal block of the body parameters of the first catalogue body.
 QStringList VestaBodyBlock()
@@ -95,13 +89,13 @@ TEST_P(SpeedModeRun, FlightBelowTheContactSurfaceShowsTheAdvice)
     const Real earlierDistance = Flight.Distance;
     const Real earlierContactSpeed = Flight.ContactSpeed;
     dialogs.shown.clear();
-    const qsizetype before = JournalLinesOf(form->MemReport).size();
+    const qsizetype before = JournalLines(form->MemReport).size();
 
     form->edtUpDn->setText(QStringLiteral("3000")); // above the apex of about 2518 m
     form->btnRunSpeedClick();
 
     EXPECT_EQ(dialogs.Texts(TFakeDialogs::Kind::InformationOk), QStringList{RunSteps::FailureText});
-    const QStringList lines = JournalLinesOf(form->MemReport).mid(before);
+    const QStringList lines = JournalLines(form->MemReport).mid(before);
     ASSERT_EQ(lines.size(), 25);
     EXPECT_EQ(lines[18], Separator);
     EXPECT_EQ(lines.mid(19), RunSteps::FailureText.trimmed().split(QStringLiteral("\r\n")));

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Starts the program on a virtual X display, waits until its window is drawn
+# and saves a picture of the whole screen.
+# Usage: scripts/screenshot.sh PROGRAM OUTPUT.png [SECONDS_TO_WAIT]
+set -euo pipefail
+
+program=${1:?program path}
+output=${2:?output PNG path}
+wait_seconds=${3:-3}
+
+mkdir -p "$(dirname "$output")"
+xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
+  bash -c '
+    "$1" &
+    pid=$!
+    sleep "$3"
+    import -window root "$2"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+  ' screenshot "$program" "$output" "$wait_seconds"
+echo "Screenshot saved to $output"

@@ -1,0 +1,35 @@
+#pragma once
+
+// The operations journal outside its memo: the opening line, and the journal
+// files. In the memo each line ends with '\n'; a journal file holds the same
+// lines in Windows-1251 with CR LF line breaks, no byte-order mark and no
+// header, so that it moves unchanged between machines.
+
+#include <QByteArray>
+#include <QString>
+
+class QDateTime;
+class QPlainTextEdit;
+
+// "Журнал открыт: " with the locale's short date and long time of moment;
+// the time is left out at exactly midnight.
+QString JournalOpeningLine(const QDateTime& moment);
+
+// The memo's text exactly as it holds it, with '\n' as the only line break.
+QString JournalText(const QPlainTextEdit* journal);
+
+struct TJournalBytes {
+    QByteArray bytes;
+    bool complete = true; // false when some characters had to become '?'
+};
+
+// '\n' becomes CR LF; a character Windows-1251 cannot hold becomes '?'.
+TJournalBytes EncodeJournal(const QString& text);
+// CR LF and a lone CR become '\n'; a lone LF stays.
+QString DecodeJournal(const QByteArray& bytes);
+
+// Both return an empty text on success, otherwise the message for the user,
+// naming the file and the reason. A failed write leaves an existing file as
+// it was: the new content replaces it only once it is completely written.
+QString ReadJournalFile(const QString& fileName, QByteArray& bytes);
+QString WriteJournalFile(const QString& fileName, const QByteArray& bytes);

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "ChartTestSupport.h"
+#include "Tools.h"
+
+namespace {
+
+struct TFormatCase {
+    const char* name;
+    const char* caption;
+    Real value;
+    const char* withPoint;
+    const char* withComma;
+};
+
+class FormatValueTest : public TChartTest, public testing::WithParamInterface<TFormatCase> { };
+
+TEST_P(FormatValueTest, FourDecimalsWithTheLocaleSeparator)
+{
+    const TFormatCase& c = GetParam();
+    {
+        TLocaleGuard locale(PointLocale());
+        EXPECT_EQ(graph->FormatValue(QString::fromUtf8(c.caption), c.value),
+            QString::fromUtf8(c.withPoint));
+    }
+    TLocaleGuard locale(CommaLocale());
+    EXPECT_EQ(
+        graph->FormatValue(QString::fromUtf8(c.caption), c.value), QString::fromUtf8(c.withComma));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chart, FormatValueTest,
+    testing::Values(
+        TFormatCase { "Speed", "Скорость пуска (м./сек.)", 50, "Скорость пуска (м./сек.) = 50.0000",
+            "Скорость пуска (м./сек.) = 50,0000" },
+        TFormatCase { "Fraction", "Время полета (сек.)", 2.5L, "Время полета (сек.) = 2.5000",
+            "Время полета (сек.) = 2,5000" },
+        TFormatCase { "Negative", "Высота контакта (м.)", -5, "Высота контакта (м.) = -5.0000",
+            "Высота контакта (м.) = -5,0000" },
+        TFormatCase { "Rounded", "x", 0.123456L, "x = 0.1235", "x = 0,1235" },
+        TFormatCase {
+            "WiderThanTheField", "x", 123456789.5L, "x = 123456789.5000", "x = 123456789,5000" },
+        TFormatCase { "EmptyCaption", "", 7, " = 7.0000", " = 7,0000" }),
+    [](const testing::TestParamInfo<TFormatCase>& info) { return info.param.name; });
+
+using CaptionTest = TChartTest;
+
+// Draws the text under a solid brush of a colour found nowhere else, so that
+// the filled cell shows where the text was placed.
+QPoint CellCorner(TAstGraph& graph, TImage& image, int column, int row)
+{
+    const QColor marker(255, 0, 255);
+    graph.ClearChart(ChartBackground);
+    image.Canvas().SetBrushColor(marker);
+    graph.DrawTextRow(column, row, QStringLiteral("1"), ChartBlack, false);
+    return BoundsOf(image.Picture(), marker).topLeft();
+}
+
+TEST_F(CaptionTest, DrawTextRowPlacesTheCellInTheColumnsAndRows)
+{
+    graph->ClearChart(ChartBackground);
+    graph->DrawTextRow(0, 0, QStringLiteral("1"), ChartBlack, false);
+    const int h = image.Canvas().TextHeight(QStringLiteral("1"));
+    const struct {
+        int column, row;
+        QPoint corner;
+    } cases[] = { { 0, 0, { 8, 4 } }, { 1, 1, { 234, h + 4 } }, { 2, 2, { 460, 2 * h + 4 } },
+        { 5, 1, { 460, h + 4 } } };
+    for (const auto& c : cases)
+        EXPECT_EQ(CellCorner(*graph, image, c.column, c.row), c.corner)
+            << "column " << c.column << ", row " << c.row;
+}
+
+TEST_F(CaptionTest, DrawTextRowSetsTheCaptionFont)
+{
+    graph->ClearChart(ChartBackground);
+    SetRotatedFont(image.Canvas(), 12, QStringLiteral("Courier"), 270);
+    graph->DrawTextRow(0, 0, QStringLiteral("1"), ChartBlue, true);
+    const TCanvas& canvas = image.Canvas();
+    EXPECT_TRUE(canvas.FontBold());
+    EXPECT_EQ(canvas.FontColor(), ChartBlue);
+    EXPECT_EQ(canvas.FontName(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(canvas.FontSize(), 8);
+    EXPECT_EQ(canvas.FontEscapement(), 0);
+}
+
+TEST_F(CaptionTest, ClearChartFillsTheWholeImage)
+{
+    graph->ClearChart(ChartBackground);
+    EXPECT_EQ(BoundsOf(Picture(), ChartBackground), QRect(0, 0, 679, 504));
+    EXPECT_EQ(image.Canvas().BrushStyle(), TBrushStyle::Solid);
+}
+
+// The captions of DrawParameters look exactly like the texts drawn alone.
+TEST_F(CaptionTest, DrawParametersShowsTheLaunchValuesAndTheResults)
+{
+    TLocaleGuard locale(CommaLocale());
+    flight.LaunchSpeed = 50;
+    flight.LaunchAngle = Pi / 4;
+    flight.ContactHeight = -5;
+    flight.ApexHeight = 12.5L;
+    flight.FlightTime = 8;
+    flight.Distance = 282.84271247L;
+    graph->ClearChart(ChartBackground);
+    graph->DrawParameters();
+    const QImage drawn = Picture();
+
+    TImage expectedImage;
+    expectedImage.resize(679, 504);
+    TAstGraph expected(&expectedImage, &flight);
+    expected.ClearChart(ChartBackground);
+    expected.DrawTextRow(
+        1, 0, QStringLiteral("Скорость пуска (м./сек.) = 50,0000"), ChartBlack, false);
+    expected.DrawTextRow(1, 1, QStringLiteral("Угол пуска (град.) = 45,0000"), ChartBlack, false);
+    expected.DrawTextRow(1, 2, QStringLiteral("Высота контакта (м.) = -5,0000"), ChartBlack, false);
+    expected.DrawTextRow(
+        2, 0, QStringLiteral("Высота траектории (м.) = 12,5000"), ChartGreen, false);
+    expected.DrawTextRow(2, 1, QStringLiteral("Время полета (сек.) = 8,0000"), ChartGreen, false);
+    expected.DrawTextRow(
+        2, 2, QStringLiteral("Дальность полета (м.) = 282,8427"), ChartGreen, false);
+    EXPECT_EQ(drawn, expectedImage.Picture());
+    EXPECT_TRUE(HasColour(drawn, ChartGreen));
+    EXPECT_FALSE(HasColour(drawn, ChartGreen, QRect(0, 0, 460, 504)));
+}
+
+} // namespace

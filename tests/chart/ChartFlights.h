@@ -1,0 +1,54 @@
+#pragma once
+
+// Flight records for drawing tests: the default flight of the window, and
+// hand-made trace lists whose pixel positions are easy to follow.
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "CalcAsteroid.h"
+#include "FlightFixtures.h"
+
+// The window's default run: Vesta, 50 m/s at 45 degrees, contact height 0,
+// recorded as a run records it for the chart.
+inline TVtoH DefaultFlight(TTraceList& trace)
+{
+    TVtoH flight = Vesta();
+    Aim(flight, 50, 45, 0);
+    CalcTrajectory(flight);
+    flight.TraceEvery = std::max(1, flight.StepCount / 100);
+    flight.Trace = &trace;
+    CalcTrajectory(flight);
+    flight.Name = " Астероид Веста";
+    flight.Distance = flight.FlightTime * flight.SpeedX;
+    return flight;
+}
+
+struct TTracePoint {
+    bool Rising;
+    Real Time;
+    Real Height;
+};
+
+// A list holding the given points in order.
+inline std::unique_ptr<TTraceList> MakeTrace(const std::vector<TTracePoint>& points)
+{
+    auto trace = std::make_unique<TTraceList>();
+    for (const TTracePoint& point : points)
+        trace->Add(point.Rising, point.Time, point.Height);
+    return trace;
+}
+
+// Attaches the list to the record and sets the flight time, apex and contact
+// height that fit the points, the last point being the contact point.
+inline void FitFlight(TVtoH& flight, const std::vector<TTracePoint>& points, TTraceList* trace)
+{
+    flight.Trace = trace;
+    flight.FlightTime = points.back().Time;
+    flight.ContactHeight = points.back().Height;
+    flight.ApexHeight = 0;
+    for (const TTracePoint& point : points)
+        flight.ApexHeight = std::max(flight.ApexHeight, point.Height);
+    flight.Failed = 0;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+// Shared pieces of the chart tests: a chart on an image of the window's
+// size, the locale switch, and pixel queries.
+
+#include <QImage>
+#include <QLocale>
+#include <QRect>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "AstGraph.h"
+#include "Canvas.h"
+#include "Image.h"
+
+class TChartTest : public testing::Test {
+protected:
+    TChartTest()
+    {
+        image.resize(679, 504);
+        graph = std::make_unique<TAstGraph>(&image, &flight);
+    }
+
+    const QImage& Picture() { return image.Picture(); }
+
+    TImage image;
+    TVtoH flight;
+    std::unique_ptr<TAstGraph> graph;
+};
+
+// Switches the default locale for the lifetime of the guard.
+class TLocaleGuard {
+public:
+    explicit TLocaleGuard(const QLocale& locale)
+        : saved(QLocale())
+    {
+        QLocale::setDefault(locale);
+    }
+    ~TLocaleGuard() { QLocale::setDefault(saved); }
+    TLocaleGuard(const TLocaleGuard&) = delete;
+    TLocaleGuard& operator=(const TLocaleGuard&) = delete;
+
+private:
+    QLocale saved;
+};
+
+inline QLocale CommaLocale() { return QLocale(QLocale::Russian, QLocale::Russia); }
+inline QLocale PointLocale() { return QLocale::c(); }
+
+inline bool IsColour(const QImage& image, int x, int y, const QColor& color)
+{
+    return image.pixel(x, y) == color.rgb();
+}
+
+// Smallest rectangle holding every pixel of the colour inside area (the
+// whole image when area is empty); an empty rectangle when there is none.
+inline QRect BoundsOf(const QImage& image, const QColor& color, QRect area = QRect())
+{
+    area = area.isEmpty() ? image.rect() : area & image.rect();
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (IsColour(image, x, y, color))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+inline bool HasColour(const QImage& image, const QColor& color, QRect area = QRect())
+{
+    return !BoundsOf(image, color, area).isEmpty();
+}
+
+// True when every pixel of the image differs from the colour only inside area.
+inline bool OnlyInside(const QImage& image, const QColor& background, const QRect& area)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!area.contains(x, y) && !IsColour(image, x, y, background))
+                return false;
+    return true;
+}

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "ChartFlights.h"
+#include "ChartTestSupport.h"
+#include "Random.h"
+
+namespace {
+
+// A flight rising to 150 m and coming down to the contact height at 10 s,
+// one point a second before the contact point.
+std::vector<TTracePoint> RiseAndFall(Real contactHeight)
+{
+    return { { true, 0, 0 }, { true, 1, 50 }, { true, 2, 90 }, { true, 3, 120 }, { true, 4, 140 },
+        { true, 5, 150 }, { false, 6, 140 }, { false, 7, 120 }, { false, 8, 90 },
+        { false, 10, contactHeight } };
+}
+
+class DrawTest : public TChartTest {
+protected:
+    void Prepare(const std::vector<TTracePoint>& points)
+    {
+        this->points = points;
+        trace = MakeTrace(points);
+        FitFlight(flight, points, trace.get());
+        flight.Name = " Астероид Веста";
+        flight.LaunchSpeed = 50;
+        flight.LaunchAngle = Pi / 4;
+    }
+
+    void DrawAfterStart()
+    {
+        SetRandomState(0);
+        graph->ClearChart(ChartBackground);
+        graph->Draw();
+    }
+
+    int Column(int i) const { return graph->TimeToX(points[i].Time); }
+    int Row(int i) const { return graph->HeightToY(points[i].Height); }
+
+    std::vector<TTracePoint> points;
+    std::unique_ptr<TTraceList> trace;
+};
+
+struct TNotDrawn {
+    const char* name;
+    int failed;
+    bool withTrace;
+};
+
+class DrawNothingTest : public DrawTest, public testing::WithParamInterface<TNotDrawn> { };
+
+TEST_P(DrawNothingTest, DrawsOnlyTheHeaderAndKeepsScalesAndSurface)
+{
+    Prepare(RiseAndFall(0));
+    flight.Failed = GetParam().failed;
+    if (!GetParam().withTrace)
+        flight.Trace = nullptr;
+    graph->ScaleX = 7;
+    graph->ScaleY = 9;
+    graph->Surface = { { 1, 2 } };
+
+    DrawAfterStart();
+
+    EXPECT_EQ(graph->ScaleX, 7);
+    EXPECT_EQ(graph->ScaleY, 9);
+    EXPECT_EQ(graph->Surface, (std::vector<QPoint> { { 1, 2 } }));
+    EXPECT_EQ(RandomState(), 0u);
+    const TCanvas& canvas = image.Canvas();
+    const QString name = QString::fromStdString(flight.Name);
+    const QRect header(8, 4, canvas.TextWidth(name), canvas.TextHeight(name));
+    EXPECT_TRUE(canvas.FontBold());
+    EXPECT_TRUE(HasColour(Picture(), ChartBlue, header));
+    EXPECT_TRUE(OnlyInside(Picture(), ChartBackground, header));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chart, DrawNothingTest,
+    testing::Values(TNotDrawn { "FailedFlight", 1, true }, TNotDrawn { "WithoutTrace", 0, false }),
+    [](const testing::TestParamInfo<TNotDrawn>& info) { return info.param.name; });
+
+TEST_F(DrawTest, NinePointsGiveCaptionsAndTheRedMessageOnly)
+{
+    std::vector<TTracePoint> nine = RiseAndFall(0);
+    nine.erase(nine.begin() + 8);
+    Prepare(nine);
+    graph->Surface = { { 1, 2 } };
+    DrawAfterStart();
+
+    EXPECT_EQ(graph->ScaleX, 569 / Real(10));
+    EXPECT_EQ(graph->Surface, (std::vector<QPoint> { { 1, 2 } }));
+    EXPECT_EQ(RandomState(), 0u);
+
+    TImage expectedImage;
+    expectedImage.resize(679, 504);
+    TAstGraph expected(&expectedImage, &flight);
+    expected.ClearChart(ChartBackground);
+    expected.DrawTextRow(0, 0, QString::fromStdString(flight.Name), ChartBlue, true);
+    expected.CalcScaleX();
+    expected.CalcScaleY();
+    expected.DrawParameters();
+    expected.DrawTextRow(0, 1,
+        expected.FormatValue(QStringLiteral("Слишком малое число точек!"), 9), ChartRed, false);
+    expected.DrawTextRow(
+        0, 2, QStringLiteral("Попробуйте уменьшить толерантность"), ChartRed, false);
+    EXPECT_EQ(Picture(), expectedImage.Picture());
+    EXPECT_TRUE(HasColour(Picture(), ChartRed));
+    EXPECT_FALSE(HasColour(Picture(), ChartSilver));
+}
+
+TEST_F(DrawTest, TenPointsGiveThirteenVerticesAndDrawSixRandomNumbers)
+{
+    Prepare(RiseAndFall(0));
+    DrawAfterStart();
+
+    ASSERT_EQ(graph->Surface.size(), 13u);
+    EXPECT_EQ(Random(80), 25) << "the seventh number of the sequence comes next";
+}
+
+TEST_F(DrawTest, FirstThreeVerticesStayOnTheStartRowAndTheOthersAreBumped)
+{
+    Prepare(RiseAndFall(0));
+    const int ys = 454;
+    // Two drawings in a row, the first after the start of the program.
+    const std::vector<std::vector<int>> bumpsOfDrawing { { 0, 2, 68, 16, 21 },
+        { 25, 12, 29, 34, 6 } };
+    SetRandomState(0);
+    for (const std::vector<int>& bumps : bumpsOfDrawing) {
+        graph->ClearChart(ChartBackground);
+        graph->Draw();
+        for (int k = 1; k <= 2; ++k)
+            EXPECT_EQ(graph->Surface[k], QPoint(Column(k + 1), ys)) << "vertex " << k;
+        for (int k = 3; k <= 7; ++k)
+            EXPECT_EQ(graph->Surface[k], QPoint(Column(k + 1), Row(k + 1) + 40 + bumps[k - 3]))
+                << "vertex " << k;
+        // The contact point's bump would lie below the finish row: lifted onto it.
+        EXPECT_EQ(graph->Surface[8], QPoint(Column(9), Row(9)));
+    }
+}
+
+TEST_F(DrawTest, TimeMarksStandAtEveryFourthPointAfterTheFirst)
+{
+    Prepare(RiseAndFall(0));
+    DrawAfterStart();
+    for (int i = 1; i < 10; ++i) {
+        const bool marked = i == 4 || i == 8;
+        for (int y = 455; y <= 457; ++y)
+            EXPECT_EQ(IsColour(Picture(), Column(i), y, ChartBlack), marked)
+                << "point " << i << ", row " << y;
+        EXPECT_FALSE(IsColour(Picture(), Column(i), 458, ChartBlack)) << "point " << i;
+    }
+}
+
+TEST_F(DrawTest, BumpsBelowTheGroundRowLieOnIt)
+{
+    // Points just above the launch level: every bump would fall below the start row.
+    std::vector<TTracePoint> low;
+    for (int i = 0; i < 9; ++i)
+        low.push_back({ true, Real(i), i == 0 ? Real(0) : Real(1) });
+    low.push_back({ false, 9, 0 });
+    Prepare(low);
+    flight.ApexHeight = 150;
+    DrawAfterStart();
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(graph->Surface[k].y(), 454) << "vertex " << k;
+}
+
+struct TClosingCase {
+    const char* name;
+    Real contactHeight;
+    bool closesAlongStartRow;
+};
+
+class SurfaceClosingTest : public DrawTest, public testing::WithParamInterface<TClosingCase> { };
+
+TEST_P(SurfaceClosingTest, ClosesAlongTheStartOrTheFinishRow)
+{
+    Prepare(RiseAndFall(GetParam().contactHeight));
+    DrawAfterStart();
+    const int ys = Row(0), xf = Column(9), yf = Row(9);
+    const int closing = GetParam().closesAlongStartRow ? ys : yf;
+    const std::vector<QPoint>& s = graph->Surface;
+    ASSERT_EQ(s.size(), 13u);
+    EXPECT_EQ(s[0], QPoint(0, ys));
+    EXPECT_EQ(s[9], QPoint(xf, yf));
+    EXPECT_EQ(s[10], QPoint(679, yf));
+    EXPECT_EQ(s[11], QPoint(679, closing));
+    EXPECT_EQ(s[12], QPoint(0, closing));
+    // Ground between the two rows: right of the finish when the contact
+    // surface is raised, left of the start when it lies lower.
+    if (ys != yf) {
+        const QPoint ground = ys > yf ? QPoint(660, (ys + yf) / 2) : QPoint(5, (ys + yf) / 2);
+        EXPECT_TRUE(IsColour(Picture(), ground.x(), ground.y(), ChartSilver));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chart, SurfaceClosingTest,
+    testing::Values(TClosingCase { "ContactAbove", 20, true },
+        TClosingCase { "ContactAtLaunchLevel", 0, true },
+        TClosingCase { "ContactBelow", -100, false }),
+    [](const testing::TestParamInfo<TClosingCase>& info) { return info.param.name; });
+
+TEST_F(DrawTest, DegenerateFlightStillDraws)
+{
+    Prepare({ { true, 0, 0 }, { true, 1, 0 }, { true, 2, 0 }, { true, 3, 0 }, { true, 4, 0 },
+        { true, 5, 0 }, { true, 6, 0 }, { true, 7, 0 }, { true, 8, 0 },
+        { false, 1e-4000L, 1e-4000L } });
+    flight.FlightTime = 1e-4000L;
+    flight.ApexHeight = 1e-4000L;
+    DrawAfterStart();
+    EXPECT_EQ(graph->Surface.size(), 13u);
+    EXPECT_TRUE(IsColour(Picture(), 69, 457, ChartGreen));
+}
+
+class RealDrawingTest : public TChartTest {
+protected:
+    RealDrawingTest()
+    {
+        flight = DefaultFlight(trace);
+        graph->ClearChart(ChartBackground);
+        graph->Draw();
+    }
+
+    TTraceList trace;
+};
+
+TEST_F(RealDrawingTest, BackgroundStaysOutsideTheDrawing)
+{
+    EXPECT_TRUE(IsColour(Picture(), 650, 100, ChartBackground));
+    EXPECT_TRUE(IsColour(Picture(), 5, 200, ChartBackground));
+    EXPECT_TRUE(IsColour(Picture(), 678, 503, ChartBackground));
+}
+
+TEST_F(RealDrawingTest, StartSquareHangsBelowTheLaunchLevelOnTheAxis)
+{
+    const int y0 = graph->HeightToY(0);
+    EXPECT_EQ(y0, 454);
+    EXPECT_EQ(BoundsOf(Picture(), ChartGreen, QRect(60, y0, 20, 12)), QRect(67, y0 + 1, 6, 6));
+    EXPECT_TRUE(IsColour(Picture(), 66, y0, ChartBlack));
+    EXPECT_TRUE(IsColour(Picture(), 73, y0 + 7, ChartBlack));
+}
+
+TEST_F(RealDrawingTest, FinishSquareHangsBelowTheContactPoint)
+{
+    const int xf = graph->TimeToX(flight.FlightTime);
+    const int yf = graph->HeightToY(flight.ContactHeightReached);
+    EXPECT_EQ(
+        BoundsOf(Picture(), ChartGreen, QRect(xf - 8, yf, 16, 12)), QRect(xf - 3, yf + 1, 6, 6));
+    EXPECT_TRUE(IsColour(Picture(), xf - 4, yf, ChartBlack));
+    EXPECT_TRUE(IsColour(Picture(), xf + 3, yf + 7, ChartBlack));
+}
+
+TEST_F(RealDrawingTest, TrajectoryIsGreenAndTheSurfaceSilver)
+{
+    EXPECT_TRUE(HasColour(Picture(), ChartGreen, QRect(340, 55, 30, 15)));
+    EXPECT_TRUE(HasColour(Picture(), ChartSilver, QRect(340, 200, 30, 100)));
+    EXPECT_TRUE(IsColour(Picture(), 70, 200, ChartBlack)) << "the height axis";
+}
+
+} // namespace

@@ -1,0 +1,188 @@
+// Body parameters of a run: range checks of mass, radius and tolerance, the
+// derived values and the seven journal lines.
+
+#include <cmath>
+#include <vector>
+
+#include "WindowFixture.h"
+
+namespace {
+
+using Kind = TFakeDialogs::Kind;
+
+const QString Separator = QStringLiteral("----------------------------------------");
+
+class BodyParameters : public WindowTest {
+protected:
+    QStringList CalcFor(Real mass, Real radius, Real tolerance)
+    {
+        Flight.Mass = mass;
+        Flight.Radius = radius;
+        Flight.Tolerance = tolerance;
+        const qsizetype before = JournalLines().size();
+        form->CalcBodyParameters();
+        return JournalLines().mid(before);
+    }
+
+    static void ExpectNear(Real actual, Real expected)
+    {
+        EXPECT_NEAR(double(actual / expected), 1.0, 1e-15)
+            << double(actual) << " instead of " << double(expected);
+    }
+};
+
+struct BodyCase {
+    const char* name;
+    Real mass, radius, tolerance;
+    Real firstCosmicSpeed, surfaceGravity, stepTime;
+    QStringList journal;
+};
+
+TEST_F(BodyParameters, DerivesAndJournalsTheValuesOfCatalogueBodies)
+{
+    const std::vector<BodyCase> cases = {
+        {"first body", 2.59076e20L, 262700, 0.005L, 256.5543366312366L, 0.2505524463048872L,
+         0.025598865668133L,
+         {QStringLiteral("Масса объекта (кг.) = 2,59076E20"),
+          QStringLiteral("Средний радиус объекта (м.) = 262700"),
+          QStringLiteral("Первая космическая скорость (м./сек.) = 256,554336631237"),
+          QStringLiteral("Ускорение свободного падения на поверхности (м./сек.^2) = "
+                         "0,250552446304887"),
+          QStringLiteral("Толерантность для выбора длительности участка (%) = 0,005"),
+          QStringLiteral("Длительность участка (сек.) = 0,025598865668133"), Separator}},
+        {"Earth", 5.97426e24L, 6378700, 0.09L, 7906.272448365877L, 9.79966827532089L,
+         0.3630554118576166L,
+         {QStringLiteral("Масса объекта (кг.) = 5,97426E24"),
+          QStringLiteral("Средний радиус объекта (м.) = 6378700"),
+          QStringLiteral("Первая космическая скорость (м./сек.) = 7906,27244836588"),
+          QStringLiteral("Ускорение свободного падения на поверхности (м./сек.^2) = "
+                         "9,79966827532089"),
+          QStringLiteral("Толерантность для выбора длительности участка (%) = 0,09"),
+          QStringLiteral("Длительность участка (сек.) = 0,363055411857617"), Separator}},
+    };
+    for (const BodyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CalcFor(c.mass, c.radius, c.tolerance), c.journal);
+        ExpectNear(Flight.FirstCosmicSpeed, c.firstCosmicSpeed);
+        ExpectNear(Flight.SurfaceGravity, c.surfaceGravity);
+        ExpectNear(Flight.StepTime, c.stepTime);
+        EXPECT_TRUE(dialogs.shown.empty());
+    }
+}
+
+TEST_F(BodyParameters, LightestAndLargestBodyIsStillComputed)
+{
+    CalcFor(1e10L, 7000000, 0.1L);
+    ExpectNear(Flight.FirstCosmicSpeed, 0.0003087783092863135L);
+    ExpectNear(Flight.SurfaceGravity, 1.362057775510204e-14L);
+    ExpectNear(Flight.StepTime, 11334993.08319173L);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(BodyParameters, ValuesOutsideTheirRangesGoOnWithTheBound)
+{
+    struct Case {
+        const char* name;
+        Real mass, radius, tolerance;
+        QLineEdit* field;
+        QString caption;
+        QString fieldText;
+        Real TVtoH::*value;
+        Real bound;
+        int journalLine;
+        QString journalText;
+    };
+    const std::vector<Case> cases = {
+        {"mass below", 5e9L, 262700, 0.005L, form->edtM, QStringLiteral("Масса объекта"),
+         QStringLiteral("10000000001"), &TVtoH::Mass, 1e10L, 0,
+         QStringLiteral("Масса объекта (кг.) = 10000000000")},
+        {"radius above", 2.59076e20L, 8e6L, 0.005L, form->edtR,
+         QStringLiteral("Средний радиус объекта"), QStringLiteral("6999999,9993"), &TVtoH::Radius,
+         7000000, 1, QStringLiteral("Средний радиус объекта (м.) = 7000000")},
+        {"tolerance above", 2.59076e20L, 262700, 0.5L, form->edtGamma,
+         QStringLiteral("Толерантность"), QStringLiteral("0,09999999999"), &TVtoH::Tolerance,
+         0.1L, 4, QStringLiteral("Толерантность для выбора длительности участка (%) = 0,1")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.shown.clear();
+        const QStringList lines = CalcFor(c.mass, c.radius, c.tolerance);
+
+        const QStringList messages = dialogs.Texts(Kind::InformationOk);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0].split(QStringLiteral("\r\n")).value(1), c.caption);
+        EXPECT_EQ(c.field->text(), c.fieldText);
+        EXPECT_EQ(Flight.*c.value, c.bound);
+        EXPECT_EQ(lines.value(c.journalLine), c.journalText);
+    }
+    // The step duration of the last case is made from the bound.
+    EXPECT_EQ(Flight.StepTime, (0.1L * Flight.Radius) / (Flight.FirstCosmicSpeed * 200));
+}
+
+TEST_F(BodyParameters, BoundsThemselvesPassWithoutMessage)
+{
+    struct Case {
+        Real mass, radius, tolerance;
+    };
+    const std::vector<Case> cases = {{1e10L, 20000, 0.002L}, {1e26L, 7000000, 0.1L}};
+    for (const Case& c : cases) {
+        CalcFor(c.mass, c.radius, c.tolerance);
+        EXPECT_EQ(Flight.Mass, c.mass);
+        EXPECT_EQ(Flight.Radius, c.radius);
+        EXPECT_EQ(Flight.Tolerance, c.tolerance);
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(BodyParameters, EveryCallAppendsSevenLinesEndingWithTheSeparator)
+{
+    struct Case {
+        const char* name;
+        Real mass, radius, tolerance;
+    };
+    const std::vector<Case> cases = {
+        {"all in range", 2.59076e20L, 262700, 0.005L},
+        {"all out of range", 1e27L, 100, -1},
+    };
+    for (const Case& c : cases) {
+        const QStringList lines = CalcFor(c.mass, c.radius, c.tolerance);
+        ASSERT_EQ(lines.size(), 7) << c.name;
+        EXPECT_EQ(lines[6], Separator) << c.name;
+    }
+    EXPECT_EQ(dialogs.Texts(Kind::InformationOk).size(), 3);
+}
+
+// Notes how long the journal is whenever a range message is shown.
+class JournalAtMessage final : public TDialogs {
+public:
+    explicit JournalAtMessage(QPlainTextEdit* journal)
+        : journal(journal)
+    {
+        SetDialogs(this);
+    }
+    ~JournalAtMessage() override { SetDialogs(nullptr); }
+
+    std::vector<int> lineCounts;
+
+    void ShowMessage(const QString&) override {}
+    void InformationOk(const QString&) override
+    {
+        lineCounts.push_back(journal->document()->blockCount());
+    }
+    bool InformationYesNo(const QString&) override { return true; }
+    QString OpenFileName(const QString&) override { return {}; }
+    QString SaveFileName(const QString&) override { return {}; }
+
+private:
+    QPlainTextEdit* journal;
+};
+
+TEST_F(BodyParameters, ToleranceMessageComesAfterSpeedAndGravityLines)
+{
+    JournalAtMessage recorder(form->MemReport);
+    const int before = form->MemReport->document()->blockCount();
+    CalcFor(5e9L, 262700, 0.5L);
+    EXPECT_EQ(recorder.lineCounts, (std::vector<int>{before, before + 4}));
+}
+
+} // namespace

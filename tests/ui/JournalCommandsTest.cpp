@@ -1,0 +1,240 @@
+// The journal's clear, save and load commands, through their buttons, with
+// scripted file dialogs and real files.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "WindowFixture.h"
+
+namespace {
+
+using Kind = TFakeDialogs::Kind;
+
+const QString OverwriteQuestion
+    = QStringLiteral("Указанный Файл уже существует.\r\nЗаменить его на новый?");
+const QString LossySaveQuestion = QStringLiteral(
+    "Некоторые символы журнала нельзя сохранить в кодировке Windows-1251, они будут заменены "
+    "знаком «?».\r\nСохранить журнал?");
+
+class JournalCommands : public WindowTest {
+protected:
+    QString PathOf(const QString& name) const { return directory.filePath(name); }
+
+    void WriteFile(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(PathOf(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray ReadFile(const QString& name) const
+    {
+        QFile file(PathOf(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void SaveAs(const QString& typedName)
+    {
+        dialogs.fileAnswers.push_back(PathOf(typedName));
+        form->btnRepSave->click();
+    }
+
+    void Load(const QString& name)
+    {
+        dialogs.fileAnswers.push_back(PathOf(name));
+        form->btnRepOpen->click();
+    }
+
+    void SetJournal(const QString& text) { form->MemReport->setPlainText(text); }
+
+    QTemporaryDir directory;
+};
+
+TEST_F(JournalCommands, ClearLeavesOnlyAFreshOpeningLine)
+{
+    JournalAdd(form->MemReport, QStringLiteral("строка 1"));
+    JournalAdd(form->MemReport, QStringLiteral("строка 2"));
+    form->btnRepClear->click();
+
+    const QStringList lines = JournalLines();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Журнал открыт: ")));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(JournalCommands, DialogsOfferJournalFiles)
+{
+    form->btnRepOpen->click();
+    form->btnRepSave->click();
+    EXPECT_EQ(dialogs.Texts(Kind::Open), QStringList{QStringLiteral("Файлы журнала(*.txt)|*.TXT")});
+    EXPECT_EQ(dialogs.Texts(Kind::Save),
+              QStringList{QStringLiteral("Файлы журнала (*.txt)|*.TXT")});
+}
+
+TEST_F(JournalCommands, CancelledDialogsChangeNothing)
+{
+    const QString journal = JournalText(form->MemReport);
+    form->btnRepOpen->click();
+    form->btnRepSave->click();
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(JournalText(form->MemReport), journal);
+    EXPECT_TRUE(QDir(directory.path()).isEmpty());
+}
+
+TEST_F(JournalCommands, SaveAppliesTheExtensionRule)
+{
+    struct Case {
+        QString typed;
+        QString written;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("report"), QStringLiteral("report.txt")},
+        {QStringLiteral("report.TXT"), QStringLiteral("report.TXT")},
+        {QStringLiteral("report.log"), QStringLiteral("report.log.txt")},
+        {QStringLiteral("v1.2/report"), QStringLiteral("v1.2/report.txt")},
+    };
+    ASSERT_TRUE(QDir(directory.path()).mkdir(QStringLiteral("v1.2")));
+    SetJournal(QStringLiteral("строка\n"));
+    for (const Case& c : cases) {
+        SaveAs(c.typed);
+        EXPECT_EQ(ReadFile(c.written), QByteArray("\xF1\xF2\xF0\xEE\xEA\xE0\r\n"))
+            << c.typed.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(PathOf(QStringLiteral("report.log"))));
+    EXPECT_TRUE(dialogs.Texts(Kind::InformationYesNo).isEmpty());
+}
+
+TEST_F(JournalCommands, OverwriteAnsweredNoLeavesTheFileUntouched)
+{
+    WriteFile(QStringLiteral("report.txt"), "old content");
+    dialogs.yesNoAnswers.push_back(false);
+    SaveAs(QStringLiteral("report"));
+
+    EXPECT_EQ(dialogs.Texts(Kind::InformationYesNo), QStringList{OverwriteQuestion});
+    EXPECT_EQ(ReadFile(QStringLiteral("report.txt")), QByteArray("old content"));
+}
+
+TEST_F(JournalCommands, OverwriteAnsweredYesReplacesTheFile)
+{
+    WriteFile(QStringLiteral("report.txt"), "old content");
+    SetJournal(QStringLiteral("new\n"));
+    dialogs.yesNoAnswers.push_back(true);
+    SaveAs(QStringLiteral("report"));
+    EXPECT_EQ(ReadFile(QStringLiteral("report.txt")), QByteArray("new\r\n"));
+}
+
+TEST_F(JournalCommands, LoadReplacesTheWholeJournal)
+{
+    WriteFile(QStringLiteral("old.txt"), "\xCF\xE5\xF0\xE2\xE0\xFF\r\n\xC2\xF2\xEE\xF0\xE0\xFF\r\n");
+    Load(QStringLiteral("old.txt"));
+    EXPECT_EQ(JournalLines(), (QStringList{QStringLiteral("Первая"), QStringLiteral("Вторая")}));
+    EXPECT_TRUE(dialogs.Texts(Kind::Message).isEmpty());
+}
+
+TEST_F(JournalCommands, LoadGivesOneLinePerFileLineWhateverTheLineEnds)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const std::vector<Case> cases = {
+        {"LF only", "one\ntwo\nthree\n"},
+        {"CR only", "one\rtwo\rthree\r"},
+        {"mixed", "one\r\ntwo\rthree\n"},
+    };
+    for (const Case& c : cases) {
+        WriteFile(QStringLiteral("lines.txt"), c.bytes);
+        Load(QStringLiteral("lines.txt"));
+        EXPECT_EQ(JournalLines(), (QStringList{QStringLiteral("one"), QStringLiteral("two"),
+                                               QStringLiteral("three")}))
+            << c.name;
+    }
+}
+
+TEST_F(JournalCommands, SaveLoadSaveGivesTheSameBytes)
+{
+    SetJournal(QStringLiteral("Журнал открыт: 05.03.2024\n\nМасса\u00A0= 1E20\tкг\n"
+                              "правка без конца строки"));
+    SaveAs(QStringLiteral("first.txt"));
+    Load(QStringLiteral("first.txt"));
+    SaveAs(QStringLiteral("second.txt"));
+
+    const QByteArray first = ReadFile(QStringLiteral("first.txt"));
+    EXPECT_EQ(first, EncodeJournal(QStringLiteral("Журнал открыт: 05.03.2024\r\n\r\nМасса\u00A0= "
+                                                  "1E20\tкг\r\nправка без конца строки"))
+                         .bytes);
+    EXPECT_EQ(first.count("\r\n"), 3);
+    EXPECT_EQ(ReadFile(QStringLiteral("second.txt")), first);
+}
+
+TEST_F(JournalCommands, JournalWrittenByTheProgramEndsWithALineBreak)
+{
+    JournalAdd(form->MemReport, QStringLiteral("строка"));
+    SaveAs(QStringLiteral("report"));
+    EXPECT_TRUE(ReadFile(QStringLiteral("report.txt")).endsWith("\xF1\xF2\xF0\xEE\xEA\xE0\r\n"));
+}
+
+TEST_F(JournalCommands, CharactersOutsideTheCodePageAskFirstAndNoWritesNothing)
+{
+    SetJournal(QStringLiteral("Привет 日本\n"));
+    dialogs.yesNoAnswers.push_back(false);
+    SaveAs(QStringLiteral("report.txt"));
+
+    EXPECT_EQ(dialogs.Texts(Kind::InformationYesNo), QStringList{LossySaveQuestion});
+    EXPECT_FALSE(QFile::exists(PathOf(QStringLiteral("report.txt"))));
+}
+
+TEST_F(JournalCommands, CharactersOutsideTheCodePageBecomeQuestionMarksOnYes)
+{
+    SetJournal(QStringLiteral("Привет 日本\n"));
+    dialogs.yesNoAnswers.push_back(true);
+    SaveAs(QStringLiteral("report.txt"));
+    EXPECT_EQ(ReadFile(QStringLiteral("report.txt")), QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2 ??\r\n"));
+}
+
+TEST_F(JournalCommands, FileThatCannotBeReadLeavesTheJournalAndIsReported)
+{
+    ASSERT_TRUE(QDir(directory.path()).mkdir(QStringLiteral("folder.txt")));
+    for (const QString& name : {QStringLiteral("missing.txt"), QStringLiteral("folder.txt")}) {
+        dialogs.shown.clear();
+        const QString journal = JournalText(form->MemReport);
+        Load(name);
+
+        const QStringList messages = dialogs.Texts(Kind::Message);
+        ASSERT_EQ(messages.size(), 1) << name.toStdString();
+        EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Не удалось открыть файл «")
+                                           + QDir::toNativeSeparators(PathOf(name))
+                                           + QStringLiteral("»:\r\n")))
+            << messages[0].toStdString();
+        EXPECT_GT(messages[0].size(), messages[0].indexOf(u'\n') + 1) << "no reason given";
+        EXPECT_EQ(JournalText(form->MemReport), journal);
+    }
+}
+
+TEST_F(JournalCommands, FileThatCannotBeWrittenIsReported)
+{
+    const QString name = QStringLiteral("no such folder/report.txt");
+    SaveAs(name);
+
+    const QStringList messages = dialogs.Texts(Kind::Message);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Не удалось записать файл «")
+                                       + QDir::toNativeSeparators(PathOf(name))
+                                       + QStringLiteral("»:\r\n")))
+        << messages[0].toStdString();
+    EXPECT_FALSE(QFile::exists(PathOf(name)));
+}
+
+TEST_F(JournalCommands, FolderInTheWayOfTheSaveStaysAsItWas)
+{
+    ASSERT_TRUE(QDir(directory.path()).mkpath(QStringLiteral("report.txt/inside")));
+    dialogs.yesNoAnswers.push_back(true); // replace it
+    SaveAs(QStringLiteral("report.txt"));
+
+    EXPECT_EQ(dialogs.Texts(Kind::Message).size(), 1);
+    EXPECT_TRUE(QDir(PathOf(QStringLiteral("report.txt/inside"))).exists());
+}
+
+} // namespace
