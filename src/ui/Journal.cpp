@@ -27,22 +27,28 @@ qsizetype CodePointLength(const QString& text, qsizetype index)
     return pair ? 2 : 1;
 }
 
+bool IsLoneSurrogate(QStringView codePoint)
+{
+    return codePoint.size() == 1 && codePoint[0].isSurrogate();
+}
+
 // Encodes one code point at a time, so that each one the encoding cannot
-// hold is found and replaced by '?' (the converter's own substitute differs).
+// hold is found and replaced by '?' (the converter's own substitute differs,
+// and it drops a lone surrogate without telling).
 TJournalBytes EncodeEachCodePoint(const QString& text)
 {
     TJournalBytes result;
     for (qsizetype index = 0; index < text.size();) {
-        const qsizetype length = CodePointLength(text, index);
+        const QStringView codePoint = QStringView(text).mid(index, CodePointLength(text, index));
         QStringEncoder encoder(JournalEncoding);
-        const QByteArray bytes = encoder(QStringView(text).mid(index, length));
-        if (encoder.hasError()) {
+        const QByteArray bytes = encoder(codePoint);
+        if (encoder.hasError() || IsLoneSurrogate(codePoint)) {
             result.bytes += '?';
             result.complete = false;
         } else {
             result.bytes += bytes;
         }
-        index += length;
+        index += codePoint.size();
     }
     return result;
 }
@@ -79,7 +85,7 @@ TJournalBytes EncodeJournal(const QString& text)
     withBreaks.replace(u'\n', QStringLiteral("\r\n"));
     QStringEncoder encoder(JournalEncoding);
     QByteArray bytes = encoder(withBreaks);
-    if (!encoder.hasError())
+    if (!encoder.hasError() && withBreaks.isValidUtf16())
         return {bytes, true};
     return EncodeEachCodePoint(withBreaks);
 }

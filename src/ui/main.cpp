@@ -31,9 +31,11 @@ public:
 int main(int argc, char** argv)
 {
     TApplication application(argc, argv);
-    // The window's font face is rarely installed outside Windows; this one
-    // holds Cyrillic and is always there.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+    // The window's font face is rarely installed outside Windows: take the
+    // first of these faces with Cyrillic that is there, the narrow ones first
+    // so that the captions fit their boxes as they do on Windows.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
 
     TForm1 form;
     form.show();

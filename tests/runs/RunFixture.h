@@ -3,7 +3,6 @@
 // A real main window, offscreen, with scripted dialogs, under a chosen
 // decimal separator; and the journal read back as lines.
 
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -11,6 +10,8 @@
 
 #include "FakeDialogs.h"
 #include "MAIN.h"
+#include "QtPrinting.h"
+#include "ScopedLocale.h"
 
 inline const QString Separator = QString(40, u'-');
 
@@ -24,14 +25,15 @@ class RunTest : public testing::TestWithParam<bool> {
 protected:
     void SetUp() override
     {
-        QLocale::setDefault(Comma() ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale::c());
+        locale = std::make_unique<TScopedLocale>(Comma() ? TScopedLocale::Comma()
+                                                         : TScopedLocale::Point());
         form = std::make_unique<TForm1>();
         openingLines = JournalLines(form->MemReport).size();
     }
     void TearDown() override
     {
         form.reset();
-        QLocale::setDefault(QLocale::system());
+        locale.reset();
     }
 
     bool Comma() const { return GetParam(); }
@@ -45,6 +47,7 @@ protected:
     // The lines the last run appended after the journal's opening line.
     QStringList RunLines() const { return JournalLines(form->MemReport).mid(openingLines); }
 
+    std::unique_ptr<TScopedLocale> locale;
     TFakeDialogs dialogs;
     std::unique_ptr<TForm1> form;
     qsizetype openingLines = 0;

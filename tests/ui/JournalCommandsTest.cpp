@@ -162,10 +162,10 @@ TEST_F(JournalCommands, SaveLoadSaveGivesTheSameBytes)
     SaveAs(QStringLiteral("second.txt"));
 
     const QByteArray first = ReadFile(QStringLiteral("first.txt"));
-    EXPECT_EQ(first, EncodeJournal(QStringLiteral("Журнал открыт: 05.03.2024\r\n\r\nМасса\u00A0= "
-                                                  "1E20\tкг\r\nправка без конца строки"))
-                         .bytes);
+    EXPECT_TRUE(first.startsWith("\xC6\xF3\xF0\xED\xE0\xEB \xEE\xF2\xEA\xF0\xFB\xF2: 05.03.2024\r\n\r\n"
+                                 "\xCC\xE0\xF1\xF1\xE0\xA0= 1E20\t\xEA\xE3\r\n"));
     EXPECT_EQ(first.count("\r\n"), 3);
+    EXPECT_EQ(first.count('\r'), 3);
     EXPECT_EQ(ReadFile(QStringLiteral("second.txt")), first);
 }
 
