@@ -37,8 +37,12 @@ bench: deps
 	$(CMAKE) --build $(BUILD_DIR)/bench -j $(JOBS)
 	$(BUILD_DIR)/bench/bench/engine_bench
 
+# The window at start-up, and after a speed-mode run with the chart in front.
 screenshot: build
+	$(CMAKE) -S . -B $(BUILD_DIR)/test -DCMAKE_BUILD_TYPE=Release
+	$(CMAKE) --build $(BUILD_DIR)/test -j $(JOBS) --target run_screenshot
 	scripts/screenshot.sh $(APP) docs/window.png
+	scripts/screenshot.sh $(BUILD_DIR)/test/tests/screenshot/run_screenshot docs/speed-run.png
 
 clean:
 	rm -rf $(BUILD_DIR)

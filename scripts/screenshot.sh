@@ -9,12 +9,16 @@ output=${2:?output PNG path}
 wait_seconds=${3:-3}
 
 mkdir -p "$(dirname "$output")"
+# The window as its Russian users see it: comma decimal separator, Russian date.
+export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
 xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
   bash -c '
     "$1" &
     pid=$!
     sleep "$3"
     import -window root "$2"
+    # Only the window: the empty screen around it goes.
+    convert "$2" -trim +repage "$2"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
   ' screenshot "$program" "$output" "$wait_seconds"

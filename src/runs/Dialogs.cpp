@@ -7,14 +7,18 @@
 
 namespace {
 
-// The file dialogs take the filter as "Display text|*.PATTERN"; Qt wants
-// "Display text (*.PATTERN)" and shows the pattern itself.
-QString QtFilter(const QString& filter)
+// A file pattern that matches its letters in either case: "*.TXT" gives
+// "*.[tT][xX][tT]", so that report.txt and REPORT.TXT are both listed.
+QString AnyCasePattern(const QString& pattern)
 {
-    const qsizetype bar = filter.indexOf(u'|');
-    if (bar < 0)
-        return filter;
-    return filter.left(bar) + QStringLiteral(" (") + filter.mid(bar + 1) + u')';
+    QString result;
+    for (const QChar c : pattern) {
+        if (c.isLetter() && c.toLower() != c.toUpper())
+            result += u'[' + QString(c.toLower()) + QString(c.toUpper()) + u']';
+        else
+            result += c;
+    }
+    return result;
 }
 
 // While a modal box or dialog is open, the busy cursor of a run gives way to
@@ -73,7 +77,8 @@ public:
     {
         TCursorPause pause;
         return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(),
-                                            QtFilter(filter));
+                                            QtFileFilter(filter), nullptr,
+                                            QFileDialog::HideNameFilterDetails);
     }
 
     // The program asks its own overwrite question after the extension rule,
@@ -82,14 +87,23 @@ public:
     {
         TCursorPause pause;
         return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), QString(),
-                                            QtFilter(filter), nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
+                                            QtFileFilter(filter), nullptr,
+                                            QFileDialog::DontConfirmOverwrite
+                                                | QFileDialog::HideNameFilterDetails);
     }
 };
 
 TDialogs* installed = nullptr;
 
 } // namespace
+
+QString QtFileFilter(const QString& filter)
+{
+    const qsizetype bar = filter.indexOf(u'|');
+    if (bar < 0)
+        return filter;
+    return filter.left(bar) + QStringLiteral(" (") + AnyCasePattern(filter.mid(bar + 1)) + u')';
+}
 
 TDialogs& Dialogs()
 {

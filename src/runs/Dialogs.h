@@ -25,6 +25,10 @@ public:
     virtual QString SaveFileName(const QString& filter) = 0;
 };
 
+// A filter "Display text|*.PATTERN" in Qt's form, "Display text (*.pattern)",
+// with the pattern matching its letters in either case.
+QString QtFileFilter(const QString& filter);
+
 // The dialogs in use: the real Qt ones unless a test has installed its own.
 TDialogs& Dialogs();
 

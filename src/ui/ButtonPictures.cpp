@@ -28,7 +28,7 @@ QIcon RunPicture()
     return Picture([](QPainter& painter) {
         painter.setPen(QPen(QColor(0, 96, 0), 1));
         painter.setBrush(QColor(0, 176, 0));
-        painter.drawPolygon(QPolygonF({{4.5, 2.5}, {13.5, 8}, {4.5, 13.5}}));
+        painter.drawPolygon(QPolygonF({ { 4.5, 2.5 }, { 13.5, 8 }, { 4.5, 13.5 } }));
     });
 }
 
@@ -48,11 +48,12 @@ QIcon OpenFolderPicture()
         painter.setPen(QPen(outline, 1));
         // The back of the folder with its tab.
         painter.setBrush(QColor(232, 192, 64));
-        painter.drawPolygon(QPolygonF(
-            {{1.5, 3.5}, {5.5, 3.5}, {6.5, 4.5}, {12.5, 4.5}, {12.5, 13.5}, {1.5, 13.5}}));
+        painter.drawPolygon(QPolygonF({ { 1.5, 3.5 }, { 5.5, 3.5 }, { 6.5, 4.5 }, { 12.5, 4.5 },
+            { 12.5, 13.5 }, { 1.5, 13.5 } }));
         // The opened front flap, tilted forward.
         painter.setBrush(QColor(255, 224, 112));
-        painter.drawPolygon(QPolygonF({{4.5, 7.5}, {15.5, 7.5}, {12.5, 13.5}, {1.5, 13.5}}));
+        painter.drawPolygon(
+            QPolygonF({ { 4.5, 7.5 }, { 15.5, 7.5 }, { 12.5, 13.5 }, { 1.5, 13.5 } }));
     });
 }
 
@@ -63,7 +64,7 @@ QIcon DiskettePicture()
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(QColor(32, 48, 128));
         painter.drawPolygon(QPolygonF(
-            {{1.5, 1.5}, {12.5, 1.5}, {14.5, 3.5}, {14.5, 14.5}, {1.5, 14.5}}));
+            { { 1.5, 1.5 }, { 12.5, 1.5 }, { 14.5, 3.5 }, { 14.5, 14.5 }, { 1.5, 14.5 } }));
         // The paper label.
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::white);

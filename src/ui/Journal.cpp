@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -55,7 +56,17 @@ TJournalBytes EncodeEachCodePoint(const QString& text)
 
 QString FileError(const QString& failure, const QString& fileName, const QString& reason)
 {
-    return QStringLiteral("%1 «%2»:\r\n%3").arg(failure, QDir::toNativeSeparators(fileName), reason);
+    return QStringLiteral("%1 «%2»:\r\n%3")
+        .arg(failure, QDir::toNativeSeparators(fileName), reason);
+}
+
+// The locale's long time format without the time zone, which Qt's long
+// format adds (hours, minutes and seconds are what the journal shows).
+QString LongTimeFormat(const QLocale& locale)
+{
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
+    return format.trimmed();
 }
 
 } // namespace
@@ -63,10 +74,10 @@ QString FileError(const QString& failure, const QString& fileName, const QString
 QString JournalOpeningLine(const QDateTime& moment)
 {
     const QLocale locale;
-    QString line = QStringLiteral("Журнал открыт: ")
-        + locale.toString(moment.date(), QLocale::ShortFormat);
+    QString line
+        = QStringLiteral("Журнал открыт: ") + locale.toString(moment.date(), QLocale::ShortFormat);
     if (!IsMidnight(moment.time()))
-        line += u' ' + locale.toString(moment.time(), QLocale::LongFormat);
+        line += u' ' + locale.toString(moment.time(), LongTimeFormat(locale));
     return line;
 }
 
@@ -86,7 +97,7 @@ TJournalBytes EncodeJournal(const QString& text)
     QStringEncoder encoder(JournalEncoding);
     QByteArray bytes = encoder(withBreaks);
     if (!encoder.hasError() && withBreaks.isValidUtf16())
-        return {bytes, true};
+        return { bytes, true };
     return EncodeEachCodePoint(withBreaks);
 }
 
@@ -114,8 +125,8 @@ QString ReadJournalFile(const QString& fileName, QByteArray& bytes)
 QString WriteJournalFile(const QString& fileName, const QByteArray& bytes)
 {
     QSaveFile file(fileName);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
-        && file.commit();
+    const bool written
+        = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     if (!written)
         return FileError(QStringLiteral("Не удалось записать файл"), fileName, file.errorString());
     return {};

@@ -1,6 +1,7 @@
 #include "MAIN.h"
 
 #include <QDateTime>
+#include <QFont>
 
 #include "AstGraph.h"
 #include "ButtonPictures.h"
@@ -148,4 +149,13 @@ void TForm1::SaveJournal(const QString& fileName)
     const QString error = WriteJournalFile(fileName, journal.bytes);
     if (!error.isEmpty())
         Dialogs().ShowMessage(error);
+}
+
+void SubstituteWindowFonts()
+{
+    // The narrow faces first, so that the captions fit their boxes as they
+    // do on Windows.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+        { QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Nimbus Sans"),
+            QStringLiteral("DejaVu Sans") });
 }

@@ -20,12 +20,16 @@ extern TVtoH Flight;
 // The one chart object, bound to Img1 and Flight while the window exists.
 extern TAstGraph* Graph;
 
+// Gives the window's font face, rarely installed outside Windows, faces with
+// Cyrillic that are; called once before the window is made.
+void SubstituteWindowFonts();
+
 class TForm1 : public QWidget, public Ui::TForm1 {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget* parent = nullptr); // FormCreate
-    ~TForm1() override;                         // FormDestroy
+    ~TForm1() override; // FormDestroy
 
     TFileDialog OpenDialog1;
     TFileDialog SaveDialog1;

@@ -1,7 +1,6 @@
 // Program entry: the application object, the main window, the message loop.
 
 #include <QApplication>
-#include <QFont>
 #include <exception>
 
 #include "Dialogs.h"
@@ -31,11 +30,7 @@ public:
 int main(int argc, char** argv)
 {
     TApplication application(argc, argv);
-    // The window's font face is rarely installed outside Windows: take the
-    // first of these faces with Cyrillic that is there, the narrow ones first
-    // so that the captions fit their boxes as they do on Windows.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
+    SubstituteWindowFonts();
 
     TForm1 form;
     form.show();

@@ -3,7 +3,6 @@
 // until it is killed: scripts/run-screenshot.sh takes the picture.
 
 #include <QApplication>
-#include <QFont>
 #include <QTimer>
 
 #include "MAIN.h"
@@ -11,12 +10,13 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+    SubstituteWindowFonts();
 
     TForm1 form;
     form.move(0, 0);
     form.show();
     QTimer::singleShot(200, &form, [&form] {
+        form.PageControl1->setCurrentWidget(form.TabSheet1);
         form.btnRunSpeedClick();
         form.PageControl2->setCurrentWidget(form.TabSheet4);
     });

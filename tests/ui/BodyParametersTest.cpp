@@ -41,24 +41,24 @@ struct BodyCase {
 TEST_F(BodyParameters, DerivesAndJournalsTheValuesOfCatalogueBodies)
 {
     const std::vector<BodyCase> cases = {
-        {"first body", 2.59076e20L, 262700, 0.005L, 256.5543366312366L, 0.2505524463048872L,
-         0.025598865668133L,
-         {QStringLiteral("Масса объекта (кг.) = 2,59076E20"),
-          QStringLiteral("Средний радиус объекта (м.) = 262700"),
-          QStringLiteral("Первая космическая скорость (м./сек.) = 256,554336631237"),
-          QStringLiteral("Ускорение свободного падения на поверхности (м./сек.^2) = "
-                         "0,250552446304887"),
-          QStringLiteral("Толерантность для выбора длительности участка (%) = 0,005"),
-          QStringLiteral("Длительность участка (сек.) = 0,025598865668133"), Separator}},
-        {"Earth", 5.97426e24L, 6378700, 0.09L, 7906.272448365877L, 9.79966827532089L,
-         0.3630554118576166L,
-         {QStringLiteral("Масса объекта (кг.) = 5,97426E24"),
-          QStringLiteral("Средний радиус объекта (м.) = 6378700"),
-          QStringLiteral("Первая космическая скорость (м./сек.) = 7906,27244836588"),
-          QStringLiteral("Ускорение свободного падения на поверхности (м./сек.^2) = "
-                         "9,79966827532089"),
-          QStringLiteral("Толерантность для выбора длительности участка (%) = 0,09"),
-          QStringLiteral("Длительность участка (сек.) = 0,363055411857617"), Separator}},
+        { "first body", 2.59076e20L, 262700, 0.005L, 256.5543366312366L, 0.2505524463048872L,
+            0.025598865668133L,
+            { QStringLiteral("Масса объекта (кг.) = 2,59076E20"),
+                QStringLiteral("Средний радиус объекта (м.) = 262700"),
+                QStringLiteral("Первая космическая скорость (м./сек.) = 256,554336631237"),
+                QStringLiteral("Ускорение свободного падения на поверхности (м./сек.^2) = "
+                               "0,250552446304887"),
+                QStringLiteral("Толерантность для выбора длительности участка (%) = 0,005"),
+                QStringLiteral("Длительность участка (сек.) = 0,025598865668133"), Separator } },
+        { "Earth", 5.97426e24L, 6378700, 0.09L, 7906.272448365877L, 9.79966827532089L,
+            0.3630554118576166L,
+            { QStringLiteral("Масса объекта (кг.) = 5,97426E24"),
+                QStringLiteral("Средний радиус объекта (м.) = 6378700"),
+                QStringLiteral("Первая космическая скорость (м./сек.) = 7906,27244836588"),
+                QStringLiteral("Ускорение свободного падения на поверхности (м./сек.^2) = "
+                               "9,79966827532089"),
+                QStringLiteral("Толерантность для выбора длительности участка (%) = 0,09"),
+                QStringLiteral("Длительность участка (сек.) = 0,363055411857617"), Separator } },
     };
     for (const BodyCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,15 +93,15 @@ TEST_F(BodyParameters, ValuesOutsideTheirRangesGoOnWithTheBound)
         QString journalText;
     };
     const std::vector<Case> cases = {
-        {"mass below", 5e9L, 262700, 0.005L, form->edtM, QStringLiteral("Масса объекта"),
-         QStringLiteral("10000000001"), &TVtoH::Mass, 1e10L, 0,
-         QStringLiteral("Масса объекта (кг.) = 10000000000")},
-        {"radius above", 2.59076e20L, 8e6L, 0.005L, form->edtR,
-         QStringLiteral("Средний радиус объекта"), QStringLiteral("6999999,9993"), &TVtoH::Radius,
-         7000000, 1, QStringLiteral("Средний радиус объекта (м.) = 7000000")},
-        {"tolerance above", 2.59076e20L, 262700, 0.5L, form->edtGamma,
-         QStringLiteral("Толерантность"), QStringLiteral("0,09999999999"), &TVtoH::Tolerance,
-         0.1L, 4, QStringLiteral("Толерантность для выбора длительности участка (%) = 0,1")},
+        { "mass below", 5e9L, 262700, 0.005L, form->edtM, QStringLiteral("Масса объекта"),
+            QStringLiteral("10000000001"), &TVtoH::Mass, 1e10L, 0,
+            QStringLiteral("Масса объекта (кг.) = 10000000000") },
+        { "radius above", 2.59076e20L, 8e6L, 0.005L, form->edtR,
+            QStringLiteral("Средний радиус объекта"), QStringLiteral("6999999,9993"),
+            &TVtoH::Radius, 7000000, 1, QStringLiteral("Средний радиус объекта (м.) = 7000000") },
+        { "tolerance above", 2.59076e20L, 262700, 0.5L, form->edtGamma,
+            QStringLiteral("Толерантность"), QStringLiteral("0,09999999999"), &TVtoH::Tolerance,
+            0.1L, 4, QStringLiteral("Толерантность для выбора длительности участка (%) = 0,1") },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,7 +124,7 @@ TEST_F(BodyParameters, BoundsThemselvesPassWithoutMessage)
     struct Case {
         Real mass, radius, tolerance;
     };
-    const std::vector<Case> cases = {{1e10L, 20000, 0.002L}, {1e26L, 7000000, 0.1L}};
+    const std::vector<Case> cases = { { 1e10L, 20000, 0.002L }, { 1e26L, 7000000, 0.1L } };
     for (const Case& c : cases) {
         CalcFor(c.mass, c.radius, c.tolerance);
         EXPECT_EQ(Flight.Mass, c.mass);
@@ -141,8 +141,8 @@ TEST_F(BodyParameters, EveryCallAppendsSevenLinesEndingWithTheSeparator)
         Real mass, radius, tolerance;
     };
     const std::vector<Case> cases = {
-        {"all in range", 2.59076e20L, 262700, 0.005L},
-        {"all out of range", 1e27L, 100, -1},
+        { "all in range", 2.59076e20L, 262700, 0.005L },
+        { "all out of range", 1e27L, 100, -1 },
     };
     for (const Case& c : cases) {
         const QStringList lines = CalcFor(c.mass, c.radius, c.tolerance);
@@ -164,7 +164,7 @@ public:
 
     std::vector<int> lineCounts;
 
-    void ShowMessage(const QString&) override {}
+    void ShowMessage(const QString&) override { }
     void InformationOk(const QString&) override
     {
         lineCounts.push_back(journal->document()->blockCount());
@@ -182,7 +182,7 @@ TEST_F(BodyParameters, ToleranceMessageComesAfterSpeedAndGravityLines)
     JournalAtMessage recorder(form->MemReport);
     const int before = form->MemReport->document()->blockCount();
     CalcFor(5e9L, 262700, 0.5L);
-    EXPECT_EQ(recorder.lineCounts, (std::vector<int>{before, before + 4}));
+    EXPECT_EQ(recorder.lineCounts, (std::vector<int> { before, before + 4 }));
 }
 
 } // namespace

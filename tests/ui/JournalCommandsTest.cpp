@@ -68,9 +68,10 @@ TEST_F(JournalCommands, DialogsOfferJournalFiles)
 {
     form->btnRepOpen->click();
     form->btnRepSave->click();
-    EXPECT_EQ(dialogs.Texts(Kind::Open), QStringList{QStringLiteral("Файлы журнала(*.txt)|*.TXT")});
-    EXPECT_EQ(dialogs.Texts(Kind::Save),
-              QStringList{QStringLiteral("Файлы журнала (*.txt)|*.TXT")});
+    EXPECT_EQ(
+        dialogs.Texts(Kind::Open), QStringList { QStringLiteral("Файлы журнала(*.txt)|*.TXT") });
+    EXPECT_EQ(
+        dialogs.Texts(Kind::Save), QStringList { QStringLiteral("Файлы журнала (*.txt)|*.TXT") });
 }
 
 TEST_F(JournalCommands, CancelledDialogsChangeNothing)
@@ -90,10 +91,10 @@ TEST_F(JournalCommands, SaveAppliesTheExtensionRule)
         QString written;
     };
     const std::vector<Case> cases = {
-        {QStringLiteral("report"), QStringLiteral("report.txt")},
-        {QStringLiteral("report.TXT"), QStringLiteral("report.TXT")},
-        {QStringLiteral("report.log"), QStringLiteral("report.log.txt")},
-        {QStringLiteral("v1.2/report"), QStringLiteral("v1.2/report.txt")},
+        { QStringLiteral("report"), QStringLiteral("report.txt") },
+        { QStringLiteral("report.TXT"), QStringLiteral("report.TXT") },
+        { QStringLiteral("report.log"), QStringLiteral("report.log.txt") },
+        { QStringLiteral("v1.2/report"), QStringLiteral("v1.2/report.txt") },
     };
     ASSERT_TRUE(QDir(directory.path()).mkdir(QStringLiteral("v1.2")));
     SetJournal(QStringLiteral("строка\n"));
@@ -112,7 +113,7 @@ TEST_F(JournalCommands, OverwriteAnsweredNoLeavesTheFileUntouched)
     dialogs.yesNoAnswers.push_back(false);
     SaveAs(QStringLiteral("report"));
 
-    EXPECT_EQ(dialogs.Texts(Kind::InformationYesNo), QStringList{OverwriteQuestion});
+    EXPECT_EQ(dialogs.Texts(Kind::InformationYesNo), QStringList { OverwriteQuestion });
     EXPECT_EQ(ReadFile(QStringLiteral("report.txt")), QByteArray("old content"));
 }
 
@@ -127,9 +128,10 @@ TEST_F(JournalCommands, OverwriteAnsweredYesReplacesTheFile)
 
 TEST_F(JournalCommands, LoadReplacesTheWholeJournal)
 {
-    WriteFile(QStringLiteral("old.txt"), "\xCF\xE5\xF0\xE2\xE0\xFF\r\n\xC2\xF2\xEE\xF0\xE0\xFF\r\n");
+    WriteFile(
+        QStringLiteral("old.txt"), "\xCF\xE5\xF0\xE2\xE0\xFF\r\n\xC2\xF2\xEE\xF0\xE0\xFF\r\n");
     Load(QStringLiteral("old.txt"));
-    EXPECT_EQ(JournalLines(), (QStringList{QStringLiteral("Первая"), QStringLiteral("Вторая")}));
+    EXPECT_EQ(JournalLines(), (QStringList { QStringLiteral("Первая"), QStringLiteral("Вторая") }));
     EXPECT_TRUE(dialogs.Texts(Kind::Message).isEmpty());
 }
 
@@ -140,15 +142,15 @@ TEST_F(JournalCommands, LoadGivesOneLinePerFileLineWhateverTheLineEnds)
         QByteArray bytes;
     };
     const std::vector<Case> cases = {
-        {"LF only", "one\ntwo\nthree\n"},
-        {"CR only", "one\rtwo\rthree\r"},
-        {"mixed", "one\r\ntwo\rthree\n"},
+        { "LF only", "one\ntwo\nthree\n" },
+        { "CR only", "one\rtwo\rthree\r" },
+        { "mixed", "one\r\ntwo\rthree\n" },
     };
     for (const Case& c : cases) {
         WriteFile(QStringLiteral("lines.txt"), c.bytes);
         Load(QStringLiteral("lines.txt"));
-        EXPECT_EQ(JournalLines(), (QStringList{QStringLiteral("one"), QStringLiteral("two"),
-                                               QStringLiteral("three")}))
+        EXPECT_EQ(JournalLines(),
+            (QStringList { QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three") }))
             << c.name;
     }
 }
@@ -162,8 +164,9 @@ TEST_F(JournalCommands, SaveLoadSaveGivesTheSameBytes)
     SaveAs(QStringLiteral("second.txt"));
 
     const QByteArray first = ReadFile(QStringLiteral("first.txt"));
-    EXPECT_TRUE(first.startsWith("\xC6\xF3\xF0\xED\xE0\xEB \xEE\xF2\xEA\xF0\xFB\xF2: 05.03.2024\r\n\r\n"
-                                 "\xCC\xE0\xF1\xF1\xE0\xA0= 1E20\t\xEA\xE3\r\n"));
+    EXPECT_TRUE(
+        first.startsWith("\xC6\xF3\xF0\xED\xE0\xEB \xEE\xF2\xEA\xF0\xFB\xF2: 05.03.2024\r\n\r\n"
+                         "\xCC\xE0\xF1\xF1\xE0\xA0= 1E20\t\xEA\xE3\r\n"));
     EXPECT_EQ(first.count("\r\n"), 3);
     EXPECT_EQ(first.count('\r'), 3);
     EXPECT_EQ(ReadFile(QStringLiteral("second.txt")), first);
@@ -182,7 +185,7 @@ TEST_F(JournalCommands, CharactersOutsideTheCodePageAskFirstAndNoWritesNothing)
     dialogs.yesNoAnswers.push_back(false);
     SaveAs(QStringLiteral("report.txt"));
 
-    EXPECT_EQ(dialogs.Texts(Kind::InformationYesNo), QStringList{LossySaveQuestion});
+    EXPECT_EQ(dialogs.Texts(Kind::InformationYesNo), QStringList { LossySaveQuestion });
     EXPECT_FALSE(QFile::exists(PathOf(QStringLiteral("report.txt"))));
 }
 
@@ -191,13 +194,14 @@ TEST_F(JournalCommands, CharactersOutsideTheCodePageBecomeQuestionMarksOnYes)
     SetJournal(QStringLiteral("Привет 日本\n"));
     dialogs.yesNoAnswers.push_back(true);
     SaveAs(QStringLiteral("report.txt"));
-    EXPECT_EQ(ReadFile(QStringLiteral("report.txt")), QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2 ??\r\n"));
+    EXPECT_EQ(
+        ReadFile(QStringLiteral("report.txt")), QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2 ??\r\n"));
 }
 
 TEST_F(JournalCommands, FileThatCannotBeReadLeavesTheJournalAndIsReported)
 {
     ASSERT_TRUE(QDir(directory.path()).mkdir(QStringLiteral("folder.txt")));
-    for (const QString& name : {QStringLiteral("missing.txt"), QStringLiteral("folder.txt")}) {
+    for (const QString& name : { QStringLiteral("missing.txt"), QStringLiteral("folder.txt") }) {
         dialogs.shown.clear();
         const QString journal = JournalText(form->MemReport);
         Load(name);
@@ -205,8 +209,7 @@ TEST_F(JournalCommands, FileThatCannotBeReadLeavesTheJournalAndIsReported)
         const QStringList messages = dialogs.Texts(Kind::Message);
         ASSERT_EQ(messages.size(), 1) << name.toStdString();
         EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Не удалось открыть файл «")
-                                           + QDir::toNativeSeparators(PathOf(name))
-                                           + QStringLiteral("»:\r\n")))
+            + QDir::toNativeSeparators(PathOf(name)) + QStringLiteral("»:\r\n")))
             << messages[0].toStdString();
         EXPECT_GT(messages[0].size(), messages[0].indexOf(u'\n') + 1) << "no reason given";
         EXPECT_EQ(JournalText(form->MemReport), journal);
@@ -221,8 +224,7 @@ TEST_F(JournalCommands, FileThatCannotBeWrittenIsReported)
     const QStringList messages = dialogs.Texts(Kind::Message);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Не удалось записать файл «")
-                                       + QDir::toNativeSeparators(PathOf(name))
-                                       + QStringLiteral("»:\r\n")))
+        + QDir::toNativeSeparators(PathOf(name)) + QStringLiteral("»:\r\n")))
         << messages[0].toStdString();
     EXPECT_FALSE(QFile::exists(PathOf(name)));
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "QtPrinting.h"
 #include "Journal.h"
 
 namespace {
@@ -22,17 +23,16 @@ using OpeningLine = RussianLocale;
 
 TEST_F(OpeningLine, HoldsShortDateAndLongTime)
 {
-    const QString line = JournalOpeningLine(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
-    EXPECT_TRUE(line.startsWith(QStringLiteral("Журнал открыт: 05.03.2024 14:07:09")))
-        << line.toStdString();
+    EXPECT_EQ(JournalOpeningLine(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))),
+        QStringLiteral("Журнал открыт: 05.03.2024 14:07:09"));
 }
 
 TEST_F(OpeningLine, LeavesTheTimeOutAtExactlyMidnight)
 {
     EXPECT_EQ(JournalOpeningLine(QDateTime(QDate(2024, 3, 5), QTime(0, 0, 0))),
-              QStringLiteral("Журнал открыт: 05.03.2024"));
-    EXPECT_TRUE(JournalOpeningLine(QDateTime(QDate(2024, 3, 5), QTime(0, 0, 1)))
-                    .startsWith(QStringLiteral("Журнал открыт: 05.03.2024 00:00:01")));
+        QStringLiteral("Журнал открыт: 05.03.2024"));
+    EXPECT_EQ(JournalOpeningLine(QDateTime(QDate(2024, 3, 5), QTime(0, 0, 1))),
+        QStringLiteral("Журнал открыт: 05.03.2024 00:00:01"));
 }
 
 TEST(JournalText, KeepsEveryCharacterAndEndsLinesWithNewline)
@@ -67,11 +67,11 @@ TEST(EncodeJournal, WritesWindows1251WithCrLf)
         QByteArray bytes;
     };
     const std::vector<Case> cases = {
-        {"empty", QString(), QByteArray()},
-        {"line breaks", QStringLiteral("a\n\nb\n"), QByteArray("a\r\n\r\nb\r\n")},
-        {"Cyrillic", QStringLiteral("ЁёЯя"), Bytes({0xA8, 0xB8, 0xDF, 0xFF})},
-        {"no-break space and euro", QStringLiteral("\u00A0€"), Bytes({0xA0, 0x88})},
-        {"control characters", QStringLiteral("\t\u001A"), Bytes({0x09, 0x1A})},
+        { "empty", QString(), QByteArray() },
+        { "line breaks", QStringLiteral("a\n\nb\n"), QByteArray("a\r\n\r\nb\r\n") },
+        { "Cyrillic", QStringLiteral("ЁёЯя"), Bytes({ 0xA8, 0xB8, 0xDF, 0xFF }) },
+        { "no-break space and euro", QStringLiteral("\u00A0€"), Bytes({ 0xA0, 0x88 }) },
+        { "control characters", QStringLiteral("\t\u001A"), Bytes({ 0x09, 0x1A }) },
     };
     for (const Case& c : cases) {
         const TJournalBytes encoded = EncodeJournal(c.text);
@@ -88,10 +88,10 @@ TEST(EncodeJournal, ReplacesEachCharacterItCannotHoldByAQuestionMark)
         QByteArray bytes;
     };
     const std::vector<Case> cases = {
-        {"ideographs", QStringLiteral("я日本\n"), Bytes({0xFF, '?', '?', '\r', '\n'})},
-        {"surrogate pair", QString::fromUcs4(U"a\U0001F600b"), QByteArray("a?b")},
-        {"lone surrogate", QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"),
-         QByteArray("a?b")},
+        { "ideographs", QStringLiteral("я日本\n"), Bytes({ 0xFF, '?', '?', '\r', '\n' }) },
+        { "surrogate pair", QString::fromUcs4(U"a\U0001F600b"), QByteArray("a?b") },
+        { "lone surrogate", QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"),
+            QByteArray("a?b") },
     };
     for (const Case& c : cases) {
         const TJournalBytes encoded = EncodeJournal(c.text);
@@ -108,12 +108,12 @@ TEST(DecodeJournal, ReadsWindows1251AndEveryKindOfLineEnd)
         QString text;
     };
     const std::vector<Case> cases = {
-        {"CR LF", QByteArray("a\r\nb\r\n"), QStringLiteral("a\nb\n")},
-        {"LF only", QByteArray("a\nb\nc"), QStringLiteral("a\nb\nc")},
-        {"CR only", QByteArray("a\rb\rc\r"), QStringLiteral("a\nb\nc\n")},
-        {"LF before CR", QByteArray("a\n\rb"), QStringLiteral("a\n\nb")},
-        {"doubled CR before LF", QByteArray("a\r\r\nb"), QStringLiteral("a\n\nb")},
-        {"Cyrillic", Bytes({0xCF, 0xF0, 0xE8, 0xE2, 0xE5, 0xF2}), QStringLiteral("Привет")},
+        { "CR LF", QByteArray("a\r\nb\r\n"), QStringLiteral("a\nb\n") },
+        { "LF only", QByteArray("a\nb\nc"), QStringLiteral("a\nb\nc") },
+        { "CR only", QByteArray("a\rb\rc\r"), QStringLiteral("a\nb\nc\n") },
+        { "LF before CR", QByteArray("a\n\rb"), QStringLiteral("a\n\nb") },
+        { "doubled CR before LF", QByteArray("a\r\r\nb"), QStringLiteral("a\n\nb") },
+        { "Cyrillic", Bytes({ 0xCF, 0xF0, 0xE8, 0xE2, 0xE5, 0xF2 }), QStringLiteral("Привет") },
     };
     for (const Case& c : cases)
         EXPECT_EQ(DecodeJournal(c.bytes), c.text) << c.name;

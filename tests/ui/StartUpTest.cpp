@@ -30,16 +30,16 @@ TEST_F(StartUp, BodyListHoldsTheCatalogueWithTheFirstBodyShown)
 TEST_F(StartUp, FieldsHoldTheFirstBodyAndTheDefaults)
 {
     const std::vector<std::pair<QLineEdit*, QString>> fields = {
-        {form->edtName, QStringLiteral(" Астероид Веста")},
-        {form->edtM, QStringLiteral("2,59076E20")},
-        {form->edtR, QStringLiteral("262700")},
-        {form->edtGamma, QStringLiteral("0,005")},
-        {form->edtAlpha, QStringLiteral("45")},
-        {form->edtUpDn, QStringLiteral("0")},
-        {form->edtRqSpeed, QStringLiteral("50")},
-        {form->edtRqDist, QStringLiteral("5000")},
-        {form->edtCalcDist, QString()},
-        {form->edtCalcSpeed, QString()},
+        { form->edtName, QStringLiteral(" Астероид Веста") },
+        { form->edtM, QStringLiteral("2,59076E20") },
+        { form->edtR, QStringLiteral("262700") },
+        { form->edtGamma, QStringLiteral("0,005") },
+        { form->edtAlpha, QStringLiteral("45") },
+        { form->edtUpDn, QStringLiteral("0") },
+        { form->edtRqSpeed, QStringLiteral("50") },
+        { form->edtRqDist, QStringLiteral("5000") },
+        { form->edtCalcDist, QString() },
+        { form->edtCalcSpeed, QString() },
     };
     for (const auto& [field, text] : fields)
         EXPECT_EQ(field->text(), text) << field->objectName().toStdString();
@@ -56,7 +56,7 @@ TEST_F(StartUp, JournalHoldsOnlyTheOpeningLine)
     const QStringList lines = JournalLines();
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Журнал открыт: ")
-                                    + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)))
+        + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)))
         << lines[0].toStdString();
     EXPECT_TRUE(JournalText(form->MemReport).endsWith(u'\n'));
 }
@@ -89,30 +89,30 @@ TEST_F(StartUp, NumbersFollowThePointSeparator)
 TEST_F(StartUp, CaptionsAreExact)
 {
     EXPECT_EQ(form->windowTitle(),
-              QStringLiteral("  Ver.3.3.  Простейшие баллистические расчеты на астрономических "
-                             "объектах с малой гравитацией"));
+        QStringLiteral("  Ver.3.3.  Простейшие баллистические расчеты на астрономических "
+                       "объектах с малой гравитацией"));
     const std::vector<std::tuple<QTabWidget*, int, QString>> tabs = {
-        {form->PageControl1, 0, QStringLiteral(" Скорость ")},
-        {form->PageControl1, 1, QStringLiteral(" Дальность  ")},
-        {form->PageControl2, 0, QStringLiteral("  Журнал операций  ")},
-        {form->PageControl2, 1, QStringLiteral("  График траектории и поверхности  ")},
+        { form->PageControl1, 0, QStringLiteral(" Скорость ") },
+        { form->PageControl1, 1, QStringLiteral(" Дальность  ") },
+        { form->PageControl2, 0, QStringLiteral("  Журнал операций  ") },
+        { form->PageControl2, 1, QStringLiteral("  График траектории и поверхности  ") },
     };
     for (const auto& [pages, index, caption] : tabs)
         EXPECT_EQ(pages->tabText(index), caption) << caption.toStdString();
 
     const std::vector<std::pair<QLabel*, QString>> labels = {
-        {form->Label3, QStringLiteral("ВЫБРАТЬ : Объект")},
-        {form->Label4, QStringLiteral("Поля для ручной корректировки")},
-        {form->lbl1, QStringLiteral("Название выбранного объекта")},
-        {form->lbl2, QStringLiteral("Масса объекта (кг.)")},
-        {form->lbl3, QStringLiteral("Радиус объекта (м.)")},
-        {form->lbl4, QStringLiteral("(%) Толерантность для выбора длительности участка")},
-        {form->lbl8, QStringLiteral("ВЫБРАТЬ : Угол пуска (град.)")},
-        {form->Label5, QStringLiteral("ВЫБРАТЬ : Высоту контакта (м.)")},
-        {form->lbl7, QStringLiteral("ВЫБАТЬ : Скорость пуска (м./сек.)")},
-        {form->lbl13, QStringLiteral("РЕЗУЛЬТАТ : Дальность полета (м.)")},
-        {form->Label2, QStringLiteral("ВЫБРАТЬ : Дальность полета (м.)")},
-        {form->Label9, QStringLiteral("РЕЗУЛЬТАТ : Скорость пуска  (м./сек.)")},
+        { form->Label3, QStringLiteral("ВЫБРАТЬ : Объект") },
+        { form->Label4, QStringLiteral("Поля для ручной корректировки") },
+        { form->lbl1, QStringLiteral("Название выбранного объекта") },
+        { form->lbl2, QStringLiteral("Масса объекта (кг.)") },
+        { form->lbl3, QStringLiteral("Радиус объекта (м.)") },
+        { form->lbl4, QStringLiteral("(%) Толерантность для выбора длительности участка") },
+        { form->lbl8, QStringLiteral("ВЫБРАТЬ : Угол пуска (град.)") },
+        { form->Label5, QStringLiteral("ВЫБРАТЬ : Высоту контакта (м.)") },
+        { form->lbl7, QStringLiteral("ВЫБАТЬ : Скорость пуска (м./сек.)") },
+        { form->lbl13, QStringLiteral("РЕЗУЛЬТАТ : Дальность полета (м.)") },
+        { form->Label2, QStringLiteral("ВЫБРАТЬ : Дальность полета (м.)") },
+        { form->Label9, QStringLiteral("РЕЗУЛЬТАТ : Скорость пуска  (м./сек.)") },
     };
     for (const auto& [label, caption] : labels)
         EXPECT_EQ(label->text(), caption) << label->objectName().toStdString();
@@ -126,23 +126,39 @@ TEST_F(StartUp, ControlsSitInTheirParentsAtTheirPlaces)
         QRect geometry;
     };
     const std::vector<Place> places = {
-        {"Label3", "Form1", {16, 8, 169, 17}},        {"cbbAst", "Form1", {16, 27, 193, 21}},
-        {"Panel2", "Form1", {10, 86, 211, 219}},      {"lbl1", "Panel2", {20, 7, 169, 24}},
-        {"edtName", "Panel2", {12, 30, 185, 21}},     {"lbl2", "Panel2", {35, 56, 138, 21}},
-        {"edtM", "Panel2", {35, 75, 140, 21}},        {"lbl3", "Panel2", {32, 102, 138, 21}},
-        {"edtR", "Panel2", {33, 123, 140, 21}},       {"lbl4", "Panel2", {23, 150, 161, 29}},
-        {"edtGamma", "Panel2", {34, 182, 140, 21}},   {"lbl8", "Form1", {16, 309, 81, 44}},
-        {"Label5", "Form1", {120, 309, 73, 44}},      {"edtAlpha", "Form1", {13, 353, 100, 21}},
-        {"edtUpDn", "Form1", {120, 353, 100, 21}},    {"PageControl1", "Form1", {8, 393, 217, 160}},
-        {"lbl7", "TabSheet1", {6, 8, 131, 25}},       {"btnRunSpeed", "TabSheet1", {168, 8, 25, 25}},
-        {"edtRqSpeed", "TabSheet1", {8, 40, 185, 21}}, {"lbl13", "TabSheet1", {10, 65, 123, 25}},
-        {"edtCalcDist", "TabSheet1", {8, 96, 185, 21}}, {"Label2", "TabSheet2", {8, 8, 131, 25}},
-        {"btnRunDist", "TabSheet2", {168, 8, 25, 25}}, {"edtRqDist", "TabSheet2", {8, 40, 185, 21}},
-        {"Label9", "TabSheet2", {7, 65, 135, 32}},    {"edtCalcSpeed", "TabSheet2", {8, 96, 186, 21}},
-        {"PageControl2", "Form1", {232, 8, 705, 545}}, {"MemReport", "TabSheet3", {8, 8, 681, 465}},
-        {"btnRepClear", "TabSheet3", {6, 483, 25, 25}}, {"btnRepOpen", "TabSheet3", {118, 483, 25, 25}},
-        {"btnRepSave", "TabSheet3", {158, 483, 25, 25}}, {"Panel1", "TabSheet4", {8, 8, 681, 505}},
-        {"Img1", "Panel1", {1, 1, 679, 504}},
+        { "Label3", "Form1", { 16, 8, 169, 17 } },
+        { "cbbAst", "Form1", { 16, 27, 193, 21 } },
+        { "Panel2", "Form1", { 10, 86, 211, 219 } },
+        { "lbl1", "Panel2", { 20, 7, 169, 24 } },
+        { "edtName", "Panel2", { 12, 30, 185, 21 } },
+        { "lbl2", "Panel2", { 35, 56, 138, 21 } },
+        { "edtM", "Panel2", { 35, 75, 140, 21 } },
+        { "lbl3", "Panel2", { 32, 102, 138, 21 } },
+        { "edtR", "Panel2", { 33, 123, 140, 21 } },
+        { "lbl4", "Panel2", { 23, 150, 161, 29 } },
+        { "edtGamma", "Panel2", { 34, 182, 140, 21 } },
+        { "lbl8", "Form1", { 16, 309, 81, 44 } },
+        { "Label5", "Form1", { 120, 309, 73, 44 } },
+        { "edtAlpha", "Form1", { 13, 353, 100, 21 } },
+        { "edtUpDn", "Form1", { 120, 353, 100, 21 } },
+        { "PageControl1", "Form1", { 8, 393, 217, 160 } },
+        { "lbl7", "TabSheet1", { 6, 8, 131, 25 } },
+        { "btnRunSpeed", "TabSheet1", { 168, 8, 25, 25 } },
+        { "edtRqSpeed", "TabSheet1", { 8, 40, 185, 21 } },
+        { "lbl13", "TabSheet1", { 10, 65, 123, 25 } },
+        { "edtCalcDist", "TabSheet1", { 8, 96, 185, 21 } },
+        { "Label2", "TabSheet2", { 8, 8, 131, 25 } },
+        { "btnRunDist", "TabSheet2", { 168, 8, 25, 25 } },
+        { "edtRqDist", "TabSheet2", { 8, 40, 185, 21 } },
+        { "Label9", "TabSheet2", { 7, 65, 135, 32 } },
+        { "edtCalcSpeed", "TabSheet2", { 8, 96, 186, 21 } },
+        { "PageControl2", "Form1", { 232, 8, 705, 545 } },
+        { "MemReport", "TabSheet3", { 8, 8, 681, 465 } },
+        { "btnRepClear", "TabSheet3", { 6, 483, 25, 25 } },
+        { "btnRepOpen", "TabSheet3", { 118, 483, 25, 25 } },
+        { "btnRepSave", "TabSheet3", { 158, 483, 25, 25 } },
+        { "Panel1", "TabSheet4", { 8, 8, 681, 505 } },
+        { "Img1", "Panel1", { 1, 1, 679, 504 } },
     };
     for (const Place& place : places) {
         const auto* widget = form->findChild<QWidget*>(QString::fromLatin1(place.name));
@@ -165,8 +181,8 @@ TEST_F(StartUp, JournalMemoIsEditableAndWrapsWithBothScrollBars)
 
 TEST_F(StartUp, SpeedButtonsShowPicturesOnlyAndTakeNoFocus)
 {
-    for (QToolButton* button : {form->btnRunSpeed, form->btnRunDist, form->btnRepClear,
-                                form->btnRepOpen, form->btnRepSave}) {
+    for (QToolButton* button : { form->btnRunSpeed, form->btnRunDist, form->btnRepClear,
+             form->btnRepOpen, form->btnRepSave }) {
         EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
         EXPECT_TRUE(button->text().isEmpty()) << button->objectName().toStdString();
         EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
@@ -180,9 +196,20 @@ TEST_F(StartUp, KeyboardOrderFollowsTheForm)
     QWidget* speedTabs = form->PageControl1->findChild<QTabBar*>();
     QWidget* journalTabs = form->PageControl2->findChild<QTabBar*>();
     const std::vector<QWidget*> expected = {
-        form->cbbAst,   speedTabs,     form->edtRqSpeed, form->edtCalcDist, form->edtRqDist,
-        form->edtCalcSpeed, form->edtAlpha, form->edtName, form->edtM,     form->edtR,
-        form->edtGamma, form->edtUpDn, journalTabs,      form->MemReport,
+        form->cbbAst,
+        speedTabs,
+        form->edtRqSpeed,
+        form->edtCalcDist,
+        form->edtRqDist,
+        form->edtCalcSpeed,
+        form->edtAlpha,
+        form->edtName,
+        form->edtM,
+        form->edtR,
+        form->edtGamma,
+        form->edtUpDn,
+        journalTabs,
+        form->MemReport,
     };
     std::vector<QWidget*> chain;
     QWidget* widget = form->cbbAst;

@@ -1,0 +1,17 @@
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include "Dialogs.h"
+#include "QtPrinting.h"
+
+TEST(QtFileFilter, ShowsTheDisplayTextAndMatchesTheExtensionInAnyCase)
+{
+    const QString filter = QtFileFilter(QStringLiteral("Файлы журнала(*.txt)|*.TXT"));
+    EXPECT_EQ(filter, QStringLiteral("Файлы журнала(*.txt) (*.[tT][xX][tT])"));
+
+    const QRegularExpression pattern(
+        QRegularExpression::wildcardToRegularExpression(QStringLiteral("*.[tT][xX][tT]")));
+    for (const char* name : {"report.txt", "REPORT.TXT", "Report.Txt"})
+        EXPECT_TRUE(pattern.match(QString::fromLatin1(name)).hasMatch()) << name;
+    EXPECT_FALSE(pattern.match(QStringLiteral("report.log")).hasMatch());
+}
