@@ -8,7 +8,7 @@
 
 void TForm1::CalcBodyParameters()
 {
-    const QString separator = QStringLiteral("-").repeated(40);
+    const QString separator = SeparatorLine();
 
     Flight.Mass = RangeCheck(edtM, QStringLiteral("Масса объекта"), 1e10L, 1e26L, Flight.Mass);
     JournalAddValue(MemReport, QStringLiteral("Масса объекта (кг.)"), Flight.Mass);

@@ -1,9 +1,10 @@
 #include "Dialogs.h"
 
+#include "BusyCursor.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <vector>
 
 namespace {
 
@@ -20,29 +21,6 @@ QString AnyCasePattern(const QString& pattern)
     }
     return result;
 }
-
-// While a modal box or dialog is open, the busy cursor of a run gives way to
-// the normal one, so that the user can answer; it comes back afterwards.
-class TCursorPause {
-public:
-    TCursorPause()
-    {
-        while (QApplication::overrideCursor() != nullptr) {
-            paused.push_back(*QApplication::overrideCursor());
-            QApplication::restoreOverrideCursor();
-        }
-    }
-    ~TCursorPause()
-    {
-        for (auto cursor = paused.rbegin(); cursor != paused.rend(); ++cursor)
-            QApplication::setOverrideCursor(*cursor);
-    }
-    TCursorPause(const TCursorPause&) = delete;
-    TCursorPause& operator=(const TCursorPause&) = delete;
-
-private:
-    std::vector<QCursor> paused;
-};
 
 int Run(QMessageBox& box)
 {

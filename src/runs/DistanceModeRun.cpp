@@ -4,9 +4,7 @@
 
 #include <cmath>
 
-#include "AstGraph.h"
 #include "BusyCursor.h"
-#include "Dialogs.h"
 #include "MAIN.h"
 #include "RunSteps.h"
 
@@ -19,26 +17,17 @@ void TForm1::RunDistanceMode()
     // The search may take seconds: show the journal as it stands now.
     MemReport->viewport()->repaint();
     const QString separator = SeparatorLine();
-    JournalAdd(MemReport, QString());
-    JournalAdd(MemReport, separator);
-    JournalAdd(MemReport, edtName->text());
-    JournalAdd(MemReport, separator);
+    JournalHeader(*this);
     FreeTrace(Flight);
 
-    if (!EditToFloat(edtM, Flight.Mass) || !EditToFloat(edtR, Flight.Radius)
-        || !EditToFloat(edtGamma, Flight.Tolerance) || !EditToFloat(edtRqDist, Flight.Distance)
-        || !EditToFloat(edtAlpha, Flight.LaunchAngle) || !EditToFloat(edtUpDn, Flight.ContactHeight))
+    if (!ReadInputFields(*this, edtRqDist, Flight.Distance))
         return;
     Flight.Name = edtName->text().toStdString();
     FreeTrace(Flight);
 
     CalcBodyParameters();
 
-    const Real bound = ContactHeightBound(Flight);
-    Flight.ContactHeight =
-        RangeCheck(edtUpDn, QStringLiteral("Высота контакта"), -bound, bound, Flight.ContactHeight);
-    JournalAddValue(MemReport, QStringLiteral("Запрошенная высота контакта (м.)"),
-                    Flight.ContactHeight);
+    CheckContactHeight(*this);
     Flight.LaunchAngle =
         RangeCheck(edtAlpha, QStringLiteral("Начальный угол пуска"), 1, 89.99L, Flight.LaunchAngle);
     JournalAddValue(MemReport, QStringLiteral("Начальный угол пуска (град.)"), Flight.LaunchAngle);
@@ -53,10 +42,7 @@ void TForm1::RunDistanceMode()
     if (Flight.SolveFailed == 0) {
         JournalAdd(MemReport, SuccessText);
     } else {
-        if (Graph != nullptr)
-            Graph->ClearChart(ChartBackground);
-        Dialogs().InformationOk(FailureText);
-        JournalAdd(MemReport, FailureText);
+        ReportFailure(*this);
     }
     if (!(foundSpeed > 0) || Flight.SolveFailed != 0)
         return;
@@ -85,12 +71,5 @@ void TForm1::RunDistanceMode()
     // The search accepts a range within 0.0001 m: in percent of the request.
     JournalAddValue(MemReport, QStringLiteral("Относительная ошибка (%)"), 0.01L / Flight.Distance);
 
-    Flight.TraceEvery = TraceEveryFor(Flight.StepCount);
-    if (Graph != nullptr) {
-        Flight.Trace = new TTraceList;
-        CalcTrajectory(Flight);
-        Graph->ClearChart(ChartBackground);
-        Graph->Draw();
-    }
-    FreeTrace(Flight);
+    DrawTracedFlight();
 }

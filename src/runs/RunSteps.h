@@ -1,10 +1,15 @@
 #pragma once
 
-// Pieces shared by the speed-mode and the distance-mode runs.
+// The steps that the speed-mode and the distance-mode runs share: the
+// journal header, the reading of the six input fields, the contact-height
+// check, the failure advice and the drawing of the traced flight.
 
 #include <QString>
 
 #include "CalcAsteroid.h"
+
+class QLineEdit;
+class TForm1;
 
 namespace RunSteps {
 
@@ -41,5 +46,24 @@ inline void FreeTrace(TVtoH& flight)
     delete flight.Trace;
     flight.Trace = nullptr;
 }
+
+// An empty line, the separator, the body name as typed, the separator.
+void JournalHeader(TForm1& form);
+
+// Reads mass, radius, tolerance, the mode's request, the angle (degrees) and
+// the contact height into Flight, stopping at the first field that is not a
+// number; false then.
+bool ReadInputFields(TForm1& form, QLineEdit* requestField, Real& request);
+
+// Holds the contact height within the bound and journals it.
+void CheckContactHeight(TForm1& form);
+
+// Clears the chart, shows the advice and journals it.
+void ReportFailure(TForm1& form);
+
+// Integrates the flight once more with a trace list at about a hundred
+// points, draws it on the chart and frees the list. Without a chart only
+// TraceEvery is set.
+void DrawTracedFlight();
 
 } // namespace RunSteps

@@ -3,9 +3,7 @@
 
 #include <cmath>
 
-#include "AstGraph.h"
 #include "BusyCursor.h"
-#include "Dialogs.h"
 #include "MAIN.h"
 #include "RunSteps.h"
 
@@ -16,25 +14,16 @@ void TForm1::RunSpeedMode()
     TBusyCursor busy;
     ClearResults();
     const QString separator = SeparatorLine();
-    JournalAdd(MemReport, QString());
-    JournalAdd(MemReport, separator);
-    JournalAdd(MemReport, edtName->text());
-    JournalAdd(MemReport, separator);
+    JournalHeader(*this);
 
-    if (!EditToFloat(edtM, Flight.Mass) || !EditToFloat(edtR, Flight.Radius)
-        || !EditToFloat(edtGamma, Flight.Tolerance) || !EditToFloat(edtRqSpeed, Flight.LaunchSpeed)
-        || !EditToFloat(edtAlpha, Flight.LaunchAngle) || !EditToFloat(edtUpDn, Flight.ContactHeight))
+    if (!ReadInputFields(*this, edtRqSpeed, Flight.LaunchSpeed))
         return;
     Flight.Name = edtName->text().toStdString();
     FreeTrace(Flight);
 
     CalcBodyParameters();
 
-    const Real bound = ContactHeightBound(Flight);
-    Flight.ContactHeight =
-        RangeCheck(edtUpDn, QStringLiteral("Высота контакта"), -bound, bound, Flight.ContactHeight);
-    JournalAddValue(MemReport, QStringLiteral("Запрошенная высота контакта (м.)"),
-                    Flight.ContactHeight);
+    CheckContactHeight(*this);
     Flight.LaunchAngle =
         RangeCheck(edtAlpha, QStringLiteral("Угол пуска"), 1, 89.99L, Flight.LaunchAngle);
     JournalAddValue(MemReport, QStringLiteral("Запрошенный угол пуска (град.)"), Flight.LaunchAngle);
@@ -57,10 +46,7 @@ void TForm1::RunSpeedMode()
     JournalAdd(MemReport, separator);
 
     if (Flight.Failed != 0) {
-        if (Graph != nullptr)
-            Graph->ClearChart(ChartBackground);
-        Dialogs().InformationOk(FailureText);
-        JournalAdd(MemReport, FailureText);
+        ReportFailure(*this);
         return;
     }
     JournalAdd(MemReport, SuccessText);
@@ -88,12 +74,5 @@ void TForm1::RunSpeedMode()
     JournalAdd(MemReport,
                QStringLiteral("Число участков на траектории = ") + QString::number(Flight.StepCount));
 
-    Flight.TraceEvery = TraceEveryFor(Flight.StepCount);
-    if (Graph != nullptr) {
-        Flight.Trace = new TTraceList;
-        CalcTrajectory(Flight);
-        Graph->ClearChart(ChartBackground);
-        Graph->Draw();
-    }
-    FreeTrace(Flight);
+    DrawTracedFlight();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ChartTestSupport.h"
+#include "ScopedLocale.h"
 #include "Tools.h"
 
 namespace {
@@ -19,11 +20,11 @@ TEST_P(FormatValueTest, FourDecimalsWithTheLocaleSeparator)
 {
     const TFormatCase& c = GetParam();
     {
-        TLocaleGuard locale(PointLocale());
+        TScopedLocale locale(TScopedLocale::Point());
         EXPECT_EQ(graph->FormatValue(QString::fromUtf8(c.caption), c.value),
             QString::fromUtf8(c.withPoint));
     }
-    TLocaleGuard locale(CommaLocale());
+    TScopedLocale locale(TScopedLocale::Comma());
     EXPECT_EQ(
         graph->FormatValue(QString::fromUtf8(c.caption), c.value), QString::fromUtf8(c.withComma));
 }
@@ -93,7 +94,7 @@ TEST_F(CaptionTest, ClearChartFillsTheWholeImage)
 // The captions of DrawParameters look exactly like the texts drawn alone.
 TEST_F(CaptionTest, DrawParametersShowsTheLaunchValuesAndTheResults)
 {
-    TLocaleGuard locale(CommaLocale());
+    TScopedLocale locale(TScopedLocale::Comma());
     flight.LaunchSpeed = 50;
     flight.LaunchAngle = Pi / 4;
     flight.ContactHeight = -5;

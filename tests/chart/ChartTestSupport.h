@@ -4,7 +4,6 @@
 // size, the locale switch, and pixel queries.
 
 #include <QImage>
-#include <QLocale>
 #include <QRect>
 #include <gtest/gtest.h>
 #include <memory>
@@ -27,25 +26,6 @@ protected:
     TVtoH flight;
     std::unique_ptr<TAstGraph> graph;
 };
-
-// Switches the default locale for the lifetime of the guard.
-class TLocaleGuard {
-public:
-    explicit TLocaleGuard(const QLocale& locale)
-        : saved(QLocale())
-    {
-        QLocale::setDefault(locale);
-    }
-    ~TLocaleGuard() { QLocale::setDefault(saved); }
-    TLocaleGuard(const TLocaleGuard&) = delete;
-    TLocaleGuard& operator=(const TLocaleGuard&) = delete;
-
-private:
-    QLocale saved;
-};
-
-inline QLocale CommaLocale() { return QLocale(QLocale::Russian, QLocale::Russia); }
-inline QLocale PointLocale() { return QLocale::c(); }
 
 inline bool IsColour(const QImage& image, int x, int y, const QColor& color)
 {

@@ -62,6 +62,7 @@ TEST_P(DistanceModeRun, SearchThatGivesUpShowsTheAdvice)
     EXPECT_EQ(form->edtAlpha->text(), QStringLiteral("45"));
     EXPECT_EQ(form->edtRqSpeed->text(), speedBefore);
     EXPECT_EQ(Flight.SolveFailed, 1);
+    EXPECT_FALSE(TFakeDialogs::IsBusy());
 }
 
 TEST_P(DistanceModeRun, FieldThatIsNotANumberStopsAfterTheHeader)

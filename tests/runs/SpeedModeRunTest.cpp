@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include <cmath>
 
+#include "AstGraph.h"
 #include "FlightFixtures.h"
 #include "Image.h"
 #include "RunFixture.h"
@@ -95,6 +96,9 @@ TEST_P(SpeedModeRun, FlightBelowTheContactSurfaceShowsTheAdvice)
     form->btnRunSpeedClick();
 
     EXPECT_EQ(dialogs.Texts(TFakeDialogs::Kind::InformationOk), QStringList{RunSteps::FailureText});
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown[0].busy); // the run shows the busy cursor
+    EXPECT_FALSE(TFakeDialogs::IsBusy()); // and takes it away at its end
     const QStringList lines = JournalLines(form->MemReport).mid(before);
     ASSERT_EQ(lines.size(), 25);
     EXPECT_EQ(lines[18], Separator);
@@ -112,6 +116,7 @@ TEST_P(SpeedModeRun, FieldThatIsNotANumberStopsAfterTheHeader)
     form->edtGamma->setText(QStringLiteral("abc"));
     form->btnRunSpeedClick();
     EXPECT_EQ(RunLines(), Header());
+    EXPECT_FALSE(TFakeDialogs::IsBusy());
     EXPECT_EQ(dialogs.Texts(TFakeDialogs::Kind::Message),
               QStringList{QStringLiteral("Не могу преобразовать в цифру")});
     EXPECT_EQ(form->edtGamma->palette().color(QPalette::Base), QColor(240, 200, 200));
@@ -152,6 +157,25 @@ TEST_P(SpeedModeRun, ListLeftAttachedIsFreedByTheNextRun)
 {
     Flight.Trace = new TTraceList;
     form->btnRunSpeedClick();
+    EXPECT_EQ(Flight.Trace, nullptr);
+}
+
+
+TEST_P(SpeedModeRun, WithoutAChartTheJournalAndResultAreTheSame)
+{
+    form->btnRunSpeedClick();
+    const QStringList withChart = RunLines();
+    const QString rangeWithChart = form->edtCalcDist->text();
+
+    form->MemReport->clear();
+    openingLines = 0;
+    TAstGraph* const chart = Graph;
+    Graph = nullptr;
+    form->btnRunSpeedClick();
+    Graph = chart;
+
+    EXPECT_EQ(RunLines(), withChart);
+    EXPECT_EQ(form->edtCalcDist->text(), rangeWithChart);
     EXPECT_EQ(Flight.Trace, nullptr);
 }
 

@@ -3,6 +3,7 @@
 // Replaces every message box and file dialog while it lives: records what
 // was shown and answers from a script, so that no test blocks.
 
+#include <QApplication>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -17,7 +18,10 @@ public:
     struct Shown {
         Kind kind;
         QString text; // the message, or the filter of a file dialog
+        bool busy = IsBusy(); // a busy cursor was set when it was shown
     };
+
+    static bool IsBusy() { return QApplication::overrideCursor() != nullptr; }
 
     std::vector<Shown> shown;
     std::deque<bool> yesNoAnswers;    // default when empty: Yes

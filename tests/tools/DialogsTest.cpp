@@ -1,6 +1,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include "BusyCursor.h"
 #include "Dialogs.h"
 #include "QtPrinting.h"
 
@@ -14,4 +15,18 @@ TEST(QtFileFilter, ShowsTheDisplayTextAndMatchesTheExtensionInAnyCase)
     for (const char* name : {"report.txt", "REPORT.TXT", "Report.Txt"})
         EXPECT_TRUE(pattern.match(QString::fromLatin1(name)).hasMatch()) << name;
     EXPECT_FALSE(pattern.match(QStringLiteral("report.log")).hasMatch());
+}
+
+TEST(CursorPause, GivesTheNormalCursorBackWhileABoxIsOpen)
+{
+    {
+        TBusyCursor busy;
+        {
+            TCursorPause pause;
+            EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        }
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
