@@ -16,8 +16,7 @@ build: deps
 	$(CMAKE) --build $(BUILD_DIR)/release -j $(JOBS)
 
 run: build
-	@if [ -x $(APP) ]; then $(APP); \
-	else echo "The window is not built yet: only the engine exists so far."; exit 1; fi
+	$(APP)
 
 # The full build with its tests, then the engine alone without Qt.
 test: deps

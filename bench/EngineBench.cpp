@@ -15,8 +15,8 @@ void ReportSteps(benchmark::State& state, long long stepsPerIteration)
     state.counters["steps"] = steps;
     state.counters["s/step"] = benchmark::Counter(
         steps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["steps/s"] =
-        benchmark::Counter(steps, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["steps/s"]
+        = benchmark::Counter(steps, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 TVtoH DefaultFlight()

@@ -34,12 +34,12 @@ class TAstGraph {
 public:
     TAstGraph(TImage* image, TVtoH* flightRec);
 
-    TImage* Image; // not owned
-    TVtoH* FlightRec; // not owned, only read
-    int PlotWidth; // image width - 70 - 40 at creation
-    int PlotHeight; // image height - 60 - 50 at creation
-    Real ScaleX = 0; // pixels per second
-    Real ScaleY = 0; // pixels per metre
+    TImage* Image;               // not owned
+    TVtoH* FlightRec;            // not owned, only read
+    int PlotWidth;               // image width - 70 - 40 at creation
+    int PlotHeight;              // image height - 60 - 50 at creation
+    Real ScaleX = 0;             // pixels per second
+    Real ScaleY = 0;             // pixels per metre
     std::vector<QPoint> Surface; // vertices of the surface polygon
 
     // Pixel column of a time and pixel row of a height; products are

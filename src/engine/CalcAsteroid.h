@@ -24,30 +24,30 @@ inline constexpr Real Pi = 3.14159265358979323846264338327950288L;
 inline constexpr int MaxStepCount = 10'000'000;
 
 struct TVtoH {
-    std::string Name;         // body name as typed, UTF-8
-    Real Mass = 0;            // kg
-    Real Radius = 0;          // m
-    Real Tolerance = 0;       // percent, sets the step duration
-    Real FirstCosmicSpeed = 0; // m/s, sqrt(G * Mass / Radius)
-    Real SurfaceGravity = 0;  // m/s^2, G * Mass / Radius^2
-    Real LaunchSpeed = 0;     // m/s
-    Real LaunchAngle = 0;     // radians once a run has converted it
-    Real ContactHeight = 0;   // m, relative to the launch level
-    TTraceList* Trace = nullptr; // not owned; points are recorded while set
-    Real SpeedX = 0;          // m/s, horizontal launch speed
-    Real SpeedY = 0;          // m/s, vertical launch speed, up is positive
-    Real StepTime = 0;        // s, duration of one integration step
-    Real ApexTime = 0;        // s
-    Real ApexHeight = 0;      // m
-    Real ContactSpeedY = 0;   // m/s, signed
-    Real FlightTime = 0;      // s
+    std::string Name;              // body name as typed, UTF-8
+    Real Mass = 0;                 // kg
+    Real Radius = 0;               // m
+    Real Tolerance = 0;            // percent, sets the step duration
+    Real FirstCosmicSpeed = 0;     // m/s, sqrt(G * Mass / Radius)
+    Real SurfaceGravity = 0;       // m/s^2, G * Mass / Radius^2
+    Real LaunchSpeed = 0;          // m/s
+    Real LaunchAngle = 0;          // radians once a run has converted it
+    Real ContactHeight = 0;        // m, relative to the launch level
+    TTraceList* Trace = nullptr;   // not owned; points are recorded while set
+    Real SpeedX = 0;               // m/s, horizontal launch speed
+    Real SpeedY = 0;               // m/s, vertical launch speed, up is positive
+    Real StepTime = 0;             // s, duration of one integration step
+    Real ApexTime = 0;             // s
+    Real ApexHeight = 0;           // m
+    Real ContactSpeedY = 0;        // m/s, signed
+    Real FlightTime = 0;           // s
     Real ContactHeightReached = 0; // m
-    Real ContactSpeed = 0;    // m/s
-    Real Distance = 0;        // m: result of the speed mode, request of the distance mode
+    Real ContactSpeed = 0;         // m/s
+    Real Distance = 0;             // m: result of the speed mode, request of the distance mode
     int StepCount = 0;
     int TraceEvery = 0;
-    int Failed = 0;           // 1: the flight never came down to the contact height
-    int SolveFailed = 0;      // 1: the last search gave up
+    int Failed = 0;      // 1: the flight never came down to the contact height
+    int SolveFailed = 0; // 1: the last search gave up
 };
 
 // Integrates one flight from the launch to the contact with the contact
@@ -60,9 +60,9 @@ Real FindLaunchSpeed(TVtoH& flight);
 
 // One body of the built-in catalogue.
 struct TAst {
-    Real Mass;       // kg
-    Real Radius;     // m
-    Real Tolerance;  // percent
+    Real Mass;        // kg
+    Real Radius;      // m
+    Real Tolerance;   // percent
     std::string Name; // UTF-8, begins with one blank
 };
 

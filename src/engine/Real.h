@@ -8,4 +8,4 @@
 using Real = long double;
 
 static_assert(std::numeric_limits<Real>::digits == 64,
-              "Real must be the 80-bit x87 extended type (64-bit mantissa)");
+    "Real must be the 80-bit x87 extended type (64-bit mantissa)");

@@ -33,21 +33,21 @@ public:
     void ShowMessage(const QString& text) override
     {
         QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, text, QMessageBox::Ok,
-                        QApplication::activeWindow());
+            QApplication::activeWindow());
         Run(box);
     }
 
     void InformationOk(const QString& text) override
     {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text,
-                        QMessageBox::Ok, QApplication::activeWindow());
+            QMessageBox::Ok, QApplication::activeWindow());
         Run(box);
     }
 
     bool InformationYesNo(const QString& text) override
     {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text,
-                        QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+            QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
         return Run(box) == QMessageBox::Yes;
     }
 
@@ -55,8 +55,7 @@ public:
     {
         TCursorPause pause;
         return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(),
-                                            QtFileFilter(filter), nullptr,
-                                            QFileDialog::HideNameFilterDetails);
+            QtFileFilter(filter), nullptr, QFileDialog::HideNameFilterDetails);
     }
 
     // The program asks its own overwrite question after the extension rule,
@@ -65,9 +64,8 @@ public:
     {
         TCursorPause pause;
         return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), QString(),
-                                            QtFileFilter(filter), nullptr,
-                                            QFileDialog::DontConfirmOverwrite
-                                                | QFileDialog::HideNameFilterDetails);
+            QtFileFilter(filter), nullptr,
+            QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails);
     }
 };
 

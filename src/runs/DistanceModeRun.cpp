@@ -28,12 +28,12 @@ void TForm1::RunDistanceMode()
     CalcBodyParameters();
 
     CheckContactHeight(*this);
-    Flight.LaunchAngle =
-        RangeCheck(edtAlpha, QStringLiteral("Начальный угол пуска"), 1, 89.99L, Flight.LaunchAngle);
+    Flight.LaunchAngle = RangeCheck(
+        edtAlpha, QStringLiteral("Начальный угол пуска"), 1, 89.99L, Flight.LaunchAngle);
     JournalAddValue(MemReport, QStringLiteral("Начальный угол пуска (град.)"), Flight.LaunchAngle);
     Flight.LaunchAngle = (Flight.LaunchAngle * Pi) / 180;
-    Flight.Distance = RangeCheck(edtRqDist, QStringLiteral("Запрошенная дальность"), 1,
-                                 Flight.Radius, Flight.Distance);
+    Flight.Distance = RangeCheck(
+        edtRqDist, QStringLiteral("Запрошенная дальность"), 1, Flight.Radius, Flight.Distance);
     JournalAddValue(MemReport, QStringLiteral("Запрошенная дальность пуска (м.)"), Flight.Distance);
     JournalAdd(MemReport, separator);
 
@@ -51,23 +51,23 @@ void TForm1::RunDistanceMode()
     JournalAddValue(MemReport, QStringLiteral("Расчетный угол пуска (град.)"), finalDegrees);
     edtAlpha->setText(NumberText(finalDegrees));
     edtCalcSpeed->setText(NumberText(foundSpeed));
-    JournalAddValue(MemReport, QStringLiteral("Полная расчетная скорость пуска (м./сек.)"),
-                    foundSpeed);
+    JournalAddValue(
+        MemReport, QStringLiteral("Полная расчетная скорость пуска (м./сек.)"), foundSpeed);
     Flight.LaunchSpeed = foundSpeed;
     edtRqSpeed->setText(edtCalcSpeed->text());
     JournalAddValue(MemReport, QStringLiteral("Расчетная дальность пуска (м.)"),
-                    Flight.FlightTime * Flight.SpeedX);
+        Flight.FlightTime * Flight.SpeedX);
     JournalAddValue(MemReport, QStringLiteral("Полное время полета (сек.)"), Flight.FlightTime);
     JournalAdd(MemReport, separator);
     JournalAdd(MemReport, QStringLiteral("ДОПОЛНИТЕЛЬНО: "));
-    JournalAddValue(MemReport, QStringLiteral("Максимальная высота траектории (м.)"),
-                    Flight.ApexHeight);
+    JournalAddValue(
+        MemReport, QStringLiteral("Максимальная высота траектории (м.)"), Flight.ApexHeight);
     Flight.SpeedX = std::cos(Flight.LaunchAngle) * foundSpeed;
     JournalAddValue(MemReport, QStringLiteral("Расчетная горизонтальная скорость пуска (м./сек.)"),
-                    Flight.SpeedX);
+        Flight.SpeedX);
     Flight.SpeedY = std::sin(Flight.LaunchAngle) * foundSpeed;
     JournalAddValue(MemReport, QStringLiteral("Расчетная вертикальная скорость пуска (м./сек.)"),
-                    Flight.SpeedY);
+        Flight.SpeedY);
     // The search accepts a range within 0.0001 m: in percent of the request.
     JournalAddValue(MemReport, QStringLiteral("Относительная ошибка (%)"), 0.01L / Flight.Distance);
 

@@ -28,8 +28,8 @@ void CheckContactHeight(TForm1& form)
     const Real bound = ContactHeightBound(Flight);
     Flight.ContactHeight = RangeCheck(
         form.edtUpDn, QStringLiteral("Высота контакта"), -bound, bound, Flight.ContactHeight);
-    JournalAddValue(form.MemReport, QStringLiteral("Запрошенная высота контакта (м.)"),
-                    Flight.ContactHeight);
+    JournalAddValue(
+        form.MemReport, QStringLiteral("Запрошенная высота контакта (м.)"), Flight.ContactHeight);
 }
 
 void ReportFailure(TForm1& form)

@@ -17,13 +17,12 @@ inline const QString SuccessText = QStringLiteral(" УСПЕШНОЕ ЗАВЕР�
 
 // The advice shown and journalled when a flight or a search fails; six lines,
 // each ending with a line break.
-inline const QString FailureText = QStringLiteral(
-    "СТОП: ПРОБЛЕМНОЕ СОЧЕТАНИЕ ПАРАМЕТРОВ!\r\n"
-    "Попробуйте следующие правки:\r\n"
-    "1. Изменить дальность полета;\r\n"
-    "2. Уменьшить высоту контакта;\r\n"
-    "3. Увеличить угол пуска;\r\n"
-    "4. Изменить скорость пуска.\r\n");
+inline const QString FailureText = QStringLiteral("СТОП: ПРОБЛЕМНОЕ СОЧЕТАНИЕ ПАРАМЕТРОВ!\r\n"
+                                                  "Попробуйте следующие правки:\r\n"
+                                                  "1. Изменить дальность полета;\r\n"
+                                                  "2. Уменьшить высоту контакта;\r\n"
+                                                  "3. Увеличить угол пуска;\r\n"
+                                                  "4. Изменить скорость пуска.\r\n");
 
 // The bound of the contact height: the height a vertical launch at 0.9 of
 // the first cosmic speed would reach under the surface gravity.

@@ -5,7 +5,7 @@
 
 #include <QIcon>
 
-QIcon RunPicture(); // green triangle pointing right
-QIcon ClearPicture(); // black diagonal cross
+QIcon RunPicture();        // green triangle pointing right
+QIcon ClearPicture();      // black diagonal cross
 QIcon OpenFolderPicture(); // opened folder
-QIcon DiskettePicture(); // diskette
+QIcon DiskettePicture();   // diskette

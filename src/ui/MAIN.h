@@ -29,7 +29,7 @@ class TForm1 : public QWidget, public Ui::TForm1 {
 
 public:
     explicit TForm1(QWidget* parent = nullptr); // FormCreate
-    ~TForm1() override; // FormDestroy
+    ~TForm1() override;                         // FormDestroy
 
     TFileDialog OpenDialog1;
     TFileDialog SaveDialog1;

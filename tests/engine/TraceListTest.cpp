@@ -32,7 +32,7 @@ TEST(TraceList, NewListIsEmptyAndEveryCommandFails)
     TTraceList list;
     EXPECT_EQ(list.Count, 0);
     EXPECT_TRUE(list.IsLast());
-    for (char cmd : {'H', 'N', 'T', 'x'})
+    for (char cmd : { 'H', 'N', 'T', 'x' })
         EXPECT_FALSE(list.Navigate(cmd)) << cmd;
     Real x = 7, y = 8;
     bool flag = true;

@@ -16,7 +16,7 @@ struct TracePoint {
 std::vector<TracePoint> PointsOf(TTraceList& list)
 {
     std::vector<TracePoint> points;
-    TracePoint p{};
+    TracePoint p {};
     for (bool on = list.Navigate('H'); on; on = list.Navigate('N')) {
         list.GetCurrent(p.X, p.Y, p.Flag);
         points.push_back(p);
@@ -59,8 +59,8 @@ TEST(Trajectory, DefaultFlightOnTheFirstBody)
     EXPECT_NEAR(flight.ContactHeightReached, 0, 1e-12L);
     // The integration keeps the energy: the contact speed equals the launch
     // speed to better than one part in ten billion.
-    const Real contactSpeed = std::sqrt(flight.SpeedX * flight.SpeedX
-                                        + flight.ContactSpeedY * flight.ContactSpeedY);
+    const Real contactSpeed
+        = std::sqrt(flight.SpeedX * flight.SpeedX + flight.ContactSpeedY * flight.ContactSpeedY);
     EXPECT_LT(std::fabs(contactSpeed - 50) / 50, 1e-10L);
     EXPECT_LT(flight.ContactSpeedY, 0);
 }
@@ -92,7 +92,7 @@ TEST(Trajectory, DefaultFlightHasTheExpectedBits)
 
 TEST(Trajectory, SpeedZeroFailsAfterOneStepAtOrAboveTheLaunchLevel)
 {
-    for (Real contact : {0.0L, 10.0L}) {
+    for (Real contact : { 0.0L, 10.0L }) {
         TVtoH flight = Vesta();
         Aim(flight, 0, 45, contact);
         CalcTrajectory(flight);
@@ -122,7 +122,7 @@ TEST(Trajectory, ContactAtOrAboveTheApexFailsAtTheFirstFallingStep)
 {
     TVtoH reference = DefaultFlight();
     CalcTrajectory(reference);
-    for (Real contact : {reference.ApexHeight, reference.ApexHeight + 1, 100000.0L}) {
+    for (Real contact : { reference.ApexHeight, reference.ApexHeight + 1, 100000.0L }) {
         TVtoH flight = DefaultFlight();
         flight.ContactHeight = contact;
         CalcTrajectory(flight);
@@ -163,7 +163,7 @@ TEST(Trajectory, HorizontalSpeedDoesNotEnterTheIntegration)
 
 TEST(TrajectoryTrace, EveryStepIsRecordedForTraceEveryOneOrLess)
 {
-    for (int every : {1, 0, -3}) {
+    for (int every : { 1, 0, -3 }) {
         TVtoH flight = DefaultFlight();
         const auto points = TracedFlight(flight, every);
         ASSERT_EQ(static_cast<int>(points.size()), flight.StepCount + 1) << every;

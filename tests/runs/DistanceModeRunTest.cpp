@@ -5,7 +5,7 @@
 #include "RunFixture.h"
 #include "RunSteps.h"
 
-class DistanceModeRun : public RunTest {};
+class DistanceModeRun : public RunTest { };
 
 TEST_P(DistanceModeRun, DefaultRunJournalsEveryLineAndRewritesTheFields)
 {
@@ -20,22 +20,22 @@ TEST_P(DistanceModeRun, DefaultRunJournalsEveryLineAndRewritesTheFields)
     const QStringList lines = RunLines();
     ASSERT_EQ(lines.size(), 26);
     EXPECT_EQ(lines.mid(11, 5),
-              (QStringList{QStringLiteral("Запрошенная высота контакта (м.) = 0"),
-                           QStringLiteral("Начальный угол пуска (град.) = 45"),
-                           QStringLiteral("Запрошенная дальность пуска (м.) = 5000"), Separator,
-                           QStringLiteral(" УСПЕШНОЕ ЗАВЕРШЕНИЕ: ")}));
+        (QStringList { QStringLiteral("Запрошенная высота контакта (м.) = 0"),
+            QStringLiteral("Начальный угол пуска (град.) = 45"),
+            QStringLiteral("Запрошенная дальность пуска (м.) = 5000"), Separator,
+            QStringLiteral(" УСПЕШНОЕ ЗАВЕРШЕНИЕ: ") }));
     EXPECT_EQ(lines.mid(16),
-              (QStringList{Line("Расчетный угол пуска (град.)", degrees),
-                           Line("Полная расчетная скорость пуска (м./сек.)", found),
-                           Line("Расчетная дальность пуска (м.)", flight.FlightTime * flight.SpeedX),
-                           Line("Полное время полета (сек.)", flight.FlightTime), Separator,
-                           QStringLiteral("ДОПОЛНИТЕЛЬНО: "),
-                           Line("Максимальная высота траектории (м.)", flight.ApexHeight),
-                           Line("Расчетная горизонтальная скорость пуска (м./сек.)",
-                                std::cos(flight.LaunchAngle) * found),
-                           Line("Расчетная вертикальная скорость пуска (м./сек.)",
-                                std::sin(flight.LaunchAngle) * found),
-                           QStringLiteral("Относительная ошибка (%) = 2E-6")}));
+        (QStringList { Line("Расчетный угол пуска (град.)", degrees),
+            Line("Полная расчетная скорость пуска (м./сек.)", found),
+            Line("Расчетная дальность пуска (м.)", flight.FlightTime * flight.SpeedX),
+            Line("Полное время полета (сек.)", flight.FlightTime), Separator,
+            QStringLiteral("ДОПОЛНИТЕЛЬНО: "),
+            Line("Максимальная высота траектории (м.)", flight.ApexHeight),
+            Line("Расчетная горизонтальная скорость пуска (м./сек.)",
+                std::cos(flight.LaunchAngle) * found),
+            Line("Расчетная вертикальная скорость пуска (м./сек.)",
+                std::sin(flight.LaunchAngle) * found),
+            QStringLiteral("Относительная ошибка (%) = 2E-6") }));
     EXPECT_EQ(form->edtCalcSpeed->text(), NumberText(found));
     EXPECT_EQ(form->edtRqSpeed->text(), form->edtCalcSpeed->text());
     EXPECT_EQ(form->edtAlpha->text(), NumberText(degrees));
@@ -53,7 +53,8 @@ TEST_P(DistanceModeRun, SearchThatGivesUpShowsTheAdvice)
     const QString speedBefore = form->edtRqSpeed->text();
     form->btnRunDistClick();
 
-    EXPECT_EQ(dialogs.Texts(TFakeDialogs::Kind::InformationOk), QStringList{RunSteps::FailureText});
+    EXPECT_EQ(
+        dialogs.Texts(TFakeDialogs::Kind::InformationOk), QStringList { RunSteps::FailureText });
     const QStringList lines = RunLines();
     ASSERT_EQ(lines.size(), 21);
     EXPECT_EQ(lines[14], Separator);
@@ -71,7 +72,7 @@ TEST_P(DistanceModeRun, FieldThatIsNotANumberStopsAfterTheHeader)
     form->btnRunDistClick();
     EXPECT_EQ(RunLines().size(), 4);
     EXPECT_EQ(dialogs.Texts(TFakeDialogs::Kind::Message),
-              QStringList{QStringLiteral("Не могу преобразовать в цифру")});
+        QStringList { QStringLiteral("Не могу преобразовать в цифру") });
     EXPECT_TRUE(form->edtCalcSpeed->text().isEmpty());
 }
 

@@ -25,8 +25,8 @@ class RunTest : public testing::TestWithParam<bool> {
 protected:
     void SetUp() override
     {
-        locale = std::make_unique<TScopedLocale>(Comma() ? TScopedLocale::Comma()
-                                                         : TScopedLocale::Point());
+        locale = std::make_unique<TScopedLocale>(
+            Comma() ? TScopedLocale::Comma() : TScopedLocale::Point());
         form = std::make_unique<TForm1>();
         openingLines = JournalLines(form->MemReport).size();
     }

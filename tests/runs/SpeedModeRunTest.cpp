@@ -9,21 +9,22 @@
 
 namespace {
 
-
 // The journal block of the body parameters of the first catalogue body.
 QStringList VestaBodyBlock()
 {
     const TVtoH body = Vesta();
-    return {Line("Масса объекта (кг.)", body.Mass),
-            Line("Средний радиус объекта (м.)", body.Radius),
-            Line("Первая космическая скорость (м./сек.)", body.FirstCosmicSpeed),
-            Line("Ускорение свободного падения на поверхности (м./сек.^2)", body.SurfaceGravity),
-            Line("Толерантность для выбора длительности участка (%)", body.Tolerance),
-            Line("Длительность участка (сек.)", body.StepTime),
-            Separator};
+    return { Line("Масса объекта (кг.)", body.Mass),
+        Line("Средний радиус объекта (м.)", body.Radius),
+        Line("Первая космическая скорость (м./сек.)", body.FirstCosmicSpeed),
+        Line("Ускорение свободного падения на поверхности (м./сек.^2)", body.SurfaceGravity),
+        Line("Толерантность для выбора длительности участка (%)", body.Tolerance),
+        Line("Длительность участка (сек.)", body.StepTime), Separator };
 }
 
-QStringList Header() { return {QString(), Separator, QStringLiteral(" Астероид Веста"), Separator}; }
+QStringList Header()
+{
+    return { QString(), Separator, QStringLiteral(" Астероид Веста"), Separator };
+}
 
 bool AllPixelsAre(const QImage& image, QColor color)
 {
@@ -36,7 +37,7 @@ bool AllPixelsAre(const QImage& image, QColor color)
 
 } // namespace
 
-class SpeedModeRun : public RunTest {};
+class SpeedModeRun : public RunTest { };
 
 TEST_P(SpeedModeRun, DefaultRunJournalsEveryLine)
 {
@@ -46,8 +47,8 @@ TEST_P(SpeedModeRun, DefaultRunJournalsEveryLine)
     Aim(flight, 50, 45, 0);
     CalcTrajectory(flight);
     const Real distance = flight.FlightTime * flight.SpeedX;
-    const Real contactSpeed =
-        std::sqrt(flight.SpeedX * flight.SpeedX + flight.ContactSpeedY * flight.ContactSpeedY);
+    const Real contactSpeed
+        = std::sqrt(flight.SpeedX * flight.SpeedX + flight.ContactSpeedY * flight.ContactSpeedY);
     QStringList expected = Header() + VestaBodyBlock();
     expected << QStringLiteral("Запрошенная высота контакта (м.) = 0")
              << QStringLiteral("Запрошенный угол пуска (град.) = 45")
@@ -62,10 +63,12 @@ TEST_P(SpeedModeRun, DefaultRunJournalsEveryLine)
              << Line("Полная скорость контакта с поверхностью (м./сек.)", contactSpeed)
              << Line("Горизонтальная скорость контакта (м./сек.)", flight.SpeedX)
              << Line("Вертикальная скорость контакта (м./сек.)", -flight.ContactSpeedY)
-             << Line("Оценка относительной ошибки по скорости (%)", ((contactSpeed - 50) * 100) / 50)
+             << Line(
+                    "Оценка относительной ошибки по скорости (%)", ((contactSpeed - 50) * 100) / 50)
              << QStringLiteral("Число участков на траектории = 11166");
     EXPECT_EQ(RunLines(), expected);
-    EXPECT_TRUE(RunLines()[4].startsWith(QStringLiteral("Масса объекта (кг.) = 2") + Decimal(".59076E20")));
+    EXPECT_TRUE(
+        RunLines()[4].startsWith(QStringLiteral("Масса объекта (кг.) = 2") + Decimal(".59076E20")));
     EXPECT_EQ(form->edtCalcDist->text(), NumberText(distance));
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(Flight.Trace, nullptr);
@@ -95,9 +98,10 @@ TEST_P(SpeedModeRun, FlightBelowTheContactSurfaceShowsTheAdvice)
     form->edtUpDn->setText(QStringLiteral("3000")); // above the apex of about 2518 m
     form->btnRunSpeedClick();
 
-    EXPECT_EQ(dialogs.Texts(TFakeDialogs::Kind::InformationOk), QStringList{RunSteps::FailureText});
+    EXPECT_EQ(
+        dialogs.Texts(TFakeDialogs::Kind::InformationOk), QStringList { RunSteps::FailureText });
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_TRUE(dialogs.shown[0].busy); // the run shows the busy cursor
+    EXPECT_TRUE(dialogs.shown[0].busy);   // the run shows the busy cursor
     EXPECT_FALSE(TFakeDialogs::IsBusy()); // and takes it away at its end
     const QStringList lines = JournalLines(form->MemReport).mid(before);
     ASSERT_EQ(lines.size(), 25);
@@ -118,7 +122,7 @@ TEST_P(SpeedModeRun, FieldThatIsNotANumberStopsAfterTheHeader)
     EXPECT_EQ(RunLines(), Header());
     EXPECT_FALSE(TFakeDialogs::IsBusy());
     EXPECT_EQ(dialogs.Texts(TFakeDialogs::Kind::Message),
-              QStringList{QStringLiteral("Не могу преобразовать в цифру")});
+        QStringList { QStringLiteral("Не могу преобразовать в цифру") });
     EXPECT_EQ(form->edtGamma->palette().color(QPalette::Base), QColor(240, 200, 200));
     EXPECT_NE(form->edtRqSpeed->palette().color(QPalette::Base), QColor(240, 200, 200));
     EXPECT_EQ(Flight.Radius, 262700); // read before the failing field
@@ -159,7 +163,6 @@ TEST_P(SpeedModeRun, ListLeftAttachedIsFreedByTheNextRun)
     form->btnRunSpeedClick();
     EXPECT_EQ(Flight.Trace, nullptr);
 }
-
 
 TEST_P(SpeedModeRun, WithoutAChartTheJournalAndResultAreTheSame)
 {

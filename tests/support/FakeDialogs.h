@@ -17,39 +17,39 @@ public:
 
     struct Shown {
         Kind kind;
-        QString text; // the message, or the filter of a file dialog
+        QString text;         // the message, or the filter of a file dialog
         bool busy = IsBusy(); // a busy cursor was set when it was shown
     };
 
     static bool IsBusy() { return QApplication::overrideCursor() != nullptr; }
 
     std::vector<Shown> shown;
-    std::deque<bool> yesNoAnswers;    // default when empty: Yes
-    std::deque<QString> fileAnswers;  // default when empty: cancelled
+    std::deque<bool> yesNoAnswers;   // default when empty: Yes
+    std::deque<QString> fileAnswers; // default when empty: cancelled
 
     TFakeDialogs() { SetDialogs(this); }
     ~TFakeDialogs() override { SetDialogs(nullptr); }
     TFakeDialogs(const TFakeDialogs&) = delete;
     TFakeDialogs& operator=(const TFakeDialogs&) = delete;
 
-    void ShowMessage(const QString& text) override { shown.push_back({Kind::Message, text}); }
+    void ShowMessage(const QString& text) override { shown.push_back({ Kind::Message, text }); }
     void InformationOk(const QString& text) override
     {
-        shown.push_back({Kind::InformationOk, text});
+        shown.push_back({ Kind::InformationOk, text });
     }
     bool InformationYesNo(const QString& text) override
     {
-        shown.push_back({Kind::InformationYesNo, text});
+        shown.push_back({ Kind::InformationYesNo, text });
         return Take(yesNoAnswers, true);
     }
     QString OpenFileName(const QString& filter) override
     {
-        shown.push_back({Kind::Open, filter});
+        shown.push_back({ Kind::Open, filter });
         return Take(fileAnswers, QString());
     }
     QString SaveFileName(const QString& filter) override
     {
-        shown.push_back({Kind::Save, filter});
+        shown.push_back({ Kind::Save, filter });
         return Take(fileAnswers, QString());
     }
 
@@ -64,8 +64,7 @@ public:
     }
 
 private:
-    template <typename T>
-    static T Take(std::deque<T>& answers, T fallback)
+    template <typename T> static T Take(std::deque<T>& answers, T fallback)
     {
         if (answers.empty())
             return fallback;

@@ -12,7 +12,7 @@ TEST(QtFileFilter, ShowsTheDisplayTextAndMatchesTheExtensionInAnyCase)
 
     const QRegularExpression pattern(
         QRegularExpression::wildcardToRegularExpression(QStringLiteral("*.[tT][xX][tT]")));
-    for (const char* name : {"report.txt", "REPORT.TXT", "Report.Txt"})
+    for (const char* name : { "report.txt", "REPORT.TXT", "Report.Txt" })
         EXPECT_TRUE(pattern.match(QString::fromLatin1(name)).hasMatch()) << name;
     EXPECT_FALSE(pattern.match(QStringLiteral("report.log")).hasMatch());
 }

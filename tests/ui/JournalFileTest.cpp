@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "QtPrinting.h"
 #include "Journal.h"
+#include "QtPrinting.h"
 
 namespace {
 
