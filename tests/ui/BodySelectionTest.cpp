@@ -1,5 +1,9 @@
 // Choosing a body in the list: which fields change and which stay.
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
 #include "WindowFixture.h"
 
 namespace {
@@ -79,6 +83,26 @@ TEST_F(BodySelection, WithoutSelectedEntryOnlyEmptiesTheResults)
     EXPECT_EQ(form->edtName->text(), QStringLiteral("Своё тело"));
     EXPECT_EQ(form->edtAlpha->text(), QStringLiteral("30"));
     EXPECT_EQ(form->edtUpDn->text(), QStringLiteral("-7"));
+}
+
+// The list's text can be typed into: Enter on a name picks that body, Enter
+// on any other text picks nothing and adds no entry.
+TEST_F(BodySelection, TypedTextPicksOnlyAnExistingName)
+{
+    auto typeAndEnter = [this](const QString& text) {
+        form->cbbAst->lineEdit()->setText(text);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(form->cbbAst->lineEdit(), &enter);
+    };
+    AfterARun();
+    typeAndEnter(QStringLiteral("Нет такого тела"));
+    EXPECT_EQ(form->cbbAst->count(), AstCount);
+    EXPECT_EQ(form->edtAlpha->text(), QStringLiteral("30"));
+
+    typeAndEnter(QStringLiteral(" Луна"));
+    EXPECT_EQ(form->cbbAst->currentIndex(), 21);
+    EXPECT_EQ(form->edtName->text(), QStringLiteral(" Луна"));
+    EXPECT_EQ(form->edtAlpha->text(), QStringLiteral("45"));
 }
 
 TEST_F(BodySelection, ClearResultsEmptiesBothResultFieldsOnly)

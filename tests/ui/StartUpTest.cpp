@@ -24,7 +24,7 @@ TEST_F(StartUp, BodyListHoldsTheCatalogueWithTheFirstBodyShown)
         EXPECT_EQ(form->cbbAst->itemText(index), QString::fromStdString(Asts[index].Name)) << index;
     EXPECT_EQ(form->cbbAst->itemText(21), QStringLiteral(" Луна"));
     EXPECT_EQ(form->cbbAst->currentIndex(), 0);
-    EXPECT_FALSE(form->cbbAst->isEditable());
+    EXPECT_TRUE(form->cbbAst->isEditable());
 }
 
 TEST_F(StartUp, FieldsHoldTheFirstBodyAndTheDefaults)
