@@ -182,4 +182,24 @@ TEST_P(SpeedModeRun, WithoutAChartTheJournalAndResultAreTheSame)
     EXPECT_EQ(Flight.Trace, nullptr);
 }
 
+// The lightest, largest body: its escape speed (about 0.00044 m/s) lies
+// below the lowest launch speed of 1 m/s, so the flight never comes back.
+// The run must still end, with the failure advice.
+TEST_P(SpeedModeRun, FlightThatNeverComesBackEndsAsFailed)
+{
+    form->edtM->setText(QStringLiteral("1E10"));
+    form->edtR->setText(QStringLiteral("7000000"));
+    form->edtGamma->setText(Decimal("0.002"));
+    form->edtRqSpeed->setText(Decimal("0.5"));
+    form->btnRunSpeedClick();
+
+    const QStringList boxes = dialogs.Texts(TFakeDialogs::Kind::InformationOk);
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("\r\nСкорость пуска\r\n")));
+    EXPECT_EQ(boxes[1], RunSteps::FailureText);
+    EXPECT_EQ(RunLines()[13], QStringLiteral("Запрошенная скорость пуска (м./сек.) = 1"));
+    EXPECT_EQ(Flight.StepCount, MaxStepCount);
+    EXPECT_TRUE(form->edtCalcDist->text().isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Separators, SpeedModeRun, testing::Bool(), SeparatorName);
