@@ -113,9 +113,7 @@ Real RangeCheck(QLineEdit* edit, const QString& caption, Real low, Real high, Re
 
 void JournalAdd(QPlainTextEdit* journal, const QString& line)
 {
-    QString text = line;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
+    QString text = WithLineFeeds(line);
     if (text.endsWith(u'\n'))
         text.chop(1);
 
@@ -136,9 +134,25 @@ void JournalAddValue(QPlainTextEdit* journal, const QString& caption, Real value
 
 QString SeparatorLine() { return QStringLiteral("-").repeated(40); }
 
+QString WithLineFeeds(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+QString JournalText(const QPlainTextEdit* journal)
+{
+    // toPlainText would also turn non-breaking spaces into spaces.
+    QString text = journal->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    return text;
+}
+
 QStringList JournalLines(const QPlainTextEdit* journal)
 {
-    QStringList lines = journal->toPlainText().split(u'\n');
+    QStringList lines = JournalText(journal).split(u'\n');
     if (lines.last().isEmpty())
         lines.removeLast();
     return lines;

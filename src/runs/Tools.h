@@ -27,6 +27,10 @@ void JournalAddValue(QPlainTextEdit* journal, const QString& caption, Real value
 
 // The journal's separator: 40 minus signs.
 QString SeparatorLine();
+// The text with CR LF and every lone CR turned into '\n'.
+QString WithLineFeeds(QString text);
+// The memo's text exactly as it holds it, with '\n' as the only line break.
+QString JournalText(const QPlainTextEdit* journal);
 // The journal's lines as the user sees them; the empty line after the last
 // line break (where the caret stands) is not one of them.
 QStringList JournalLines(const QPlainTextEdit* journal);

@@ -4,12 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <QTextDocument>
+
+#include "Tools.h"
 
 namespace {
 
@@ -81,15 +81,6 @@ QString JournalOpeningLine(const QDateTime& moment)
     return line;
 }
 
-QString JournalText(const QPlainTextEdit* journal)
-{
-    // toPlainText would also turn non-breaking spaces into spaces.
-    QString text = journal->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    text.replace(QChar::LineSeparator, u'\n');
-    return text;
-}
-
 TJournalBytes EncodeJournal(const QString& text)
 {
     QString withBreaks = text;
@@ -104,10 +95,7 @@ TJournalBytes EncodeJournal(const QString& text)
 QString DecodeJournal(const QByteArray& bytes)
 {
     QStringDecoder decoder(JournalEncoding);
-    QString text = decoder(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    return text;
+    return WithLineFeeds(decoder(bytes));
 }
 
 QString ReadJournalFile(const QString& fileName, QByteArray& bytes)

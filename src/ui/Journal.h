@@ -9,14 +9,10 @@
 #include <QString>
 
 class QDateTime;
-class QPlainTextEdit;
 
 // "Журнал открыт: " with the locale's short date and long time of moment;
 // the time is left out at exactly midnight.
 QString JournalOpeningLine(const QDateTime& moment);
-
-// The memo's text exactly as it holds it, with '\n' as the only line break.
-QString JournalText(const QPlainTextEdit* journal);
 
 struct TJournalBytes {
     QByteArray bytes;

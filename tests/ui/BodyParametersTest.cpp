@@ -19,9 +19,9 @@ protected:
         Flight.Mass = mass;
         Flight.Radius = radius;
         Flight.Tolerance = tolerance;
-        const qsizetype before = JournalLines().size();
+        const qsizetype before = JournalLines(form->MemReport).size();
         form->CalcBodyParameters();
-        return JournalLines().mid(before);
+        return JournalLines(form->MemReport).mid(before);
     }
 
     static void ExpectNear(Real actual, Real expected)

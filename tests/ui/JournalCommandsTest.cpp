@@ -58,7 +58,7 @@ TEST_F(JournalCommands, ClearLeavesOnlyAFreshOpeningLine)
     JournalAdd(form->MemReport, QStringLiteral("строка 2"));
     form->btnRepClear->click();
 
-    const QStringList lines = JournalLines();
+    const QStringList lines = JournalLines(form->MemReport);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Журнал открыт: ")));
     EXPECT_TRUE(dialogs.shown.empty());
@@ -131,7 +131,8 @@ TEST_F(JournalCommands, LoadReplacesTheWholeJournal)
     WriteFile(
         QStringLiteral("old.txt"), "\xCF\xE5\xF0\xE2\xE0\xFF\r\n\xC2\xF2\xEE\xF0\xE0\xFF\r\n");
     Load(QStringLiteral("old.txt"));
-    EXPECT_EQ(JournalLines(), (QStringList { QStringLiteral("Первая"), QStringLiteral("Вторая") }));
+    EXPECT_EQ(JournalLines(form->MemReport),
+        (QStringList { QStringLiteral("Первая"), QStringLiteral("Вторая") }));
     EXPECT_TRUE(dialogs.Texts(Kind::Message).isEmpty());
 }
 
@@ -149,7 +150,7 @@ TEST_F(JournalCommands, LoadGivesOneLinePerFileLineWhateverTheLineEnds)
     for (const Case& c : cases) {
         WriteFile(QStringLiteral("lines.txt"), c.bytes);
         Load(QStringLiteral("lines.txt"));
-        EXPECT_EQ(JournalLines(),
+        EXPECT_EQ(JournalLines(form->MemReport),
             (QStringList { QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three") }))
             << c.name;
     }

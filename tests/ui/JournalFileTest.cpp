@@ -2,24 +2,21 @@
 // Windows-1251 CR LF form of journal files.
 
 #include <QDateTime>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 #include <vector>
 
 #include "Journal.h"
 #include "QtPrinting.h"
+#include "ScopedLocale.h"
+#include "Tools.h"
 
 namespace {
 
-class RussianLocale : public testing::Test {
+class OpeningLine : public testing::Test {
 protected:
-    RussianLocale() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
-    ~RussianLocale() override { QLocale::setDefault(savedLocale); }
-    const QLocale savedLocale;
+    TScopedLocale locale { TScopedLocale::Comma() };
 };
-
-using OpeningLine = RussianLocale;
 
 TEST_F(OpeningLine, HoldsShortDateAndLongTime)
 {

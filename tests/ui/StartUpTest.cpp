@@ -53,7 +53,7 @@ TEST_F(StartUp, DistanceTabAndJournalTabAreShown)
 
 TEST_F(StartUp, JournalHoldsOnlyTheOpeningLine)
 {
-    const QStringList lines = JournalLines();
+    const QStringList lines = JournalLines(form->MemReport);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Журнал открыт: ")
         + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)))
@@ -80,7 +80,7 @@ TEST_F(StartUp, FlightStartsWithoutTrace)
 TEST_F(StartUp, NumbersFollowThePointSeparator)
 {
     form.reset();
-    QLocale::setDefault(QLocale::c());
+    TScopedLocale point(TScopedLocale::Point());
     form = std::make_unique<TForm1>();
     EXPECT_EQ(form->edtM->text(), QStringLiteral("2.59076E20"));
     EXPECT_EQ(form->edtGamma->text(), QStringLiteral("0.005"));
