@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -241,7 +242,7 @@ void TCanvas::TextOut(int x, int y, const QString& text)
 
     // The cell, turned about (x, y); text wholly outside the image is not
     // handed to QPainter, which works in a narrower fixed-point range.
-    const long double angle = fontEscapement / 10.0L * 3.14159265358979323846L / 180;
+    const long double angle = fontEscapement / 10.0L * std::numbers::pi_v<long double> / 180;
     const long double c = std::cos(angle), s = std::sin(angle);
     long double left = x, right = x, top = y, bottom = y;
     for (const auto& [u, v] :

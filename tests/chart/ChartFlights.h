@@ -9,6 +9,7 @@
 
 #include "CalcAsteroid.h"
 #include "FlightFixtures.h"
+#include "RunSteps.h"
 
 // The window's default run: Vesta, 50 m/s at 45 degrees, contact height 0,
 // recorded as a run records it for the chart.
@@ -17,7 +18,7 @@ inline TVtoH DefaultFlight(TTraceList& trace)
     TVtoH flight = Vesta();
     Aim(flight, 50, 45, 0);
     CalcTrajectory(flight);
-    flight.TraceEvery = std::max(1, flight.StepCount / 100);
+    flight.TraceEvery = RunSteps::TraceEveryFor(flight.StepCount);
     flight.Trace = &trace;
     CalcTrajectory(flight);
     flight.Name = " Астероид Веста";

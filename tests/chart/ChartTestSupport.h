@@ -1,7 +1,7 @@
 #pragma once
 
 // Shared pieces of the chart tests: a chart on an image of the window's
-// size, the locale switch, and pixel queries.
+// size and pixel queries.
 
 #include <QImage>
 #include <QRect>
