@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+
 #include "CalcAsteroid.h"
 #include "FlightFixtures.h"
 
@@ -50,6 +52,31 @@ void BM_DefaultFlight(benchmark::State& state) { Integrate(state, DefaultFlight(
 
 void BM_LongestFlight(benchmark::State& state) { Integrate(state, LongestFlight()); }
 
+// A progress sink such as the window's: it keeps the latest report.
+struct TLatestProgress {
+    std::atomic<long long> steps { 0 };
+    TRunControl::TProgressSink Sink()
+    {
+        return [this](const TProgress& progress) { steps = progress.Steps; };
+    }
+};
+
+// The same flight watched by a stop request and a progress sink: as fast as
+// the plain one, within noise.
+void BM_LongestFlightWatched(benchmark::State& state)
+{
+    const TVtoH request = LongestFlight();
+    TVtoH flight = request;
+    TLatestProgress latest;
+    for (auto _ : state) {
+        TRunControl control(latest.Sink());
+        flight = request;
+        CalcTrajectory(flight, &control);
+        benchmark::DoNotOptimize(flight.FlightTime);
+    }
+    ReportSteps(state, flight.StepCount);
+}
+
 void BM_LongestFlightTraced(benchmark::State& state)
 {
     TVtoH flight = LongestFlight();
@@ -73,25 +100,12 @@ TVtoH SearchRequest(Real distance, Real degrees, Real contactHeight)
     return flight;
 }
 
-// Points a search leaves in an attached trace list: one launch point per
-// flight plus one point per traceEvery steps.
-long long SearchTracePoints(TVtoH flight, int traceEvery)
+// The steps of all flights of a search, as its run control counts them.
+long long SearchSteps(TVtoH request)
 {
-    TTraceList trace;
-    flight.Trace = &trace;
-    flight.TraceEvery = traceEvery;
-    FindLaunchSpeed(flight);
-    return trace.Count;
-}
-
-// The steps of all flights of a search, counted through a trace list; exact
-// to within a few steps per flight, which is enough for a rate.
-long long SearchSteps(const TVtoH& request)
-{
-    constexpr int every = 8;
-    const long long flights = SearchTracePoints(request, 1 << 30);
-    const long long points = SearchTracePoints(request, every);
-    return (points - flights) * every + flights * (every - 1) / 2;
+    TRunControl control;
+    FindLaunchSpeed(request, &control);
+    return control.Steps();
 }
 
 void Search(benchmark::State& state, Real distance, Real degrees, Real contactHeight)
@@ -109,10 +123,24 @@ void BM_SearchDefault(benchmark::State& state) { Search(state, 5000, 45, 0); }
 // Every pass ends on a failed flight: sixteen passes of 64 flights.
 void BM_SearchGivingUp(benchmark::State& state) { Search(state, 10, 45, 100000); }
 
+void BM_SearchGivingUpWatched(benchmark::State& state)
+{
+    const TVtoH request = SearchRequest(10, 45, 100000);
+    TLatestProgress latest;
+    for (auto _ : state) {
+        TVtoH flight = request;
+        TRunControl control(latest.Sink());
+        benchmark::DoNotOptimize(FindLaunchSpeed(flight, &control));
+    }
+    ReportSteps(state, SearchSteps(request));
+}
+
 } // namespace
 
 BENCHMARK(BM_DefaultFlight)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LongestFlight)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongestFlightWatched)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongestFlightTraced)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchDefault)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchGivingUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchGivingUpWatched)->Unit(benchmark::kMillisecond);

@@ -14,16 +14,22 @@ void StopAsFailed(TVtoH& flight, Real t, Real h, Real v)
     flight.Failed = 1;
 }
 
-} // namespace
+// Cannot come back at all: no positive step, or a vertical launch speed at
+// or above the escape speed.
+bool NeverComesBack(const TVtoH& flight)
+{
+    return !(flight.StepTime > 0) || flight.SpeedY >= EscapeSpeed(flight);
+}
 
-void CalcTrajectory(TVtoH& flight)
+// The steps of one flight; CalcTrajectory counts them for the control.
+void Integrate(TVtoH& flight, TRunControl* control)
 {
     const Real GM = G * flight.Mass;
     const Real R = flight.Radius;
     const Real dt = flight.StepTime;
     const Real contactHeight = flight.ContactHeight;
     TTraceList* const trace = flight.Trace;
-    const int traceEvery = flight.TraceEvery;
+    const std::int64_t traceEvery = flight.TraceEvery;
 
     Real a = -GM / (R * R);
     Real t = 0;
@@ -37,8 +43,12 @@ void CalcTrajectory(TVtoH& flight)
     flight.StepCount = 0;
     flight.Failed = 0;
     bool descending = false;
-    int sinceTracePoint = 0;
+    std::int64_t sinceTracePoint = 0;
 
+    if (NeverComesBack(flight)) {
+        StopAsFailed(flight, 0, 0, v);
+        return;
+    }
     if (trace != nullptr)
         trace->Add(true, 0, 0);
 
@@ -92,9 +102,13 @@ void CalcTrajectory(TVtoH& flight)
             }
             return;
         }
-        if (flight.StepCount >= MaxStepCount) {
-            StopAsFailed(flight, t, h, v);
-            return;
+        if (control != nullptr && flight.StepCount % TRunControl::PollEvery == 0) {
+            control->AddSteps(TRunControl::PollEvery);
+            control->Report();
+            if (control->StopRequested()) {
+                StopAsFailed(flight, t, h, v);
+                return;
+            }
         }
         t = t + dt;
         if (!descended && !descending && h > flight.ApexHeight) {
@@ -104,7 +118,18 @@ void CalcTrajectory(TVtoH& flight)
     }
 }
 
-Real FindLaunchSpeed(TVtoH& flight)
+} // namespace
+
+Real EscapeSpeed(const TVtoH& flight) { return std::sqrt((2 * G * flight.Mass) / flight.Radius); }
+
+void CalcTrajectory(TVtoH& flight, TRunControl* control)
+{
+    Integrate(flight, control);
+    if (control != nullptr)
+        control->AddSteps(flight.StepCount % TRunControl::PollEvery);
+}
+
+Real FindLaunchSpeed(TVtoH& flight, TRunControl* control)
 {
     constexpr int maxPasses = 32;
     constexpr int maxFlightsPerPass = 64;
@@ -126,7 +151,13 @@ Real FindLaunchSpeed(TVtoH& flight)
             flight.SpeedX = std::cos(angle) * speed;
             flight.SpeedY = std::sin(angle) * speed;
             flight.LaunchAngle = angle;
-            CalcTrajectory(flight);
+            if (control != nullptr) {
+                control->SetSearchPosition(pass, attempt, angle * 180 / Pi);
+                control->Report();
+            }
+            CalcTrajectory(flight, control);
+            if (control != nullptr && control->StopRequested())
+                return result;
             const Real range = flight.FlightTime * flight.SpeedX;
             if (std::fabs(range - flight.Distance) <= rangeTolerance)
                 break;

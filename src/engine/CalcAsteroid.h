@@ -7,9 +7,11 @@
 // and FindLaunchSpeed read their inputs from it and leave every result in it,
 // and the chart draws from it.
 
+#include <cstdint>
 #include <string>
 
 #include "Real.h"
+#include "RunControl.h"
 #include "TraceList.h"
 
 // Gravitational constant, m^3 / (kg s^2).
@@ -17,11 +19,6 @@ inline constexpr Real G = 6.6740831e-11L;
 
 // Pi to the full precision of Real.
 inline constexpr Real Pi = 3.14159265358979323846264338327950288L;
-
-// A flight that takes this many steps is stopped and marked failed. Flights
-// allowed by the runs' range checks need at most about 400 thousand steps;
-// the limit only keeps the window from hanging on a flight that never ends.
-inline constexpr int MaxStepCount = 10'000'000;
 
 struct TVtoH {
     std::string Name;              // body name as typed, UTF-8
@@ -44,19 +41,28 @@ struct TVtoH {
     Real ContactHeightReached = 0; // m
     Real ContactSpeed = 0;         // m/s
     Real Distance = 0;             // m: result of the speed mode, request of the distance mode
-    int StepCount = 0;
-    int TraceEvery = 0;
+    std::int64_t StepCount = 0;
+    std::int64_t TraceEvery = 0;
     int Failed = 0;      // 1: the flight never came down to the contact height
     int SolveFailed = 0; // 1: the last search gave up
 };
 
+// The vertical speed from which a flight never comes back:
+// sqrt((2 * G * Mass) / Radius).
+Real EscapeSpeed(const TVtoH& flight);
+
 // Integrates one flight from the launch to the contact with the contact
 // surface on the way down; leaves the results and Failed in the record.
-void CalcTrajectory(TVtoH& flight);
+// A flight at or above the escape speed, or without a positive step, fails
+// at once (StepCount 0). A bound flight runs to its contact however many
+// steps it takes; only a stop requested through control ends it early
+// (then as failed, and control tells why).
+void CalcTrajectory(TVtoH& flight, TRunControl* control = nullptr);
 
 // Searches the launch speed whose flight reaches flight.Distance, raising the
-// launch angle when needed. Returns the speed, or -1 when none was found.
-Real FindLaunchSpeed(TVtoH& flight);
+// launch angle when needed. Returns the speed, or -1 when none was found or
+// a stop was requested through control.
+Real FindLaunchSpeed(TVtoH& flight, TRunControl* control = nullptr);
 
 // One body of the built-in catalogue.
 struct TAst {

@@ -232,15 +232,53 @@ TEST(TrajectoryMend, VanishingMeanSpeedTakesTheLinearShareOfTheStep)
     EXPECT_EQ(flight.FlightTime, 0x9.9db1f75aa91dc3ep-5L); // f x StepTime
 }
 
-// A body whose escape speed (about 0.00044 m/s) lies below the launch speed:
-// the flight never comes back, and the step limit ends it as failed.
-TEST(TrajectoryMend, FlightThatNeverEndsStopsAtTheStepLimit)
+// Flights that can never come back fail at once, before a single step:
+// a vertical speed at or above the escape speed, or no positive step.
+TEST(TrajectoryMend, FlightThatCannotComeBackFailsAtOnce)
+{
+    const TVtoH body = BodyFlight(1e10L, 7000000, 0.002L);
+    struct Case {
+        const char* name;
+        Real speedY;
+        Real stepTime;
+    };
+    const Real escape = EscapeSpeed(body);
+    const Case cases[] = {
+        { "at the escape speed", escape, body.StepTime },
+        { "above the escape speed", 1, body.StepTime },
+        { "zero step", 0.0001L, 0 },
+        { "negative step", 0.0001L, -1 },
+        { "step not a number", 0.0001L, std::nanl("") },
+    };
+    for (const Case& c : cases) {
+        TVtoH flight = body;
+        flight.SpeedY = c.speedY;
+        flight.StepTime = c.stepTime;
+        flight.ApexHeight = flight.ApexTime = flight.FlightTime = 7; // from an earlier flight
+        TTraceList trace;
+        flight.Trace = &trace;
+        CalcTrajectory(flight);
+        EXPECT_EQ(flight.Failed, 1) << c.name;
+        EXPECT_EQ(flight.StepCount, 0) << c.name;
+        EXPECT_EQ(flight.FlightTime, 0) << c.name;
+        EXPECT_EQ(flight.ApexHeight, 0) << c.name;
+        EXPECT_EQ(flight.ApexTime, 0) << c.name;
+        EXPECT_EQ(flight.ContactHeightReached, 0) << c.name;
+        EXPECT_EQ(trace.Count, 0) << c.name;
+    }
+    EXPECT_NEAR(escape, 0.000436678L, 1e-9L);
+}
+
+// Just below the escape speed of the lightest, largest body a flight climbs
+// for ages, but it comes back: it runs to its contact, past any step count
+// that a 32-bit counter or a step limit would allow for.
+TEST(TrajectoryMend, BoundFlightOfManyMillionStepsReachesItsContact)
 {
     TVtoH flight = BodyFlight(1e10L, 7000000, 0.002L);
-    flight.SpeedY = 0.001L;
+    flight.SpeedY = 0.965L * EscapeSpeed(flight);
     CalcTrajectory(flight);
-    EXPECT_EQ(flight.Failed, 1);
-    EXPECT_EQ(flight.StepCount, MaxStepCount);
-    // The time of a whole number of steps, summed step by step.
-    EXPECT_NEAR(flight.FlightTime / flight.StepTime, MaxStepCount - 1, 1e-3L);
+    EXPECT_EQ(flight.Failed, 0);
+    EXPECT_GT(flight.StepCount, 10'000'000);
+    EXPECT_EQ(flight.ContactHeightReached, 0);
+    EXPECT_NEAR(flight.ContactSpeedY / flight.SpeedY, -1, 1e-6L);
 }

@@ -1,0 +1,84 @@
+#pragma once
+
+// What a caller on another thread can do with a long calculation: ask it to
+// stop, and learn how far it has come. The engine polls the stop request and
+// reports its progress every few thousand steps and between flights; neither
+// changes a single bit of what it computes.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+#include "Real.h"
+
+// How far a calculation has come.
+struct TProgress {
+    std::int64_t Steps = 0;    // integration steps flown so far, all flights together
+    int Pass = -1;             // the search's pass (one angle), from 0; -1 outside a search
+    int Flight = -1;           // the flight (bisection round) within that pass, from 0
+    double AngleDegrees = 0;   // the angle of that pass, for display only
+};
+
+class TRunControl {
+public:
+    using TProgressSink = std::function<void(const TProgress&)>;
+
+    // Steps between two polls of the stop request inside one flight.
+    static constexpr std::int64_t PollEvery = 8192;
+
+    TRunControl() = default;
+    explicit TRunControl(TProgressSink sink)
+        : progressSink(std::move(sink))
+    {
+    }
+    TRunControl(const TRunControl&) = delete;
+    TRunControl& operator=(const TRunControl&) = delete;
+
+    // Any thread: the calculation ends at its next poll.
+    void RequestStop() noexcept { stop.store(true, std::memory_order_relaxed); }
+    bool StopRequested() const noexcept { return stop.load(std::memory_order_relaxed); }
+
+    // Engine side: counts the steps flown, notes where the search stands,
+    // and tells the sink, if any (on the computing thread).
+    void AddSteps(std::int64_t count) noexcept
+    {
+        steps.fetch_add(count, std::memory_order_relaxed);
+    }
+    void SetSearchPosition(int pass, int flight, Real angleDegrees) noexcept
+    {
+        searchPass.store(pass, std::memory_order_relaxed);
+        searchFlight.store(flight, std::memory_order_relaxed);
+        searchAngle.store(static_cast<double>(angleDegrees), std::memory_order_relaxed);
+    }
+    void Report() const
+    {
+        if (progressSink)
+            progressSink(Progress());
+    }
+
+    std::int64_t Steps() const noexcept { return steps.load(std::memory_order_relaxed); }
+    TProgress Progress() const noexcept
+    {
+        return { steps.load(std::memory_order_relaxed),
+            searchPass.load(std::memory_order_relaxed),
+            searchFlight.load(std::memory_order_relaxed),
+            searchAngle.load(std::memory_order_relaxed) };
+    }
+
+private:
+    std::atomic<bool> stop { false };
+    std::atomic<std::int64_t> steps { 0 };
+    std::atomic<int> searchPass { -1 };
+    std::atomic<int> searchFlight { -1 };
+    std::atomic<double> searchAngle { 0 };
+    TProgressSink progressSink;
+};
+
+// The x87 control word with every exception masked, round to nearest and
+// the full 64-bit mantissa: the precision every result of the program is
+// computed in. Threads that compute set it first.
+inline constexpr unsigned short FullPrecisionControlWord = 0x037F;
+
+void UseFullPrecision() noexcept;
+unsigned short X87ControlWord() noexcept;
+void SetX87ControlWord(unsigned short word) noexcept;
