@@ -184,7 +184,7 @@ TEST_P(SpeedModeRun, WithoutAChartTheJournalAndResultAreTheSame)
 
 // The lightest, largest body: its escape speed (about 0.00044 m/s) lies
 // below the lowest launch speed of 1 m/s, so the flight never comes back.
-// The run must still end, with the failure advice.
+// The flight fails at once, and the run ends with the failure advice.
 TEST_P(SpeedModeRun, FlightThatNeverComesBackEndsAsFailed)
 {
     form->edtM->setText(QStringLiteral("1E10"));
@@ -198,7 +198,7 @@ TEST_P(SpeedModeRun, FlightThatNeverComesBackEndsAsFailed)
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("\r\nСкорость пуска\r\n")));
     EXPECT_EQ(boxes[1], RunSteps::FailureText);
     EXPECT_EQ(RunLines()[13], QStringLiteral("Запрошенная скорость пуска (м./сек.) = 1"));
-    EXPECT_EQ(Flight.StepCount, MaxStepCount);
+    EXPECT_EQ(Flight.StepCount, 0);
     EXPECT_TRUE(form->edtCalcDist->text().isEmpty());
 }
 
