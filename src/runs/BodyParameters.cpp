@@ -1,39 +1,40 @@
-// Body parameters of a run: holds mass, radius and tolerance in their ranges,
-// derives the first cosmic speed, the surface gravity and the step duration,
-// and journals each value.
+#include "BodyParameters.h"
 
 #include <cmath>
 
-#include "MAIN.h"
+#include "RunChecks.h"
+#include "RunSteps.h"
 
-void TForm1::CalcBodyParameters()
+using namespace RunSteps;
+
+void CalcBodyParameters(TVtoH& flight, TRunSink& sink)
 {
     const QString separator = SeparatorLine();
 
-    Flight.Mass = RangeCheck(edtM, QStringLiteral("Масса объекта"), 1e10L, 1e26L, Flight.Mass);
-    JournalAddValue(MemReport, QStringLiteral("Масса объекта (кг.)"), Flight.Mass);
+    flight.Mass = CheckedValue(
+        sink, TField::Mass, QStringLiteral("Масса объекта"), 1e10L, 1e26L, flight.Mass);
+    JournalValue(sink, QStringLiteral("Масса объекта (кг.)"), flight.Mass);
 
-    Flight.Radius = RangeCheck(
-        edtR, QStringLiteral("Средний радиус объекта"), 20000.0L, 7000000.0L, Flight.Radius);
-    JournalAddValue(MemReport, QStringLiteral("Средний радиус объекта (м.)"), Flight.Radius);
+    flight.Radius = CheckedValue(sink, TField::Radius, QStringLiteral("Средний радиус объекта"),
+        20000.0L, 7000000.0L, flight.Radius);
+    JournalValue(sink, QStringLiteral("Средний радиус объекта (м.)"), flight.Radius);
 
-    Flight.FirstCosmicSpeed = std::sqrt((G * Flight.Mass) / Flight.Radius);
-    JournalAddValue(MemReport, QStringLiteral("Первая космическая скорость (м./сек.)"),
-        Flight.FirstCosmicSpeed);
+    flight.FirstCosmicSpeed = std::sqrt((G * flight.Mass) / flight.Radius);
+    JournalValue(
+        sink, QStringLiteral("Первая космическая скорость (м./сек.)"), flight.FirstCosmicSpeed);
 
-    Flight.SurfaceGravity = (G * Flight.Mass) / (Flight.Radius * Flight.Radius);
-    JournalAddValue(MemReport,
-        QStringLiteral("Ускорение свободного падения на поверхности (м./сек.^2)"),
-        Flight.SurfaceGravity);
+    flight.SurfaceGravity = (G * flight.Mass) / (flight.Radius * flight.Radius);
+    JournalValue(sink, QStringLiteral("Ускорение свободного падения на поверхности (м./сек.^2)"),
+        flight.SurfaceGravity);
 
-    Flight.Tolerance
-        = RangeCheck(edtGamma, QStringLiteral("Толерантность"), 0.002L, 0.1L, Flight.Tolerance);
-    JournalAddValue(MemReport, QStringLiteral("Толерантность для выбора длительности участка (%)"),
-        Flight.Tolerance);
+    flight.Tolerance = CheckedValue(sink, TField::Tolerance, QStringLiteral("Толерантность"),
+        0.002L, 0.1L, flight.Tolerance);
+    JournalValue(sink, QStringLiteral("Толерантность для выбора длительности участка (%)"),
+        flight.Tolerance);
 
-    Flight.StepTime
-        = (std::fabs(Flight.Tolerance) * Flight.Radius) / (Flight.FirstCosmicSpeed * 200);
-    JournalAddValue(MemReport, QStringLiteral("Длительность участка (сек.)"), Flight.StepTime);
+    flight.StepTime
+        = (std::fabs(flight.Tolerance) * flight.Radius) / (flight.FirstCosmicSpeed * 200);
+    JournalValue(sink, QStringLiteral("Длительность участка (сек.)"), flight.StepTime);
 
-    JournalAdd(MemReport, separator);
+    sink.Journal(separator);
 }

@@ -1,75 +1,122 @@
-// The distance-mode run: the launch speed (and, where needed, a steeper
-// angle) that reaches the typed range; its report in the journal, the speed
-// in edtCalcSpeed and back in the speed tab, the trajectory on the chart.
+#include "DistanceModeRun.h"
 
 #include <cmath>
 
-#include "BusyCursor.h"
-#include "MAIN.h"
+#include "BodyParameters.h"
+#include "RunChecks.h"
 #include "RunSteps.h"
 
 using namespace RunSteps;
 
-void TForm1::RunDistanceMode()
+bool PrepareDistanceRun(const TRunFields& fields, TVtoH& flight, TRunSink& sink)
 {
-    TBusyCursor busy;
-    ClearResults();
-    // The search may take seconds: show the journal as it stands now.
-    MemReport->viewport()->repaint();
-    const QString separator = SeparatorLine();
-    JournalHeader(*this);
-    FreeTrace(Flight);
+    JournalHeader(sink, fields.Name);
+    FreeTrace(flight);
 
-    if (!ReadInputFields(*this, edtRqDist, Flight.Distance))
-        return;
-    Flight.Name = edtName->text().toStdString();
-    FreeTrace(Flight);
+    if (!ReadInputFields(fields, TField::RequestedRange, flight.Distance, flight, sink))
+        return false;
+    flight.Name = fields.Name.toStdString();
+    FreeTrace(flight);
 
-    CalcBodyParameters();
+    CalcBodyParameters(flight, sink);
 
-    CheckContactHeight(*this);
-    Flight.LaunchAngle = RangeCheck(
-        edtAlpha, QStringLiteral("Начальный угол пуска"), 1, 89.99L, Flight.LaunchAngle);
-    JournalAddValue(MemReport, QStringLiteral("Начальный угол пуска (град.)"), Flight.LaunchAngle);
-    Flight.LaunchAngle = (Flight.LaunchAngle * Pi) / 180;
-    Flight.Distance = RangeCheck(
-        edtRqDist, QStringLiteral("Запрошенная дальность"), 1, Flight.Radius, Flight.Distance);
-    JournalAddValue(MemReport, QStringLiteral("Запрошенная дальность пуска (м.)"), Flight.Distance);
-    JournalAdd(MemReport, separator);
+    CheckContactHeight(flight, sink);
+    flight.LaunchAngle = CheckedValue(sink, TField::Angle, QStringLiteral("Начальный угол пуска"),
+        1, 89.99L, flight.LaunchAngle);
+    JournalValue(sink, QStringLiteral("Начальный угол пуска (град.)"), flight.LaunchAngle);
+    flight.LaunchAngle = (flight.LaunchAngle * Pi) / 180;
+    flight.Distance = CheckedValue(sink, TField::RequestedRange,
+        QStringLiteral("Запрошенная дальность"), 1, flight.Radius, flight.Distance);
+    JournalValue(sink, QStringLiteral("Запрошенная дальность пуска (м.)"), flight.Distance);
+    sink.Journal(SeparatorLine());
+    return true;
+}
 
-    const Real foundSpeed = FindLaunchSpeed(Flight);
+namespace {
 
-    if (Flight.SolveFailed == 0) {
-        JournalAdd(MemReport, SuccessText);
-    } else {
-        ReportFailure(*this);
+bool Found(const TDistanceComputation& computation)
+{
+    return computation.Found > 0 && computation.Searched.SolveFailed == 0;
+}
+
+} // namespace
+
+TDistanceComputation ComputeDistanceRun(TVtoH flight, bool withTrace, TRunControl& control)
+{
+    TDistanceComputation computation;
+    computation.Found = FindLaunchSpeed(flight, &control);
+    computation.Searched = flight;
+    if (!control.StopRequested() && Found(computation)) {
+        flight.LaunchSpeed = computation.Found;
+        flight.SpeedX = std::cos(flight.LaunchAngle) * computation.Found;
+        flight.SpeedY = std::sin(flight.LaunchAngle) * computation.Found;
+        computation.Trace = TracedRepeat(flight, withTrace, control);
     }
-    if (!(foundSpeed > 0) || Flight.SolveFailed != 0)
-        return;
+    computation.Cancelled = control.StopRequested();
+    computation.Flight = flight;
+    return computation;
+}
 
-    const Real finalDegrees = (Flight.LaunchAngle * 180) / Pi;
-    JournalAddValue(MemReport, QStringLiteral("Расчетный угол пуска (град.)"), finalDegrees);
-    edtAlpha->setText(NumberText(finalDegrees));
-    edtCalcSpeed->setText(NumberText(foundSpeed));
-    JournalAddValue(
-        MemReport, QStringLiteral("Полная расчетная скорость пуска (м./сек.)"), foundSpeed);
-    Flight.LaunchSpeed = foundSpeed;
-    edtRqSpeed->setText(edtCalcSpeed->text());
-    JournalAddValue(MemReport, QStringLiteral("Расчетная дальность пуска (м.)"),
-        Flight.FlightTime * Flight.SpeedX);
-    JournalAddValue(MemReport, QStringLiteral("Полное время полета (сек.)"), Flight.FlightTime);
-    JournalAdd(MemReport, separator);
-    JournalAdd(MemReport, QStringLiteral("ДОПОЛНИТЕЛЬНО: "));
-    JournalAddValue(
-        MemReport, QStringLiteral("Максимальная высота траектории (м.)"), Flight.ApexHeight);
-    Flight.SpeedX = std::cos(Flight.LaunchAngle) * foundSpeed;
-    JournalAddValue(MemReport, QStringLiteral("Расчетная горизонтальная скорость пуска (м./сек.)"),
-        Flight.SpeedX);
-    Flight.SpeedY = std::sin(Flight.LaunchAngle) * foundSpeed;
-    JournalAddValue(MemReport, QStringLiteral("Расчетная вертикальная скорость пуска (м./сек.)"),
-        Flight.SpeedY);
+namespace {
+
+void ReportResults(const TDistanceComputation& computation, TRunReport& report)
+{
+    const TVtoH& searched = computation.Searched;
+    const TVtoH& flight = computation.Flight;
+    const Real found = computation.Found;
+    const Real finalDegrees = (searched.LaunchAngle * 180) / Pi;
+    QStringList& lines = report.Lines;
+    lines << ValueLine(QStringLiteral("Расчетный угол пуска (град.)"), finalDegrees);
+    const QString foundText = NumberText(found);
+    report.FieldTexts = { { TField::Angle, NumberText(finalDegrees) },
+        { TField::CalculatedSpeed, foundText }, { TField::RequestedSpeed, foundText } };
+    lines << ValueLine(QStringLiteral("Полная расчетная скорость пуска (м./сек.)"), found);
+    lines << ValueLine(
+        QStringLiteral("Расчетная дальность пуска (м.)"), searched.FlightTime * searched.SpeedX);
+    lines << ValueLine(QStringLiteral("Полное время полета (сек.)"), searched.FlightTime);
+    lines << SeparatorLine();
+    lines << QStringLiteral("ДОПОЛНИТЕЛЬНО: ");
+    lines << ValueLine(QStringLiteral("Максимальная высота траектории (м.)"), searched.ApexHeight);
+    lines << ValueLine(
+        QStringLiteral("Расчетная горизонтальная скорость пуска (м./сек.)"), flight.SpeedX);
+    lines << ValueLine(
+        QStringLiteral("Расчетная вертикальная скорость пуска (м./сек.)"), flight.SpeedY);
     // The search accepts a range within 0.0001 m: in percent of the request.
-    JournalAddValue(MemReport, QStringLiteral("Относительная ошибка (%)"), 0.01L / Flight.Distance);
+    lines << ValueLine(QStringLiteral("Относительная ошибка (%)"), 0.01L / flight.Distance);
+}
 
-    DrawTracedFlight();
+} // namespace
+
+TRunReport ReportDistanceRun(const TDistanceComputation& computation)
+{
+    if (computation.Cancelled)
+        return CancelledReport(computation.Flight);
+
+    TRunReport report;
+    report.Flight = computation.Flight;
+    if (computation.Searched.SolveFailed != 0) {
+        report.Outcome = TRunOutcome::Failed;
+        report.ClearChart = true;
+        report.ShowAdvice = true;
+        return report;
+    }
+    report.Lines << SuccessText;
+    if (!Found(computation)) {
+        report.Outcome = TRunOutcome::Failed;
+        return report;
+    }
+    report.Outcome = TRunOutcome::Flown;
+    ReportResults(computation, report);
+    report.Trace = computation.Trace;
+    return report;
+}
+
+bool RunDistanceModeWith(const TRunFields& fields, TVtoH& flight, TRunSink& sink, bool withTrace,
+    TRunControl& control, TRunReport& report)
+{
+    if (!PrepareDistanceRun(fields, flight, sink))
+        return false;
+    report = ReportDistanceRun(ComputeDistanceRun(flight, withTrace, control));
+    flight = report.Flight;
+    return true;
 }

@@ -1,55 +1,90 @@
 #include "RunSteps.h"
 
-#include "AstGraph.h"
-#include "Dialogs.h"
-#include "MAIN.h"
+#include "RunChecks.h"
 
 namespace RunSteps {
 
-void JournalHeader(TForm1& form)
+QString ValueLine(const QString& caption, Real value)
+{
+    return caption + QStringLiteral(" = ") + NumberText(value);
+}
+
+void JournalValue(TRunSink& sink, const QString& caption, Real value)
+{
+    sink.Journal(ValueLine(caption, value));
+}
+
+void JournalHeader(TRunSink& sink, const QString& name)
 {
     const QString separator = SeparatorLine();
-    JournalAdd(form.MemReport, QString());
-    JournalAdd(form.MemReport, separator);
-    JournalAdd(form.MemReport, form.edtName->text());
-    JournalAdd(form.MemReport, separator);
+    sink.Journal(QString());
+    sink.Journal(separator);
+    sink.Journal(name);
+    sink.Journal(separator);
 }
 
-bool ReadInputFields(TForm1& form, QLineEdit* requestField, Real& request)
+namespace {
+
+bool ReadField(const TRunFields& fields, TField field, Real& value, TRunSink& sink)
 {
-    return EditToFloat(form.edtM, Flight.Mass) && EditToFloat(form.edtR, Flight.Radius)
-        && EditToFloat(form.edtGamma, Flight.Tolerance) && EditToFloat(requestField, request)
-        && EditToFloat(form.edtAlpha, Flight.LaunchAngle)
-        && EditToFloat(form.edtUpDn, Flight.ContactHeight);
+    Real number = 0;
+    const bool isNumber = TextToNumber(fields.Text(field), number);
+    if (isNumber)
+        value = number;
+    sink.FieldRead(field, isNumber);
+    return isNumber;
 }
 
-void CheckContactHeight(TForm1& form)
+} // namespace
+
+bool ReadInputFields(
+    const TRunFields& fields, TField requestField, Real& request, TVtoH& flight, TRunSink& sink)
 {
-    const Real bound = ContactHeightBound(Flight);
-    Flight.ContactHeight = RangeCheck(
-        form.edtUpDn, QStringLiteral("Высота контакта"), -bound, bound, Flight.ContactHeight);
-    JournalAddValue(
-        form.MemReport, QStringLiteral("Запрошенная высота контакта (м.)"), Flight.ContactHeight);
+    return ReadField(fields, TField::Mass, flight.Mass, sink)
+        && ReadField(fields, TField::Radius, flight.Radius, sink)
+        && ReadField(fields, TField::Tolerance, flight.Tolerance, sink)
+        && ReadField(fields, requestField, request, sink)
+        && ReadField(fields, TField::Angle, flight.LaunchAngle, sink)
+        && ReadField(fields, TField::ContactHeight, flight.ContactHeight, sink);
 }
 
-void ReportFailure(TForm1& form)
+Real CheckedValue(
+    TRunSink& sink, TField field, const QString& caption, Real low, Real high, Real value)
 {
-    if (Graph != nullptr)
-        Graph->ClearChart(ChartBackground);
-    Dialogs().InformationOk(FailureText);
-    JournalAdd(form.MemReport, FailureText);
+    const TRangeCheck check = CheckRange(low, high, value);
+    if (check.Outside)
+        sink.Corrected(field, RangeMessage(caption, check.Shown), check.Shown);
+    return check.Value;
 }
 
-void DrawTracedFlight()
+void CheckContactHeight(TVtoH& flight, TRunSink& sink)
 {
-    Flight.TraceEvery = TraceEveryFor(Flight.StepCount);
-    if (Graph != nullptr) {
-        Flight.Trace = new TTraceList;
-        CalcTrajectory(Flight);
-        Graph->ClearChart(ChartBackground);
-        Graph->Draw();
-    }
-    FreeTrace(Flight);
+    const Real bound = ContactHeightBound(flight);
+    flight.ContactHeight = CheckedValue(sink, TField::ContactHeight,
+        QStringLiteral("Высота контакта"), -bound, bound, flight.ContactHeight);
+    JournalValue(sink, QStringLiteral("Запрошенная высота контакта (м.)"), flight.ContactHeight);
+}
+
+TRunReport CancelledReport(const TVtoH& flight)
+{
+    TRunReport report;
+    report.Outcome = TRunOutcome::Cancelled;
+    report.Lines = QStringList { SeparatorLine(), CancelledText };
+    report.ClearChart = true;
+    report.Flight = flight;
+    return report;
+}
+
+std::shared_ptr<TTraceList> TracedRepeat(TVtoH& flight, bool withTrace, TRunControl& control)
+{
+    flight.TraceEvery = TraceEveryFor(flight.StepCount);
+    if (!withTrace)
+        return nullptr;
+    auto trace = std::make_shared<TTraceList>();
+    flight.Trace = trace.get();
+    CalcTrajectory(flight, &control);
+    flight.Trace = nullptr;
+    return trace;
 }
 
 } // namespace RunSteps

@@ -1,15 +1,16 @@
 #pragma once
 
 // The steps that the speed-mode and the distance-mode runs share: the
-// journal header, the reading of the six input fields, the contact-height
-// check, the failure advice and the drawing of the traced flight.
+// journal header, the reading of the six input fields, the range checks,
+// the end of a cancelled run and the traced repeat of a flight for the chart.
 
 #include <QString>
+#include <cstdint>
+#include <memory>
 
 #include "CalcAsteroid.h"
-
-class QLineEdit;
-class TForm1;
+#include "RunReport.h"
+#include "RunSink.h"
 
 namespace RunSteps {
 
@@ -24,6 +25,8 @@ inline const QString FailureText = QStringLiteral("СТОП: ПРОБЛЕМНО�
                                                   "3. Увеличить угол пуска;\r\n"
                                                   "4. Изменить скорость пуска.\r\n");
 
+inline const QString CancelledText = QStringLiteral("СТОП: РАСЧЕТ ОТМЕНЕН ПОЛЬЗОВАТЕЛЕМ");
+
 // The bound of the contact height: the height a vertical launch at 0.9 of
 // the first cosmic speed would reach under the surface gravity.
 inline Real ContactHeightBound(const TVtoH& flight)
@@ -33,9 +36,9 @@ inline Real ContactHeightBound(const TVtoH& flight)
 }
 
 // Steps per recorded trace point: about a hundred points per flight.
-inline int TraceEveryFor(int stepCount)
+inline std::int64_t TraceEveryFor(std::int64_t stepCount)
 {
-    const int every = stepCount / 100;
+    const std::int64_t every = stepCount / 100;
     return every < 1 ? 1 : every;
 }
 
@@ -46,23 +49,33 @@ inline void FreeTrace(TVtoH& flight)
     flight.Trace = nullptr;
 }
 
+// caption + " = " + the number text of value.
+QString ValueLine(const QString& caption, Real value);
+void JournalValue(TRunSink& sink, const QString& caption, Real value);
+
 // An empty line, the separator, the body name as typed, the separator.
-void JournalHeader(TForm1& form);
+void JournalHeader(TRunSink& sink, const QString& name);
 
 // Reads mass, radius, tolerance, the mode's request, the angle (degrees) and
-// the contact height into Flight, stopping at the first field that is not a
-// number; false then.
-bool ReadInputFields(TForm1& form, QLineEdit* requestField, Real& request);
+// the contact height into the record, stopping at the first field that is
+// not a number; false then. Values read before it stay in the record.
+bool ReadInputFields(
+    const TRunFields& fields, TField requestField, Real& request, TVtoH& flight, TRunSink& sink);
+
+// The value held in [low, high]; a correction is told to the sink.
+Real CheckedValue(
+    TRunSink& sink, TField field, const QString& caption, Real low, Real high, Real value);
 
 // Holds the contact height within the bound and journals it.
-void CheckContactHeight(TForm1& form);
+void CheckContactHeight(TVtoH& flight, TRunSink& sink);
 
-// Clears the chart, shows the advice and journals it.
-void ReportFailure(TForm1& form);
+// The report of a run that the user stopped: the separator and the
+// cancelled line; the chart is cleared as after a failed flight.
+TRunReport CancelledReport(const TVtoH& flight);
 
 // Integrates the flight once more with a trace list at about a hundred
-// points, draws it on the chart and frees the list. Without a chart only
-// TraceEvery is set.
-void DrawTracedFlight();
+// points and hands the list out; TraceEvery is set in any case. Without a
+// chart (withTrace false) no second integration is made.
+std::shared_ptr<TTraceList> TracedRepeat(TVtoH& flight, bool withTrace, TRunControl& control);
 
 } // namespace RunSteps

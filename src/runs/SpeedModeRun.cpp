@@ -1,79 +1,120 @@
-// The speed-mode run: one flight at the typed launch speed, its report in the
-// journal, its range in edtCalcDist and its trajectory on the chart.
+#include "SpeedModeRun.h"
 
 #include <cmath>
 
-#include "BusyCursor.h"
-#include "MAIN.h"
+#include "BodyParameters.h"
+#include "RunChecks.h"
 #include "RunSteps.h"
 
 using namespace RunSteps;
 
-void TForm1::RunSpeedMode()
+bool PrepareSpeedRun(const TRunFields& fields, TVtoH& flight, TRunSink& sink)
 {
-    TBusyCursor busy;
-    ClearResults();
-    const QString separator = SeparatorLine();
-    JournalHeader(*this);
+    JournalHeader(sink, fields.Name);
+    if (!ReadInputFields(fields, TField::RequestedSpeed, flight.LaunchSpeed, flight, sink))
+        return false;
+    flight.Name = fields.Name.toStdString();
+    FreeTrace(flight);
 
-    if (!ReadInputFields(*this, edtRqSpeed, Flight.LaunchSpeed))
-        return;
-    Flight.Name = edtName->text().toStdString();
-    FreeTrace(Flight);
+    CalcBodyParameters(flight, sink);
 
-    CalcBodyParameters();
+    CheckContactHeight(flight, sink);
+    flight.LaunchAngle = CheckedValue(
+        sink, TField::Angle, QStringLiteral("Угол пуска"), 1, 89.99L, flight.LaunchAngle);
+    JournalValue(sink, QStringLiteral("Запрошенный угол пуска (град.)"), flight.LaunchAngle);
+    flight.LaunchAngle = (flight.LaunchAngle * Pi) / 180;
+    flight.LaunchSpeed = CheckedValue(sink, TField::RequestedSpeed,
+        QStringLiteral("Скорость пуска"), 1, 0.9L * flight.FirstCosmicSpeed, flight.LaunchSpeed);
+    JournalValue(sink, QStringLiteral("Запрошенная скорость пуска (м./сек.)"), flight.LaunchSpeed);
 
-    CheckContactHeight(*this);
-    Flight.LaunchAngle
-        = RangeCheck(edtAlpha, QStringLiteral("Угол пуска"), 1, 89.99L, Flight.LaunchAngle);
-    JournalAddValue(
-        MemReport, QStringLiteral("Запрошенный угол пуска (град.)"), Flight.LaunchAngle);
-    Flight.LaunchAngle = (Flight.LaunchAngle * Pi) / 180;
-    Flight.LaunchSpeed = RangeCheck(edtRqSpeed, QStringLiteral("Скорость пуска"), 1,
-        0.9L * Flight.FirstCosmicSpeed, Flight.LaunchSpeed);
-    JournalAddValue(
-        MemReport, QStringLiteral("Запрошенная скорость пуска (м./сек.)"), Flight.LaunchSpeed);
+    sink.Journal(SeparatorLine());
+    sink.Journal(QStringLiteral("РАСЧЕТНЫЕ ПАРАМЕТРЫ:"));
+    flight.SpeedX = std::cos(flight.LaunchAngle) * flight.LaunchSpeed;
+    JournalValue(
+        sink, QStringLiteral("Значение горизонтальной скорости пуска (м./сек.)"), flight.SpeedX);
+    flight.SpeedY = std::sin(flight.LaunchAngle) * flight.LaunchSpeed;
+    JournalValue(
+        sink, QStringLiteral("Значение вертикальной скорости пуска (м./сек.)"), flight.SpeedY);
+    return true;
+}
 
-    JournalAdd(MemReport, separator);
-    JournalAdd(MemReport, QStringLiteral("РАСЧЕТНЫЕ ПАРАМЕТРЫ:"));
-    Flight.SpeedX = std::cos(Flight.LaunchAngle) * Flight.LaunchSpeed;
-    JournalAddValue(MemReport, QStringLiteral("Значение горизонтальной скорости пуска (м./сек.)"),
-        Flight.SpeedX);
-    Flight.SpeedY = std::sin(Flight.LaunchAngle) * Flight.LaunchSpeed;
-    JournalAddValue(
-        MemReport, QStringLiteral("Значение вертикальной скорости пуска (м./сек.)"), Flight.SpeedY);
-
-    CalcTrajectory(Flight);
-    JournalAdd(MemReport, separator);
-
-    if (Flight.Failed != 0) {
-        ReportFailure(*this);
-        return;
+TSpeedComputation ComputeSpeedRun(TVtoH flight, bool withTrace, TRunControl& control)
+{
+    TSpeedComputation computation;
+    // Such a flight would never come down: the engine fails it at once.
+    computation.Escapes = flight.SpeedY >= EscapeSpeed(flight);
+    CalcTrajectory(flight, &control);
+    if (flight.Failed == 0) {
+        flight.Distance = flight.FlightTime * flight.SpeedX;
+        flight.ContactSpeed = std::sqrt(
+            flight.SpeedX * flight.SpeedX + flight.ContactSpeedY * flight.ContactSpeedY);
+        computation.Trace = TracedRepeat(flight, withTrace, control);
     }
-    JournalAdd(MemReport, SuccessText);
+    computation.Cancelled = control.StopRequested();
+    computation.Flight = flight;
+    return computation;
+}
 
-    JournalAddValue(MemReport, QStringLiteral("Полное время полета (сек.)"), Flight.FlightTime);
-    Flight.Distance = Flight.FlightTime * Flight.SpeedX;
-    edtCalcDist->setText(NumberText(Flight.Distance));
-    JournalAddValue(
-        MemReport, QStringLiteral("Дальность пуска по горизонтали (м.)"), Flight.Distance);
-    JournalAddValue(
-        MemReport, QStringLiteral("Максимальная высота траектории (м.)"), Flight.ApexHeight);
-    Flight.ContactSpeed
-        = std::sqrt(Flight.SpeedX * Flight.SpeedX + Flight.ContactSpeedY * Flight.ContactSpeedY);
-    JournalAddValue(MemReport, QStringLiteral("Полная скорость контакта с поверхностью (м./сек.)"),
-        Flight.ContactSpeed);
-    JournalAddValue(MemReport, QStringLiteral("Горизонтальная скорость контакта (м./сек.)"),
-        std::fabs(Flight.SpeedX));
-    JournalAddValue(MemReport, QStringLiteral("Вертикальная скорость контакта (м./сек.)"),
-        std::fabs(Flight.ContactSpeedY));
+namespace {
+
+void ReportResults(const TVtoH& flight, TRunReport& report)
+{
+    QStringList& lines = report.Lines;
+    lines << SuccessText;
+    lines << ValueLine(QStringLiteral("Полное время полета (сек.)"), flight.FlightTime);
+    report.FieldTexts.push_back({ TField::CalculatedRange, NumberText(flight.Distance) });
+    lines << ValueLine(QStringLiteral("Дальность пуска по горизонтали (м.)"), flight.Distance);
+    lines << ValueLine(QStringLiteral("Максимальная высота траектории (м.)"), flight.ApexHeight);
+    lines << ValueLine(
+        QStringLiteral("Полная скорость контакта с поверхностью (м./сек.)"), flight.ContactSpeed);
+    lines << ValueLine(
+        QStringLiteral("Горизонтальная скорость контакта (м./сек.)"), std::fabs(flight.SpeedX));
+    lines << ValueLine(QStringLiteral("Вертикальная скорость контакта (м./сек.)"),
+        std::fabs(flight.ContactSpeedY));
     // With launch and contact at one level the two speeds are equal in an
     // exact solution: their difference estimates the integration error.
-    if (Flight.ContactHeight == 0)
-        JournalAddValue(MemReport, QStringLiteral("Оценка относительной ошибки по скорости (%)"),
-            ((Flight.ContactSpeed - Flight.LaunchSpeed) * 100) / Flight.LaunchSpeed);
-    JournalAdd(MemReport,
-        QStringLiteral("Число участков на траектории = ") + QString::number(Flight.StepCount));
+    if (flight.ContactHeight == 0)
+        lines << ValueLine(QStringLiteral("Оценка относительной ошибки по скорости (%)"),
+            ((flight.ContactSpeed - flight.LaunchSpeed) * 100) / flight.LaunchSpeed);
+    lines << QStringLiteral("Число участков на траектории = ") + QString::number(flight.StepCount);
+}
 
-    DrawTracedFlight();
+} // namespace
+
+TRunReport ReportSpeedRun(const TSpeedComputation& computation)
+{
+    if (computation.Cancelled)
+        return CancelledReport(computation.Flight);
+
+    TRunReport report;
+    report.Flight = computation.Flight;
+    if (computation.Escapes) {
+        report.Outcome = TRunOutcome::Escapes;
+        report.Lines << ValueLine(QStringLiteral("Вторая космическая скорость (м./сек.)"),
+            EscapeSpeed(computation.Flight));
+        report.Lines << QStringLiteral(
+            "СТОП: ВЕРТИКАЛЬНАЯ СКОРОСТЬ НЕ НИЖЕ ВТОРОЙ КОСМИЧЕСКОЙ, ТЕЛО НЕ ВЕРНЕТСЯ!");
+    }
+    report.Lines << SeparatorLine();
+    if (computation.Flight.Failed != 0) {
+        if (!computation.Escapes)
+            report.Outcome = TRunOutcome::Failed;
+        report.ClearChart = true;
+        report.ShowAdvice = true;
+        return report;
+    }
+    report.Outcome = TRunOutcome::Flown;
+    ReportResults(computation.Flight, report);
+    report.Trace = computation.Trace;
+    return report;
+}
+
+bool RunSpeedModeWith(const TRunFields& fields, TVtoH& flight, TRunSink& sink, bool withTrace,
+    TRunControl& control, TRunReport& report)
+{
+    if (!PrepareSpeedRun(fields, flight, sink))
+        return false;
+    report = ReportSpeedRun(ComputeSpeedRun(flight, withTrace, control));
+    flight = report.Flight;
+    return true;
 }

@@ -4,23 +4,15 @@
 #include <QColor>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
-#include <cmath>
 
 #include "Dialogs.h"
-#include "NumberText.h"
 
 namespace {
-
-// Relative margin by which a corrected value stands inside its range.
-constexpr Real RangeMargin = 1e-10L;
-
-std::string LocaleSeparator() { return QLocale().decimalPoint().toStdString(); }
 
 // The field's normal background: that of the application's palette for
 // this kind of widget, in every colour group.
@@ -40,12 +32,6 @@ void SetErrorColor(QLineEdit* edit)
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, QColor(ErrorColorRed, ErrorColorGreen, ErrorColorBlue));
     edit->setPalette(palette);
-}
-
-QString RangeMessage(const QString& caption, Real corrected)
-{
-    return QStringLiteral("Значение параметра:\r\n") + caption
-        + QStringLiteral("\r\nВНЕ ДОПУСКА!\r\nУстановлено значение:\r\n") + NumberText(corrected);
 }
 
 bool EndsWithLineBreak(const QTextDocument* document)
@@ -70,45 +56,38 @@ QString FileExtension(const QString& fileName)
 
 } // namespace
 
-QString NumberText(Real value)
-{
-    return QString::fromStdString(FloatToText(value, LocaleSeparator()));
-}
-
-bool TextToNumber(const QString& text, Real& value)
-{
-    return TextToFloat(text.toStdString(), LocaleSeparator(), value);
-}
-
 bool EditToFloat(QLineEdit* edit, Real& value)
 {
     Real number = 0;
-    if (TextToNumber(edit->text(), number)) {
+    const bool isNumber = TextToNumber(edit->text(), number);
+    if (isNumber)
         value = number;
+    ShowFieldRead(edit, isNumber);
+    return isNumber;
+}
+
+void ShowFieldRead(QLineEdit* edit, bool isNumber)
+{
+    if (isNumber) {
         SetNormalColor(edit);
-        return true;
+        return;
     }
     SetErrorColor(edit);
     Dialogs().ShowMessage(QStringLiteral("Не могу преобразовать в цифру"));
-    return false;
 }
 
 Real RangeCheck(QLineEdit* edit, const QString& caption, Real low, Real high, Real value)
 {
-    Real bound = 0;
-    Real corrected = 0;
-    if (low > value) {
-        bound = low;
-        corrected = low + std::fabs(low * RangeMargin);
-    } else if (high < value) {
-        bound = high;
-        corrected = high - std::fabs(high * RangeMargin);
-    } else {
-        return value;
-    }
-    Dialogs().InformationOk(RangeMessage(caption, corrected));
-    edit->setText(NumberText(corrected));
-    return bound;
+    const TRangeCheck check = CheckRange(low, high, value);
+    if (check.Outside)
+        ShowCorrection(edit, RangeMessage(caption, check.Shown), check.Shown);
+    return check.Value;
+}
+
+void ShowCorrection(QLineEdit* edit, const QString& message, Real shown)
+{
+    Dialogs().InformationOk(message);
+    edit->setText(NumberText(shown));
 }
 
 void JournalAdd(QPlainTextEdit* journal, const QString& line)
@@ -131,8 +110,6 @@ void JournalAddValue(QPlainTextEdit* journal, const QString& caption, Real value
 {
     JournalAdd(journal, caption + QStringLiteral(" = ") + NumberText(value));
 }
-
-QString SeparatorLine() { return QStringLiteral("-").repeated(40); }
 
 QString WithLineFeeds(QString text)
 {

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "Real.h"
+#include "RunChecks.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -15,18 +16,19 @@ class TCanvas;
 // Background of a field whose text is not a number.
 inline constexpr int ErrorColorRed = 240, ErrorColorGreen = 200, ErrorColorBlue = 200;
 
-// Number text with the separator of the user's locale, read at each call.
-QString NumberText(Real value);
-// Reads a typed number with the user's locale separator.
-bool TextToNumber(const QString& text, Real& value);
-
+// Reads the field's text as a number; see ShowFieldRead for the field.
 bool EditToFloat(QLineEdit* edit, Real& value);
+// A field that holds a number gets its normal colour; one that does not is
+// coloured pink and the user is told so.
+void ShowFieldRead(QLineEdit* edit, bool isNumber);
+// The value held in [low, high]; a correction is shown (ShowCorrection).
 Real RangeCheck(QLineEdit* edit, const QString& caption, Real low, Real high, Real value);
+// Shows the five-line notice of a corrected value, then writes the shown
+// value into the field.
+void ShowCorrection(QLineEdit* edit, const QString& message, Real shown);
 void JournalAdd(QPlainTextEdit* journal, const QString& line);
 void JournalAddValue(QPlainTextEdit* journal, const QString& caption, Real value);
 
-// The journal's separator: 40 minus signs.
-QString SeparatorLine();
 // The text with CR LF and every lone CR turned into '\n'.
 QString WithLineFeeds(QString text);
 // The memo's text exactly as it holds it, with '\n' as the only line break.

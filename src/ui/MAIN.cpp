@@ -1,5 +1,6 @@
 #include "MAIN.h"
 
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QFont>
 
@@ -7,6 +8,7 @@
 #include "ButtonPictures.h"
 #include "Dialogs.h"
 #include "Journal.h"
+#include "LongRun.h"
 
 TVtoH Flight;
 TAstGraph* Graph = nullptr;
@@ -27,6 +29,7 @@ constexpr int WindowLeft = 195, WindowTop = 112;
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
+    , longRun(new TLongRun(this))
 {
     setupUi(this);
     move(WindowLeft, WindowTop);
@@ -45,11 +48,29 @@ TForm1::TForm1(QWidget* parent)
     connect(btnRepClear, &QToolButton::clicked, this, &TForm1::btnRepClearClick);
     connect(btnRepOpen, &QToolButton::clicked, this, &TForm1::btnRepOpenClick);
     connect(btnRepSave, &QToolButton::clicked, this, &TForm1::btnRepSaveClick);
+    connect(longRun, &TLongRun::RunningChanged, this, [this](bool running) {
+        SetRunControlsEnabled(!running);
+        if (!running)
+            emit RunFinished();
+    });
 
     FormCreate();
 }
 
-TForm1::~TForm1() { FormDestroy(); }
+TForm1::~TForm1()
+{
+    // The calculation must not outlive the window that shows it.
+    delete longRun;
+    longRun = nullptr;
+    FormDestroy();
+}
+
+// Closing during a run stops it first: its cancelled line is journalled.
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    longRun->Finish();
+    event->accept();
+}
 
 void TForm1::FormCreate()
 {

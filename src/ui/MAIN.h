@@ -1,19 +1,26 @@
 #pragma once
 
-// The main window. Data flow of a run: the input fields are read into the
-// one flight record Flight, the engine integrates or searches on it, and the
-// run writes the journal MemReport and has Graph draw the chart from Flight.
+// The main window. Data flow of a run: the input fields are read and
+// checked into the one flight record Flight (src/runs, through a sink that
+// shows message boxes and corrects fields), the engine integrates or
+// searches on a copy of it on a thread of the pool (TLongRun), and the
+// run's report comes back as data: Flight, the journal MemReport, the
+// result fields, and the chart that Graph draws.
 //
 // The controls come from MAIN.ui (members of Ui::TForm1); the event handlers
-// are here and in MAIN.cpp; the calculation methods live in src/runs.
+// are here and in MAIN.cpp; the window's side of the runs in WindowRuns.cpp.
 
+#include <QPointer>
 #include <QWidget>
 
 #include "CalcAsteroid.h"
+#include "RunReport.h"
+#include "RunSink.h"
 #include "Tools.h"
 #include "ui_MAIN.h"
 
 class TAstGraph;
+class TLongRun;
 
 // The one flight record of the program.
 extern TVtoH Flight;
@@ -37,10 +44,22 @@ public:
     void ClearResults();
     void FillBodyList();
 
-    // Calculation methods (src/runs).
+    // The runs (WindowRuns.cpp). A run reads and checks its fields at once
+    // and calculates in the background; the window stays live meanwhile.
     void CalcBodyParameters();
     void RunSpeedMode();
     void RunDistanceMode();
+    bool RunInProgress() const;
+    // Asks the calculation to stop, as the progress dialog's "Отмена" does.
+    void CancelRun();
+    TLongRun* LongRun() const { return longRun; }
+
+    QLineEdit* FieldEdit(TField field) const;
+    TRunFields FieldTexts() const;
+
+signals:
+    // A run's calculation has ended and its report is shown.
+    void RunFinished();
 
 public slots:
     void cbbAstClick();
@@ -50,7 +69,13 @@ public slots:
     void btnRepOpenClick();
     void btnRepSaveClick();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void ShowReport(const TRunReport& report);
+    void SetRunControlsEnabled(bool enabled);
+
     void FormCreate();
     void FormDestroy();
 
@@ -58,4 +83,7 @@ private:
     void StartJournal();
     void LoadJournal(const QString& fileName);
     void SaveJournal(const QString& fileName);
+
+    TLongRun* longRun;
+    QPointer<QWidget> focusBeforeRun;
 };

@@ -9,7 +9,7 @@ class DistanceModeRun : public RunTest { };
 
 TEST_P(DistanceModeRun, DefaultRunJournalsEveryLineAndRewritesTheFields)
 {
-    form->btnRunDistClick();
+    RunDistanceAndWait(*form);
 
     TVtoH flight = Vesta();
     Aim(flight, 0, 45, 0);
@@ -51,7 +51,7 @@ TEST_P(DistanceModeRun, SearchThatGivesUpShowsTheAdvice)
     form->edtRqDist->setText(QStringLiteral("10"));
     form->edtUpDn->setText(QStringLiteral("100000"));
     const QString speedBefore = form->edtRqSpeed->text();
-    form->btnRunDistClick();
+    RunDistanceAndWait(*form);
 
     EXPECT_EQ(
         dialogs.Texts(TFakeDialogs::Kind::InformationOk), QStringList { RunSteps::FailureText });
@@ -69,7 +69,7 @@ TEST_P(DistanceModeRun, SearchThatGivesUpShowsTheAdvice)
 TEST_P(DistanceModeRun, FieldThatIsNotANumberStopsAfterTheHeader)
 {
     form->edtRqDist->setText(QStringLiteral("5 000"));
-    form->btnRunDistClick();
+    RunDistanceAndWait(*form);
     EXPECT_EQ(RunLines().size(), 4);
     EXPECT_EQ(dialogs.Texts(TFakeDialogs::Kind::Message),
         QStringList { QStringLiteral("Не могу преобразовать в цифру") });
@@ -80,7 +80,7 @@ TEST_P(DistanceModeRun, RangesAreCorrectedWithTheirMessages)
 {
     form->edtRqDist->setText(QStringLiteral("0"));
     form->edtAlpha->setText(QStringLiteral("95"));
-    form->btnRunDistClick();
+    RunDistanceAndWait(*form);
 
     const QStringList boxes = dialogs.Texts(TFakeDialogs::Kind::InformationOk);
     ASSERT_EQ(boxes.size(), 2);
@@ -96,7 +96,7 @@ TEST_P(DistanceModeRun, RangesAreCorrectedWithTheirMessages)
 TEST_P(DistanceModeRun, RangeBeyondTheRadiusGoesOnWithTheRadius)
 {
     form->edtRqDist->setText(QStringLiteral("300000"));
-    form->btnRunDistClick();
+    RunDistanceAndWait(*form);
     EXPECT_EQ(RunLines()[13], QStringLiteral("Запрошенная дальность пуска (м.) = 262700"));
     EXPECT_EQ(Flight.Distance, 262700);
 }

@@ -11,6 +11,7 @@
 #include "FakeDialogs.h"
 #include "MAIN.h"
 #include "QtPrinting.h"
+#include "RunWaiting.h"
 #include "ScopedLocale.h"
 
 inline const QString Separator = QString(40, u'-');

@@ -41,7 +41,7 @@ class SpeedModeRun : public RunTest { };
 
 TEST_P(SpeedModeRun, DefaultRunJournalsEveryLine)
 {
-    form->btnRunSpeedClick();
+    RunSpeedAndWait(*form);
 
     TVtoH flight = Vesta();
     Aim(flight, 50, 45, 0);
@@ -79,7 +79,7 @@ TEST_P(SpeedModeRun, DefaultRunJournalsEveryLine)
 TEST_P(SpeedModeRun, ContactHeightOtherThanZeroOmitsTheErrorEstimate)
 {
     form->edtUpDn->setText(Decimal("0.001"));
-    form->btnRunSpeedClick();
+    RunSpeedAndWait(*form);
     const QStringList lines = RunLines();
     ASSERT_EQ(lines.size(), 27);
     EXPECT_EQ(lines[11], QStringLiteral("Запрошенная высота контакта (м.) = ") + Decimal("0.001"));
@@ -89,14 +89,14 @@ TEST_P(SpeedModeRun, ContactHeightOtherThanZeroOmitsTheErrorEstimate)
 
 TEST_P(SpeedModeRun, FlightBelowTheContactSurfaceShowsTheAdvice)
 {
-    form->btnRunSpeedClick();
+    RunSpeedAndWait(*form);
     const Real earlierDistance = Flight.Distance;
     const Real earlierContactSpeed = Flight.ContactSpeed;
     dialogs.shown.clear();
     const qsizetype before = JournalLines(form->MemReport).size();
 
     form->edtUpDn->setText(QStringLiteral("3000")); // above the apex of about 2518 m
-    form->btnRunSpeedClick();
+    RunSpeedAndWait(*form);
 
     EXPECT_EQ(
         dialogs.Texts(TFakeDialogs::Kind::InformationOk), QStringList { RunSteps::FailureText });
@@ -118,7 +118,7 @@ TEST_P(SpeedModeRun, FlightBelowTheContactSurfaceShowsTheAdvice)
 TEST_P(SpeedModeRun, FieldThatIsNotANumberStopsAfterTheHeader)
 {
     form->edtGamma->setText(QStringLiteral("abc"));
-    form->btnRunSpeedClick();
+    RunSpeedAndWait(*form);
     EXPECT_EQ(RunLines(), Header());
     EXPECT_FALSE(TFakeDialogs::IsBusy());
     EXPECT_EQ(dialogs.Texts(TFakeDialogs::Kind::Message),
@@ -133,7 +133,7 @@ TEST_P(SpeedModeRun, ValuesOutOfRangeAreCorrectedWithTheirMessages)
     form->edtAlpha->setText(QStringLiteral("0"));
     form->edtRqSpeed->setText(QStringLiteral("1000"));
     form->edtUpDn->setText(QStringLiteral("200000"));
-    form->btnRunSpeedClick();
+    RunSpeedAndWait(*form);
 
     const TVtoH body = Vesta();
     const Real topSpeed = 0.9L * body.FirstCosmicSpeed;
@@ -160,13 +160,13 @@ TEST_P(SpeedModeRun, ValuesOutOfRangeAreCorrectedWithTheirMessages)
 TEST_P(SpeedModeRun, ListLeftAttachedIsFreedByTheNextRun)
 {
     Flight.Trace = new TTraceList;
-    form->btnRunSpeedClick();
+    RunSpeedAndWait(*form);
     EXPECT_EQ(Flight.Trace, nullptr);
 }
 
 TEST_P(SpeedModeRun, WithoutAChartTheJournalAndResultAreTheSame)
 {
-    form->btnRunSpeedClick();
+    RunSpeedAndWait(*form);
     const QStringList withChart = RunLines();
     const QString rangeWithChart = form->edtCalcDist->text();
 
@@ -174,7 +174,7 @@ TEST_P(SpeedModeRun, WithoutAChartTheJournalAndResultAreTheSame)
     openingLines = 0;
     TAstGraph* const chart = Graph;
     Graph = nullptr;
-    form->btnRunSpeedClick();
+    RunSpeedAndWait(*form);
     Graph = chart;
 
     EXPECT_EQ(RunLines(), withChart);
@@ -184,22 +184,52 @@ TEST_P(SpeedModeRun, WithoutAChartTheJournalAndResultAreTheSame)
 
 // The lightest, largest body: its escape speed (about 0.00044 m/s) lies
 // below the lowest launch speed of 1 m/s, so the flight never comes back.
-// The flight fails at once, and the run ends with the failure advice.
-TEST_P(SpeedModeRun, FlightThatNeverComesBackEndsAsFailed)
+// It is not integrated: the run says why and ends with the failure advice.
+TEST_P(SpeedModeRun, FlightAboveTheEscapeSpeedIsNotFlown)
 {
     form->edtM->setText(QStringLiteral("1E10"));
     form->edtR->setText(QStringLiteral("7000000"));
     form->edtGamma->setText(Decimal("0.002"));
     form->edtRqSpeed->setText(Decimal("0.5"));
-    form->btnRunSpeedClick();
+    RunSpeedAndWait(*form);
 
     const QStringList boxes = dialogs.Texts(TFakeDialogs::Kind::InformationOk);
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("\r\nСкорость пуска\r\n")));
     EXPECT_EQ(boxes[1], RunSteps::FailureText);
-    EXPECT_EQ(RunLines()[13], QStringLiteral("Запрошенная скорость пуска (м./сек.) = 1"));
+    const QStringList lines = RunLines();
+    ASSERT_EQ(lines.size(), 27);
+    EXPECT_EQ(lines[13], QStringLiteral("Запрошенная скорость пуска (м./сек.) = 1"));
+    TVtoH body = BodyFlight(1e10L, 7000000, 0.002L);
+    EXPECT_EQ(lines[18], Line("Вторая космическая скорость (м./сек.)", EscapeSpeed(body)));
+    EXPECT_EQ(lines[19],
+        QStringLiteral("СТОП: ВЕРТИКАЛЬНАЯ СКОРОСТЬ НЕ НИЖЕ ВТОРОЙ КОСМИЧЕСКОЙ, ТЕЛО НЕ ВЕРНЕТСЯ!"));
+    EXPECT_EQ(lines[20], Separator);
+    EXPECT_EQ(lines.mid(21), RunSteps::FailureText.trimmed().split(QStringLiteral("\r\n")));
     EXPECT_EQ(Flight.StepCount, 0);
+    EXPECT_EQ(Flight.Failed, 1);
     EXPECT_TRUE(form->edtCalcDist->text().isEmpty());
+    EXPECT_TRUE(AllPixelsAre(form->Img1->Picture(), QColor(200, 240, 255)));
+}
+
+// A hand-corrected tiny body whose lowest launch speed (1 m/s) is just below
+// its escape speed: the flight takes almost 14 million steps, and comes back.
+TEST_P(SpeedModeRun, FlightOfManyMillionStepsIsReportedWithItsResult)
+{
+    form->edtM->setText(Decimal("2.8E16"));
+    form->edtR->setText(QStringLiteral("7000000"));
+    form->edtGamma->setText(Decimal("0.002"));
+    form->edtRqSpeed->setText(Decimal("0.5"));
+    RunSpeedAndWait(*form);
+
+    const QStringList lines = RunLines();
+    ASSERT_EQ(lines.size(), 28);
+    EXPECT_EQ(lines[19], RunSteps::SuccessText);
+    EXPECT_EQ(lines[27], QStringLiteral("Число участков на траектории = 13772881"));
+    EXPECT_EQ(Flight.Failed, 0);
+    EXPECT_EQ(Flight.StepCount, 13772881);
+    EXPECT_EQ(Flight.TraceEvery, 137728);
+    EXPECT_EQ(form->edtCalcDist->text(), NumberText(Flight.Distance));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, SpeedModeRun, testing::Bool(), SeparatorName);

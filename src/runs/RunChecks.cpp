@@ -1,0 +1,42 @@
+#include "RunChecks.h"
+
+#include <QLocale>
+#include <cmath>
+
+#include "NumberText.h"
+
+namespace {
+
+// Relative margin by which a corrected value stands inside its range.
+constexpr Real RangeMargin = 1e-10L;
+
+std::string LocaleSeparator() { return QLocale().decimalPoint().toStdString(); }
+
+} // namespace
+
+QString NumberText(Real value)
+{
+    return QString::fromStdString(FloatToText(value, LocaleSeparator()));
+}
+
+bool TextToNumber(const QString& text, Real& value)
+{
+    return TextToFloat(text.toStdString(), LocaleSeparator(), value);
+}
+
+QString SeparatorLine() { return QStringLiteral("-").repeated(40); }
+
+TRangeCheck CheckRange(Real low, Real high, Real value)
+{
+    if (low > value)
+        return { true, low, low + std::fabs(low * RangeMargin) };
+    if (high < value)
+        return { true, high, high - std::fabs(high * RangeMargin) };
+    return { false, value, value };
+}
+
+QString RangeMessage(const QString& caption, Real shown)
+{
+    return QStringLiteral("Значение параметра:\r\n") + caption
+        + QStringLiteral("\r\nВНЕ ДОПУСКА!\r\nУстановлено значение:\r\n") + NumberText(shown);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// What a run leaves after its calculation, as data: the journal entries
+// that follow the checks, the advice, the fields it rewrites, the record
+// and the points for the chart. The window applies it; the command line
+// prints it; the comparison table takes a row from it.
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "CalcAsteroid.h"
+#include "RunSink.h"
+
+enum class TRunOutcome {
+    Flown,     // the flight reached the contact surface, or the search found a speed
+    Failed,    // the flight or the search failed (the advice follows when ShowAdvice)
+    Escapes,   // the vertical speed was at or above the escape speed
+    Cancelled, // the user stopped the calculation
+};
+
+struct TRunReport {
+    TRunOutcome Outcome = TRunOutcome::Failed;
+    // Journal entries after the checks, in order, before the advice.
+    QStringList Lines;
+    // The chart is cleared to its background (a failed, escaping or
+    // cancelled run), then, when ShowAdvice, the advice is shown in a box
+    // and journalled.
+    bool ClearChart = false;
+    bool ShowAdvice = false;
+    // Fields the result rewrites, in order.
+    std::vector<std::pair<TField, QString>> FieldTexts;
+    // The record as the run leaves it; its Trace is null.
+    TVtoH Flight;
+    // The points the chart draws, or null when nothing is drawn.
+    std::shared_ptr<TTraceList> Trace;
+};

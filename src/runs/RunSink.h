@@ -1,0 +1,56 @@
+#pragma once
+
+// What a run asks of its caller while it reads and checks its inputs.
+//
+// A run is three phases: read and check (on the caller's thread, fast),
+// compute (any thread, slow), report (on the caller's thread). The first
+// phase tells the caller every effect through this sink, in order: journal
+// lines, a field that is not a number, a value that was corrected. The
+// window shows message boxes and rewrites its fields; the command line
+// prints; the comparison table marks its rows.
+
+#include <QString>
+
+#include "Real.h"
+
+// The window's fields that runs read or write.
+enum class TField {
+    Name,
+    Mass,
+    Radius,
+    Tolerance,
+    Angle,
+    ContactHeight,
+    RequestedSpeed,
+    RequestedRange,
+    CalculatedRange,
+    CalculatedSpeed,
+};
+
+// The texts of the input fields, as typed, at the start of a run.
+struct TRunFields {
+    QString Name;
+    QString Mass;
+    QString Radius;
+    QString Tolerance;
+    QString Angle;
+    QString ContactHeight;
+    QString RequestedSpeed;
+    QString RequestedRange;
+
+    const QString& Text(TField field) const;
+};
+
+class TRunSink {
+public:
+    virtual ~TRunSink() = default;
+
+    // Appends one journal entry (a text with line breaks stands for several lines).
+    virtual void Journal(const QString& line) = 0;
+    // The field's text was read: a number, or not (the run then ends).
+    virtual void FieldRead(TField field, bool isNumber) = 0;
+    // The value of field was outside its range: the run goes on with the
+    // bound; message is the five-line notice, shown is the slightly inward
+    // value that the field gets.
+    virtual void Corrected(TField field, const QString& message, Real shown) = 0;
+};
