@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPalette>
@@ -158,6 +159,12 @@ void ExecuteSaveDialog(
     fileName = chosen;
     if (FileExtension(fileName).toUpper() != extension.toUpper())
         fileName += extension.toLower();
+    if (QFileInfo(fileName).isDir()) {
+        Dialogs().ShowMessage(QStringLiteral("«%1» — это папка. Выберите другое имя файла.")
+                                  .arg(QDir::toNativeSeparators(fileName)));
+        fileName.clear();
+        return;
+    }
     if (QFileInfo::exists(fileName)
         && !Dialogs().InformationYesNo(
             QStringLiteral("Указанный Файл уже существует.\r\nЗаменить его на новый?")))

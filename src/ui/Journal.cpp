@@ -3,11 +3,15 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include "Tools.h"
 
@@ -54,10 +58,68 @@ TJournalBytes EncodeEachCodePoint(const QString& text)
     return result;
 }
 
+const QString OpenFailure = QStringLiteral("Не удалось открыть файл");
+const QString ReadFailure = QStringLiteral("Не удалось прочитать файл");
+const QString WriteFailure = QStringLiteral("Не удалось записать файл");
+
 QString FileError(const QString& failure, const QString& fileName, const QString& reason)
 {
     return QStringLiteral("%1 «%2»:\r\n%3")
         .arg(failure, QDir::toNativeSeparators(fileName), reason);
+}
+
+// The reason of a failed file operation in the user's words where the
+// system's own text would say little ("Unknown error"), else the system's.
+QString Reason(int error, const QString& systemText)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("Недостаточно места на диске");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Нет прав доступа");
+    case EROFS:
+        return QStringLiteral("Диск доступен только для чтения");
+    case ENOENT:
+        return QStringLiteral("Файл или папка не найдены");
+    case EISDIR:
+        return QStringLiteral("Это папка, а не файл");
+    case ENAMETOOLONG:
+        return QStringLiteral("Слишком длинное имя файла");
+    case EIO:
+        return QStringLiteral("Ошибка ввода-вывода");
+    default:
+        return systemText;
+    }
+}
+
+QString Reason(const QFileDevice& file, int error) { return Reason(error, file.errorString()); }
+
+// Writes all bytes and pushes them to the file system; on failure the
+// system's error number is in error.
+bool WriteAll(QFileDevice& file, const QByteArray& bytes, int& error)
+{
+    errno = 0;
+    const bool written = file.write(bytes) == bytes.size() && file.flush()
+        && file.error() == QFileDevice::NoError;
+    error = errno;
+    return written;
+}
+
+// The last resort when no temporary file can be made beside the journal
+// (a folder the user may not write into, a file he may): the file itself
+// is rewritten.
+QString WriteInPlace(const QString& fileName, const QByteArray& bytes, const QString& whyNotSafe)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return FileError(WriteFailure, fileName, whyNotSafe);
+    int error = 0;
+    if (WriteAll(file, bytes, error))
+        return {};
+    return FileError(WriteFailure, fileName,
+        Reason(file, error) + QStringLiteral(".\r\nПрежнее содержимое файла могло быть повреждено."));
 }
 
 // The locale's long time format without the time zone, which Qt's long
@@ -100,22 +162,58 @@ QString DecodeJournal(const QByteArray& bytes)
 
 QString ReadJournalFile(const QString& fileName, QByteArray& bytes)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return FileError(QStringLiteral("Не удалось открыть файл"), fileName, file.errorString());
-    QByteArray content = file.readAll();
+    // Opened without waiting, so that a named pipe cannot block the window.
+    const int descriptor
+        = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        const int error = errno;
+        return FileError(OpenFailure, fileName, Reason(error, qt_error_string(error)));
+    }
+    QFile file;
+    file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0)
+        return FileError(OpenFailure, fileName, qt_error_string(errno));
+    if (S_ISDIR(status.st_mode))
+        return FileError(OpenFailure, fileName, QStringLiteral("Это папка, а не файл"));
+    if (!S_ISREG(status.st_mode))
+        return FileError(OpenFailure, fileName,
+            QStringLiteral("Это не обычный файл: журнал загружается только из файла"));
+    if (status.st_size > MaxJournalFileBytes)
+        return FileError(OpenFailure, fileName, QStringLiteral("Файл больше 16 МиБ, это не журнал"));
+
+    const QByteArray content = file.read(MaxJournalFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return FileError(QStringLiteral("Не удалось прочитать файл"), fileName, file.errorString());
+        return FileError(ReadFailure, fileName, file.errorString());
+    if (content.size() > MaxJournalFileBytes)
+        return FileError(OpenFailure, fileName, QStringLiteral("Файл больше 16 МиБ, это не журнал"));
+    if (content.contains('\0'))
+        return FileError(OpenFailure, fileName,
+            QStringLiteral("В файле есть нулевые байты, это не текстовый журнал"));
     bytes = content;
     return {};
 }
 
 QString WriteJournalFile(const QString& fileName, const QByteArray& bytes)
 {
+    if (QFileInfo(fileName).isDir())
+        return FileError(WriteFailure, fileName, QStringLiteral("Это папка, а не файл"));
     QSaveFile file(fileName);
-    const bool written
-        = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!written)
-        return FileError(QStringLiteral("Не удалось записать файл"), fileName, file.errorString());
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        const QString reason = Reason(file, errno);
+        if (QFileInfo::exists(fileName))
+            return WriteInPlace(fileName, bytes, reason);
+        return FileError(WriteFailure, fileName, reason);
+    }
+    int error = 0;
+    if (!WriteAll(file, bytes, error)) {
+        const QString reason = Reason(file, error);
+        file.cancelWriting();
+        return FileError(WriteFailure, fileName, reason);
+    }
+    errno = 0;
+    if (!file.commit())
+        return FileError(WriteFailure, fileName, Reason(file, errno));
     return {};
 }

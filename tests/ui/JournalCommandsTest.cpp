@@ -1,56 +1,11 @@
 // The journal's clear, save and load commands, through their buttons, with
 // scripted file dialogs and real files.
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <vector>
 
-#include "WindowFixture.h"
+#include "JournalCommandsFixture.h"
 
 namespace {
-
-using Kind = TFakeDialogs::Kind;
-
-const QString OverwriteQuestion
-    = QStringLiteral("Указанный Файл уже существует.\r\nЗаменить его на новый?");
-const QString LossySaveQuestion = QStringLiteral(
-    "Некоторые символы журнала нельзя сохранить в кодировке Windows-1251, они будут заменены "
-    "знаком «?».\r\nСохранить журнал?");
-
-class JournalCommands : public WindowTest {
-protected:
-    QString PathOf(const QString& name) const { return directory.filePath(name); }
-
-    void WriteFile(const QString& name, const QByteArray& bytes) const
-    {
-        QFile file(PathOf(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-    QByteArray ReadFile(const QString& name) const
-    {
-        QFile file(PathOf(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    void SaveAs(const QString& typedName)
-    {
-        dialogs.fileAnswers.push_back(PathOf(typedName));
-        form->btnRepSave->click();
-    }
-
-    void Load(const QString& name)
-    {
-        dialogs.fileAnswers.push_back(PathOf(name));
-        form->btnRepOpen->click();
-    }
-
-    void SetJournal(const QString& text) { form->MemReport->setPlainText(text); }
-
-    QTemporaryDir directory;
-};
 
 TEST_F(JournalCommands, ClearLeavesOnlyAFreshOpeningLine)
 {
@@ -237,6 +192,7 @@ TEST_F(JournalCommands, FolderInTheWayOfTheSaveStaysAsItWas)
     SaveAs(QStringLiteral("report.txt"));
 
     EXPECT_EQ(dialogs.Texts(Kind::Message).size(), 1);
+    EXPECT_TRUE(dialogs.Texts(Kind::InformationYesNo).isEmpty()) << "no overwrite question";
     EXPECT_TRUE(QDir(PathOf(QStringLiteral("report.txt/inside"))).exists());
 }
 
