@@ -1,7 +1,7 @@
 #pragma once
 
-// Shows the busy cursor while a run works on the window's thread; every
-// modal box of the dialogs puts the normal cursor back while it is open.
+// Shows the busy cursor while a run works; every modal box of the dialogs
+// puts the normal cursor back while it is open.
 
 #include <QApplication>
 #include <QCursor>
@@ -9,7 +9,10 @@
 
 class TBusyCursor {
 public:
-    TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    explicit TBusyCursor(Qt::CursorShape shape = Qt::WaitCursor)
+    {
+        QApplication::setOverrideCursor(shape);
+    }
     ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
     TBusyCursor(const TBusyCursor&) = delete;
     TBusyCursor& operator=(const TBusyCursor&) = delete;

@@ -3,6 +3,7 @@
 #include "BusyCursor.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -39,16 +40,33 @@ public:
 
     void InformationOk(const QString& text) override
     {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text,
-            QMessageBox::Ok, QApplication::activeWindow());
+        QMessageBox box(QMessageBox::Information, InformationTitle(), text, QMessageBox::Ok,
+            QApplication::activeWindow());
         Run(box);
     }
 
     bool InformationYesNo(const QString& text) override
     {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text,
+        QMessageBox box(QMessageBox::Information, InformationTitle(), text,
             QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
         return Run(box) == QMessageBox::Yes;
+    }
+
+    TSaveAnswer AskSave(const QString& text) override
+    {
+        QMessageBox box(QMessageBox::Question, ApplicationTitle, text,
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+            QApplication::activeWindow());
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (Run(box)) {
+        case QMessageBox::Save:
+            return TSaveAnswer::Save;
+        case QMessageBox::Discard:
+            return TSaveAnswer::Discard;
+        default:
+            return TSaveAnswer::Cancel;
+        }
     }
 
     QString OpenFileName(const QString& filter) override
@@ -72,6 +90,16 @@ public:
 TDialogs* installed = nullptr;
 
 } // namespace
+
+QString InformationTitle()
+{
+    // The toolkit names the information kind of its messages in its own
+    // catalogue with a colon after the word.
+    QString word = QCoreApplication::translate("QErrorMessage", "Information:");
+    if (word.endsWith(u':'))
+        word.chop(1);
+    return word;
+}
 
 QString QtFileFilter(const QString& filter)
 {

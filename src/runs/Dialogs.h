@@ -9,6 +9,13 @@
 // Caption of the plain message box.
 inline const QString ApplicationTitle = QStringLiteral("Баллистика");
 
+// Caption of the information boxes: the toolkit's own word, in the
+// language of its translation ("Information", "Информация").
+QString InformationTitle();
+
+// The answers to "save the changes first?".
+enum class TSaveAnswer { Save, Discard, Cancel };
+
 class TDialogs {
 public:
     virtual ~TDialogs() = default;
@@ -23,6 +30,8 @@ public:
     // the result is the chosen name, empty when the user cancelled.
     virtual QString OpenFileName(const QString& filter) = 0;
     virtual QString SaveFileName(const QString& filter) = 0;
+    // A question with Save, Discard and Cancel; closing it is Cancel.
+    virtual TSaveAnswer AskSave(const QString& text) = 0;
 };
 
 // A filter "Display text|*.PATTERN" in Qt's form, "Display text (*.pattern)",

@@ -15,23 +15,26 @@
 
 namespace {
 
-// The field's normal background: that of the application's palette for
-// this kind of widget, in every colour group.
+// The field's normal background and text: those of the application's
+// palette for this kind of widget, in every colour group.
 void SetNormalColor(QLineEdit* edit)
 {
     const QPalette normal = QApplication::palette(edit);
     QPalette palette = edit->palette();
     for (int group = 0; group < QPalette::NColorGroups; ++group) {
         const auto colorGroup = static_cast<QPalette::ColorGroup>(group);
-        palette.setBrush(colorGroup, QPalette::Base, normal.brush(colorGroup, QPalette::Base));
+        for (const auto role : { QPalette::Base, QPalette::Text })
+            palette.setBrush(colorGroup, role, normal.brush(colorGroup, role));
     }
     edit->setPalette(palette);
 }
 
+// Pink, with black text, legible in a dark palette too.
 void SetErrorColor(QLineEdit* edit)
 {
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, QColor(ErrorColorRed, ErrorColorGreen, ErrorColorBlue));
+    palette.setColor(QPalette::Text, Qt::black);
     edit->setPalette(palette);
 }
 

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFont>
+#include <QTextCursor>
 
 #include "AstGraph.h"
 #include "ButtonPictures.h"
@@ -35,6 +36,10 @@ TForm1::TForm1(QWidget* parent)
     move(WindowLeft, WindowTop);
     Label4->adjustSize(); // this label sizes itself to its caption
 
+    SetUpKeyboard();
+    SetUpAccessibility();
+    ApplyAccentColours();
+
     btnRunSpeed->setIcon(RunPicture());
     btnRunDist->setIcon(RunPicture());
     btnRepClear->setIcon(ClearPicture());
@@ -65,12 +70,41 @@ TForm1::~TForm1()
     FormDestroy();
 }
 
-// Closing during a run stops it first: its cancelled line is journalled.
+// Closing during a run stops it first: its cancelled line is journalled,
+// then the journal is saved or discarded as the user chose.
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    if (!OfferToSaveJournal()) {
+        event->ignore();
+        return;
+    }
     longRun->Finish();
     event->accept();
 }
+
+void TForm1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        ApplyAccentColours();
+    QWidget::changeEvent(event);
+}
+
+bool TForm1::JournalChanged() const { return MemReport->document()->isModified(); }
+
+bool TForm1::OfferToSaveJournal()
+{
+    if (!JournalChanged())
+        return true;
+    const TSaveAnswer answer = Dialogs().AskSave(SaveJournalQuestion);
+    if (answer == TSaveAnswer::Cancel)
+        return false;
+    longRun->Finish();
+    return answer == TSaveAnswer::Discard || SaveJournalAs();
+}
+
+// A run's lines are not undone one by one, and Clear is undone only until
+// the next run or load.
+void TForm1::ForgetJournalUndo() { MemReport->document()->clearUndoRedoStacks(); }
 
 void TForm1::FormCreate()
 {
@@ -115,6 +149,8 @@ void TForm1::StartJournal()
 {
     MemReport->clear();
     JournalAdd(MemReport, JournalOpeningLine(QDateTime::currentDateTime()));
+    ForgetJournalUndo();
+    MemReport->document()->setModified(false);
 }
 
 void TForm1::cbbAstClick()
@@ -132,22 +168,35 @@ void TForm1::btnRunSpeedClick() { RunSpeedMode(); }
 
 void TForm1::btnRunDistClick() { RunDistanceMode(); }
 
-void TForm1::btnRepClearClick() { StartJournal(); }
+// One undo step: the whole former journal comes back with Ctrl+Z.
+void TForm1::btnRepClearClick()
+{
+    QTextCursor all(MemReport->document());
+    all.beginEditBlock();
+    all.select(QTextCursor::Document);
+    all.insertText(JournalOpeningLine(QDateTime::currentDateTime()) + u'\n');
+    all.endEditBlock();
+    MemReport->moveCursor(QTextCursor::End);
+    MemReport->document()->setModified(false);
+}
 
 void TForm1::btnRepOpenClick()
 {
+    if (!OfferToSaveJournal())
+        return;
     QString fileName;
     ExecuteOpenDialog(OpenDialog1, JournalFileDescription, JournalFileExtension, fileName);
     if (!fileName.isEmpty())
         LoadJournal(fileName);
 }
 
-void TForm1::btnRepSaveClick()
+void TForm1::btnRepSaveClick() { SaveJournalAs(); }
+
+bool TForm1::SaveJournalAs()
 {
     QString fileName;
     ExecuteSaveDialog(SaveDialog1, JournalFileDescription, JournalFileExtension, fileName);
-    if (!fileName.isEmpty())
-        SaveJournal(fileName);
+    return !fileName.isEmpty() && SaveJournal(fileName);
 }
 
 // A file that cannot be read leaves the journal as it was.
@@ -160,16 +209,21 @@ void TForm1::LoadJournal(const QString& fileName)
         return;
     }
     MemReport->setPlainText(DecodeJournal(bytes));
+    MemReport->document()->setModified(false);
 }
 
-void TForm1::SaveJournal(const QString& fileName)
+bool TForm1::SaveJournal(const QString& fileName)
 {
     const TJournalBytes journal = EncodeJournal(JournalText(MemReport));
     if (!journal.complete && !Dialogs().InformationYesNo(LossySaveQuestion))
-        return;
+        return false;
     const QString error = WriteJournalFile(fileName, journal.bytes);
-    if (!error.isEmpty())
+    if (!error.isEmpty()) {
         Dialogs().ShowMessage(error);
+        return false;
+    }
+    MemReport->document()->setModified(false);
+    return true;
 }
 
 void SubstituteWindowFonts()

@@ -10,6 +10,7 @@
 // The controls come from MAIN.ui (members of Ui::TForm1); the event handlers
 // are here and in MAIN.cpp; the window's side of the runs in WindowRuns.cpp.
 
+#include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
 
@@ -19,6 +20,7 @@
 #include "Tools.h"
 #include "ui_MAIN.h"
 
+class QAction;
 class TAstGraph;
 class TLongRun;
 
@@ -30,6 +32,13 @@ extern TAstGraph* Graph;
 // Gives the window's font face, rarely installed outside Windows, faces with
 // Cyrillic that are; called once before the window is made.
 void SubstituteWindowFonts();
+
+// The colour of the window's accent labels in the palette: legible on its
+// window colour, light or dark.
+QColor AccentTextColour(const QPalette& palette);
+
+// The question before a changed journal would be lost.
+inline const QString SaveJournalQuestion = QStringLiteral("Сохранить журнал?");
 
 class TForm1 : public QWidget, public Ui::TForm1 {
     Q_OBJECT
@@ -57,6 +66,9 @@ public:
     QLineEdit* FieldEdit(TField field) const;
     TRunFields FieldTexts() const;
 
+    // The journal changed since it was started, cleared, loaded or saved.
+    bool JournalChanged() const;
+
 signals:
     // A run's calculation has ended and its report is shown.
     void RunFinished();
@@ -70,9 +82,24 @@ public slots:
     void btnRepSaveClick();
 
 protected:
+    // A changed journal is offered for saving first; a run is stopped.
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Keys, keyboard order, accessible names and colours (WindowAccess.cpp).
+    QAction* AddCommand(const QString& text, const QKeySequence& keys);
+    QAction* AddCommand(
+        const QString& text, QKeySequence::StandardKey key, const QKeySequence& usual);
+    void SetUpKeyboard();
+    void SetUpAccessibility();
+    void ApplyAccentColours();
+    // Asks whether to save a changed journal; false when the user cancels
+    // or the save does not succeed.
+    bool OfferToSaveJournal();
+    bool SaveJournalAs();
+    void ForgetJournalUndo();
+
     void ShowReport(const TRunReport& report);
     void SetRunControlsEnabled(bool enabled);
 
@@ -82,8 +109,14 @@ private:
     void ShowBody(int index);
     void StartJournal();
     void LoadJournal(const QString& fileName);
-    void SaveJournal(const QString& fileName);
+    bool SaveJournal(const QString& fileName);
 
     TLongRun* longRun;
     QPointer<QWidget> focusBeforeRun;
+    QAction* runSpeedAction = nullptr;
+    QAction* runDistanceAction = nullptr;
+    QAction* clearAction = nullptr;
+    QAction* openAction = nullptr;
+    QAction* saveAction = nullptr;
+    QAction* undoAction = nullptr;
 };

@@ -3,6 +3,8 @@
 // come), the calculation goes to a thread of the pool, and its report is
 // shown when it has ended: journal, result fields and chart.
 
+#include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 
 #include "AstGraph.h"
@@ -104,8 +106,11 @@ void TForm1::RunSpeedMode()
     if (longRun->IsRunning())
         return;
     ClearResults();
+    ForgetJournalUndo();
     TWindowSink sink(*this);
-    if (!PrepareSpeedRun(FieldTexts(), Flight, sink))
+    const bool prepared = PrepareSpeedRun(FieldTexts(), Flight, sink);
+    ForgetJournalUndo();
+    if (!prepared)
         return;
     auto computation = std::make_shared<TSpeedComputation>();
     longRun->Start(
@@ -120,8 +125,11 @@ void TForm1::RunDistanceMode()
     if (longRun->IsRunning())
         return;
     ClearResults();
+    ForgetJournalUndo();
     TWindowSink sink(*this);
-    if (!PrepareDistanceRun(FieldTexts(), Flight, sink))
+    const bool prepared = PrepareDistanceRun(FieldTexts(), Flight, sink);
+    ForgetJournalUndo();
+    if (!prepared)
         return;
     auto computation = std::make_shared<TDistanceComputation>();
     longRun->Start(
@@ -154,6 +162,7 @@ void TForm1::ShowReport(const TRunReport& report)
         Graph->Draw();
         Flight.Trace = nullptr;
     }
+    ForgetJournalUndo();
 }
 
 void TForm1::SetRunControlsEnabled(bool enabled)
@@ -164,6 +173,9 @@ void TForm1::SetRunControlsEnabled(bool enabled)
              edtGamma, edtAlpha, edtUpDn, edtRqSpeed, edtRqDist, btnRunSpeed, btnRunDist,
              btnRepClear, btnRepOpen, btnRepSave })
         control->setEnabled(enabled);
+    for (QAction* action : { runSpeedAction, runDistanceAction, clearAction, openAction,
+             saveAction })
+        action->setEnabled(enabled);
     MemReport->setReadOnly(!enabled);
     if (enabled && focusBeforeRun != nullptr)
         focusBeforeRun->setFocus();

@@ -121,14 +121,24 @@ TEST_F(LongRun, ProgressDialogShowsTheStepsAndItsCancelStopsTheRun)
     EXPECT_FALSE(form->MemReport->isReadOnly());
 }
 
-TEST_F(LongRun, ClosingTheWindowStopsTheRunFirst)
+TEST_F(LongRun, ClosingTheWindowAsksAndStopsTheRunFirst)
 {
     form->show();
     TypeLongFlight();
     form->btnRunSpeedClick();
     ASSERT_TRUE(form->RunInProgress());
+
+    // Cancel lets the run go on.
+    dialogs.saveAnswers = { TSaveAnswer::Cancel };
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->RunInProgress());
+    EXPECT_TRUE(form->isVisible());
+
+    dialogs.saveAnswers = { TSaveAnswer::Discard };
     EXPECT_TRUE(form->close());
     EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(dialogs.Texts(TFakeDialogs::Kind::AskSave),
+        QStringList(2, QStringLiteral("Сохранить журнал?")));
     ExpectCancelled();
 }
 

@@ -13,7 +13,7 @@
 
 class TFakeDialogs final : public TDialogs {
 public:
-    enum class Kind { Message, InformationOk, InformationYesNo, Open, Save };
+    enum class Kind { Message, InformationOk, InformationYesNo, Open, Save, AskSave };
 
     struct Shown {
         Kind kind;
@@ -26,6 +26,7 @@ public:
     std::vector<Shown> shown;
     std::deque<bool> yesNoAnswers;   // default when empty: Yes
     std::deque<QString> fileAnswers; // default when empty: cancelled
+    std::deque<TSaveAnswer> saveAnswers; // default when empty: Cancel
 
     TFakeDialogs() { SetDialogs(this); }
     ~TFakeDialogs() override { SetDialogs(nullptr); }
@@ -51,6 +52,11 @@ public:
     {
         shown.push_back({ Kind::Save, filter });
         return Take(fileAnswers, QString());
+    }
+    TSaveAnswer AskSave(const QString& text) override
+    {
+        shown.push_back({ Kind::AskSave, text });
+        return Take(saveAnswers, TSaveAnswer::Cancel);
     }
 
     // The texts of the boxes of one kind, in the order shown.

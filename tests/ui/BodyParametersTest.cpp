@@ -172,6 +172,7 @@ public:
     bool InformationYesNo(const QString&) override { return true; }
     QString OpenFileName(const QString&) override { return {}; }
     QString SaveFileName(const QString&) override { return {}; }
+    TSaveAnswer AskSave(const QString&) override { return TSaveAnswer::Cancel; }
 
 private:
     QPlainTextEdit* journal;

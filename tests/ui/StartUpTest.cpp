@@ -109,7 +109,7 @@ TEST_F(StartUp, CaptionsAreExact)
         { form->lbl4, QStringLiteral("(%) Толерантность для выбора длительности участка") },
         { form->lbl8, QStringLiteral("ВЫБРАТЬ : Угол пуска (град.)") },
         { form->Label5, QStringLiteral("ВЫБРАТЬ : Высоту контакта (м.)") },
-        { form->lbl7, QStringLiteral("ВЫБАТЬ : Скорость пуска (м./сек.)") },
+        { form->lbl7, QStringLiteral("ВЫБРАТЬ : Скорость пуска (м./сек.)") },
         { form->lbl13, QStringLiteral("РЕЗУЛЬТАТ : Дальность полета (м.)") },
         { form->Label2, QStringLiteral("ВЫБРАТЬ : Дальность полета (м.)") },
         { form->Label9, QStringLiteral("РЕЗУЛЬТАТ : Скорость пуска  (м./сек.)") },
@@ -179,14 +179,17 @@ TEST_F(StartUp, JournalMemoIsEditableAndWrapsWithBothScrollBars)
     EXPECT_EQ(form->MemReport->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
 
-TEST_F(StartUp, SpeedButtonsShowPicturesOnlyAndTakeNoFocus)
+TEST_F(StartUp, SpeedButtonsShowPicturesOnlyAndTakeFocus)
 {
-    for (QToolButton* button : { form->btnRunSpeed, form->btnRunDist, form->btnRepClear,
-             form->btnRepOpen, form->btnRepSave }) {
+    const std::pair<QToolButton*, const char*> buttons[] = { { form->btnRunSpeed, "(F5)" },
+        { form->btnRunDist, "(F6)" }, { form->btnRepClear, "(Ctrl+L)" },
+        { form->btnRepOpen, "(Ctrl+O)" }, { form->btnRepSave, "(Ctrl+S)" } };
+    for (const auto& [button, keys] : buttons) {
         EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
         EXPECT_TRUE(button->text().isEmpty()) << button->objectName().toStdString();
-        EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
-        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << button->objectName().toStdString();
+        EXPECT_TRUE(button->toolTip().endsWith(QString::fromLatin1(keys)))
+            << button->toolTip().toStdString();
+        EXPECT_EQ(button->focusPolicy(), Qt::StrongFocus) << button->objectName().toStdString();
     }
 }
 
@@ -199,8 +202,10 @@ TEST_F(StartUp, KeyboardOrderFollowsTheForm)
         form->cbbAst,
         speedTabs,
         form->edtRqSpeed,
+        form->btnRunSpeed,
         form->edtCalcDist,
         form->edtRqDist,
+        form->btnRunDist,
         form->edtCalcSpeed,
         form->edtAlpha,
         form->edtName,
@@ -210,6 +215,9 @@ TEST_F(StartUp, KeyboardOrderFollowsTheForm)
         form->edtUpDn,
         journalTabs,
         form->MemReport,
+        form->btnRepClear,
+        form->btnRepOpen,
+        form->btnRepSave,
     };
     std::vector<QWidget*> chain;
     QWidget* widget = form->cbbAst;

@@ -1,0 +1,183 @@
+// The window from the keyboard and for screen readers, in one language, and
+// no journal lost on close.
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTranslator>
+
+#include "RunWaiting.h"
+#include "WindowFixture.h"
+
+namespace {
+
+using Kind = TFakeDialogs::Kind;
+
+class Keyboard : public WindowTest {
+protected:
+    Keyboard()
+    {
+        form->show();
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        openingLines = JournalLines(form->MemReport).size();
+    }
+
+    QStringList RunLines() const { return JournalLines(form->MemReport).mid(openingLines); }
+
+    // Keys typed into the focused widget, then the run they start, if any.
+    void Press(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        widget->setFocus();
+        QTest::keyClick(widget, static_cast<Qt::Key>(key), modifiers);
+        WaitForRun(*form);
+    }
+
+    qsizetype openingLines = 0;
+};
+
+TEST_F(Keyboard, EnterInARequestFieldRunsItsMode)
+{
+    RunSpeedAndWait(*form);
+    const QStringList clicked = RunLines();
+    openingLines = JournalLines(form->MemReport).size();
+    Press(form->edtRqSpeed, Qt::Key_Return);
+    EXPECT_EQ(RunLines(), clicked);
+
+    openingLines = JournalLines(form->MemReport).size();
+    RunDistanceAndWait(*form);
+    const QStringList clickedDistance = RunLines();
+    form->edtAlpha->setText(QStringLiteral("45"));
+    openingLines = JournalLines(form->MemReport).size();
+    Press(form->edtRqDist, Qt::Key_Enter);
+    EXPECT_EQ(RunLines(), clickedDistance);
+}
+
+TEST_F(Keyboard, EachKeyReachesItsCommand)
+{
+    Press(form->edtAlpha, Qt::Key_F5);
+    EXPECT_TRUE(RunLines().last().startsWith(QStringLiteral("Число участков на траектории")));
+    Press(form->MemReport, Qt::Key_F6);
+    EXPECT_TRUE(RunLines().last().startsWith(QStringLiteral("Относительная ошибка (%)")));
+    Press(form->btnRunSpeed, Qt::Key_Space);
+    EXPECT_TRUE(RunLines().last().startsWith(QStringLiteral("Число участков на траектории")));
+
+    Press(form->edtM, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.Texts(Kind::Save).size(), 1);
+    Press(form->edtM, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(JournalLines(form->MemReport).size(), 1);
+    Press(form->edtM, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.Texts(Kind::Open).size(), 1);
+
+    // The journal just cleared is unchanged: the window closes without a question.
+    Press(form->edtM, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(dialogs.Texts(Kind::AskSave).isEmpty());
+}
+
+TEST_F(Keyboard, TabLeavesTheJournal)
+{
+    form->MemReport->setFocus();
+    const QString journal = JournalText(form->MemReport);
+    QTest::keyClick(form->MemReport, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->btnRepClear);
+    EXPECT_EQ(JournalText(form->MemReport), journal);
+}
+
+TEST_F(Keyboard, EveryControlHasAnAccessibleName)
+{
+    for (QWidget* widget : form->findChildren<QWidget*>()) {
+        const bool control = widget->focusPolicy() != Qt::NoFocus || widget == form->Img1;
+        if (!control || qobject_cast<QLabel*>(widget) != nullptr
+            || widget->parentWidget() == form->cbbAst || widget->objectName().startsWith("qt_"))
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(accessible, nullptr) << widget->objectName().toStdString();
+        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
+            << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+    }
+    EXPECT_EQ(form->edtM->accessibleName(), QStringLiteral("Масса объекта, кг"));
+    EXPECT_EQ(form->Label3->buddy(), form->cbbAst);
+    EXPECT_TRUE(form->edtCalcDist->isReadOnly());
+    EXPECT_TRUE(form->edtCalcSpeed->isReadOnly());
+}
+
+TEST_F(Keyboard, ChangedJournalIsOfferedForSavingOnClose)
+{
+    RunSpeedAndWait(*form);
+    const QString journal = JournalText(form->MemReport);
+    EXPECT_TRUE(form->JournalChanged());
+
+    dialogs.saveAnswers = { TSaveAnswer::Cancel };
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(JournalText(form->MemReport), journal);
+
+    // A save that the user cancels keeps the window open too.
+    dialogs.saveAnswers = { TSaveAnswer::Save };
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(dialogs.Texts(Kind::Save).size(), 1);
+
+    QTemporaryDir folder;
+    dialogs.fileAnswers = { folder.filePath(QStringLiteral("journal.txt")) };
+    form->btnRepSaveClick();
+    EXPECT_FALSE(form->JournalChanged());
+    dialogs.shown.clear();
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(dialogs.shown.empty()) << "a saved journal closes without a question";
+}
+
+TEST_F(Keyboard, LoadOverAChangedJournalAsksFirst)
+{
+    JournalAdd(form->MemReport, QStringLiteral("typed by hand"));
+    dialogs.saveAnswers = { TSaveAnswer::Cancel };
+    form->btnRepOpenClick();
+    EXPECT_EQ(dialogs.Texts(Kind::AskSave), QStringList { SaveJournalQuestion });
+    EXPECT_TRUE(dialogs.Texts(Kind::Open).isEmpty());
+
+    dialogs.saveAnswers = { TSaveAnswer::Discard };
+    form->btnRepOpenClick();
+    EXPECT_EQ(dialogs.Texts(Kind::Open).size(), 1);
+}
+
+TEST_F(Keyboard, ClearIsUndoneInOneStepButARunIsNot)
+{
+    RunSpeedAndWait(*form);
+    const QString journal = JournalText(form->MemReport);
+    form->btnRepClear->click();
+    ASSERT_EQ(JournalLines(form->MemReport).size(), 1);
+    EXPECT_FALSE(form->JournalChanged());
+
+    Press(form->btnRepClear, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(JournalText(form->MemReport), journal);
+    EXPECT_TRUE(form->JournalChanged());
+
+    // After the next run nothing of it is undone, neither the clear nor a line.
+    form->btnRepClear->click();
+    RunSpeedAndWait(*form);
+    const QString afterRun = JournalText(form->MemReport);
+    form->MemReport->setFocus();
+    QTest::keyClick(form->MemReport, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(JournalText(form->MemReport), afterRun);
+}
+
+TEST(ToolkitLanguage, MessageBoxButtonsFollowARussianLocale)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"),
+        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&translator);
+    QMessageBox box(QMessageBox::Information, InformationTitle(), QStringLiteral("текст"),
+        QMessageBox::Yes | QMessageBox::No);
+    const QString yes = box.button(QMessageBox::Yes)->text();
+    const QString title = InformationTitle();
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(yes, QStringLiteral("&Да"));
+    EXPECT_EQ(title, QStringLiteral("Информация"));
+    EXPECT_EQ(InformationTitle(), QStringLiteral("Information"));
+}
+
+} // namespace
