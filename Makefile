@@ -1,25 +1,34 @@
-# Set-up commands: `make run` starts the window, `make test` runs every test.
-# Both install missing Debian packages first (see packages.txt).
+# Set-up commands: `make run` starts the window, `make test` runs every test,
+# `make package` builds the Debian package. Each first installs the missing
+# Debian packages of the lists it needs (see packages/).
 
 JOBS ?= $(shell nproc)
 BUILD_DIR ?= build
 CMAKE ?= cmake
+CPACK ?= cpack
+DEPS := scripts/install-deps.sh
 APP := $(BUILD_DIR)/release/src/ui/ballistics
 
-.PHONY: deps run build test test-engine-only bench screenshot clean
+.PHONY: deps run build test test-engine-only package bench screenshot clean
 
+# Every list, for a machine that builds everything.
 deps:
-	@scripts/install-deps.sh
+	@$(DEPS) build run test package bench screenshot
 
-build: deps
-	$(CMAKE) -S . -B $(BUILD_DIR)/release -DCMAKE_BUILD_TYPE=Release -DBALLISTICS_BUILD_TESTS=OFF
+# The program alone, without its tests.
+build:
+	@$(DEPS) build
+	$(CMAKE) -S . -B $(BUILD_DIR)/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	$(CMAKE) --build $(BUILD_DIR)/release -j $(JOBS)
 
 run: build
+	@$(DEPS) run
 	$(APP)
 
-# The full build with its tests, then the engine alone without Qt.
-test: deps
+# The full build with its tests (the install tree and the Debian package among
+# them), then the engine alone without Qt.
+test:
+	@$(DEPS) build test run
 	$(CMAKE) -S . -B $(BUILD_DIR)/test -DCMAKE_BUILD_TYPE=Release
 	$(CMAKE) --build $(BUILD_DIR)/test -j $(JOBS)
 	cd $(BUILD_DIR)/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -30,14 +39,24 @@ test-engine-only:
 	$(CMAKE) --build $(BUILD_DIR)/engine-only -j $(JOBS)
 	cd $(BUILD_DIR)/engine-only && ctest --output-on-failure -j $(JOBS)
 
-bench: deps
+# The Debian package of the release build, alone in $(BUILD_DIR)/package.
+package: build
+	@$(DEPS) package
+	rm -rf $(BUILD_DIR)/package
+	$(CPACK) --config $(BUILD_DIR)/release/CPackConfig.cmake -B $(BUILD_DIR)/release/cpack \
+	  -D CPACK_OUTPUT_FILE_PREFIX=$(abspath $(BUILD_DIR)/package)
+	@echo "Package: $$(ls $(BUILD_DIR)/package/*.deb)"
+
+bench:
+	@$(DEPS) build bench
 	$(CMAKE) -S . -B $(BUILD_DIR)/bench -DCMAKE_BUILD_TYPE=Release -DBALLISTICS_WITH_QT=OFF \
-	  -DBALLISTICS_BUILD_TESTS=OFF -DBALLISTICS_BUILD_BENCH=ON
+	  -DBUILD_TESTING=OFF -DBALLISTICS_BUILD_BENCH=ON
 	$(CMAKE) --build $(BUILD_DIR)/bench -j $(JOBS)
 	$(BUILD_DIR)/bench/bench/engine_bench
 
 # The window at start-up, and after a speed-mode run with the chart in front.
 screenshot: build
+	@$(DEPS) test run screenshot
 	$(CMAKE) -S . -B $(BUILD_DIR)/test -DCMAKE_BUILD_TYPE=Release
 	$(CMAKE) --build $(BUILD_DIR)/test -j $(JOBS) --target run_screenshot
 	scripts/screenshot.sh $(APP) docs/window.png

@@ -1,8 +1,12 @@
-// Program entry: the application object, the main window, the message loop.
+// Program entry: the command line, then the application object, the main
+// window and the message loop.
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QIcon>
 #include <exception>
 
+#include "CommandLine.h"
 #include "Dialogs.h"
 #include "MAIN.h"
 
@@ -25,11 +29,29 @@ public:
     }
 };
 
+// The program's icon at every size the build rendered into the resource.
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    QDirIterator png(QStringLiteral(":/icons"), { QStringLiteral("*.png") }, QDir::Files,
+        QDirIterator::Subdirectories);
+    while (png.hasNext())
+        icon.addFile(png.next());
+    return icon;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const TCommandLineOutcome commandLine = ReadCommandLine(argc, argv);
+    if (!commandLine.StartWindow)
+        return commandLine.ExitStatus;
+
     TApplication application(argc, argv);
+    InstallToolkitTranslation(application);
+    QGuiApplication::setDesktopFileName(QStringLiteral(BALLISTICS_APP_ID));
+    QApplication::setWindowIcon(ProgramIcon());
     SubstituteWindowFonts();
 
     TForm1 form;
