@@ -34,7 +34,12 @@ const QString Description = QStringLiteral(
     "Сообщения о значениях вне допуска выводятся в стандартный поток ошибок.\n"
     "\n"
     "Код завершения: 0 — полёт рассчитан (compare: таблица рассчитана),\n"
-    "1 — полёт или поиск скорости не удался, 2 — ошибка в параметрах.");
+    "1 — полёт или поиск скорости не удался, 2 — ошибка в параметрах.\n"
+    "\n"
+    "Примеры:\n"
+    "  ballistics speed --body Луна --angle 30 --speed 100\n"
+    "  ballistics distance --body 16 --range 20000 --contact -50\n"
+    "  ballistics compare --speed 40 > сравнение.csv");
 
 const QString CommandName = QStringLiteral("команда");
 
@@ -66,8 +71,7 @@ struct TNumberOption {
 
 const TNumberOption NumberOptions[] = {
     { "mass", "кг", "Масса тела (кг.) вместо значения из каталога.", &TRunFields::Mass },
-    { "radius", "м", "Средний радиус тела (м.) вместо значения из каталога.",
-        &TRunFields::Radius },
+    { "radius", "м", "Средний радиус тела (м.) вместо значения из каталога.", &TRunFields::Radius },
     { "tolerance", "%",
         "Толерантность для выбора длительности участка (%); по умолчанию значение тела из "
         "каталога. В compare применяется ко всем телам.",
@@ -163,7 +167,10 @@ TCommandLineOutcome UsageError(const QString& message)
 {
     const QString errors
         = QStringLiteral("%1: %2\nСправка по параметрам: %1 --help\n").arg(ProgramName, message);
-    return { .StartWindow = false, .ExitStatus = UsageErrorStatus, .Output = {}, .Errors = errors,
+    return { .StartWindow = false,
+        .ExitStatus = UsageErrorStatus,
+        .Output = {},
+        .Errors = errors,
         .Command = {} };
 }
 
@@ -214,8 +221,8 @@ std::optional<QString> FieldNumberText(const QString& value)
 // The option named that does not belong to the command, if any.
 std::optional<QString> ForeignOption(const QCommandLineParser& parser, TCommandKind kind)
 {
-    const QString foreign = kind == TCommandKind::Distance ? QStringLiteral("speed")
-                                                           : QStringLiteral("range");
+    const QString foreign
+        = kind == TCommandKind::Distance ? QStringLiteral("speed") : QStringLiteral("range");
     if (parser.isSet(foreign))
         return foreign;
     return std::nullopt;
@@ -253,8 +260,7 @@ TCommandLineOutcome ModeOutcome(const QCommandLineParser& parser, TCommandKind k
         const QString value = parser.value(name);
         const std::optional<QString> text = FieldNumberText(value);
         if (!text)
-            return UsageError(
-                QStringLiteral("Параметр --%1: «%2» — не число.").arg(name, value));
+            return UsageError(QStringLiteral("Параметр --%1: «%2» — не число.").arg(name, value));
         command.Fields.*option.Field = *text;
     }
     if (kind == TCommandKind::Compare && parser.isSet(QStringLiteral("tolerance")))

@@ -62,7 +62,8 @@ int RunMode(TMode mode, const TRunFields& fields, const TCommandPrinter& printer
 // The table's columns mark the corrected speed and contact height of each
 // row; every other correction (the angle, a tolerance for all, the values
 // of the hand-corrected body) is told once on standard error.
-void PrintUnmarkedCorrections(const std::vector<TComparisonRow>& rows, const TCommandPrinter& printer)
+void PrintUnmarkedCorrections(
+    const std::vector<TComparisonRow>& rows, const TCommandPrinter& printer)
 {
     QSet<QString> told;
     for (const TComparisonRow& row : rows)

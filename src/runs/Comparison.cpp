@@ -1,6 +1,5 @@
 #include "Comparison.h"
 
-#include <QLocale>
 #include <QtConcurrent/QtConcurrentMap>
 #include <string>
 
@@ -44,15 +43,10 @@ bool HoldsBody(const TRunFields& fields, const TRunFields& body, bool compareTol
         && (!compareTolerance || SameNumber(fields.Tolerance, body.Tolerance));
 }
 
-// How the texts of the table write their cells.
-struct TTextFormat {
-    QChar Delimiter;
-    std::string DecimalSeparator;
-};
-
-QString Quoted(const QString& text, QChar delimiter)
+// A CSV cell: quoted when it holds a comma, a quote or a line break.
+QString CsvCell(const QString& text)
 {
-    if (!text.contains(delimiter) && !text.contains(u'"') && !text.contains(u'\n')
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n')
         && !text.contains(u'\r'))
         return text;
     QString doubled = text;
@@ -60,38 +54,31 @@ QString Quoted(const QString& text, QChar delimiter)
     return u'"' + doubled + u'"';
 }
 
-QStringList RowCells(const TComparisonRow& row, const TTextFormat& format)
+// 15 significant digits with the point, whatever the user's locale.
+QString CsvNumber(Real value) { return QString::fromStdString(FloatToText(value, ".")); }
+
+QStringList CsvCells(const TComparisonRow& row)
 {
-    const auto number
-        = [&format](Real value) { return QString::fromStdString(FloatToText(value, format.DecimalSeparator)); };
     const auto flag = [&row](TField field) {
         return row.CorrectionOf(field) != nullptr ? QStringLiteral("1") : QStringLiteral("0");
     };
     const TVtoH& flight = row.Flight;
-    QStringList cells { Quoted(RowName(row), format.Delimiter) };
+    QStringList cells { CsvCell(RowName(row)) };
     if (row.FieldsRead)
-        cells << number(flight.Mass) << number(flight.Radius) << number(flight.FirstCosmicSpeed)
-              << number(flight.LaunchSpeed) << flag(TField::RequestedSpeed)
-              << number(flight.ContactHeight) << flag(TField::ContactHeight);
+        cells << CsvNumber(flight.Mass) << CsvNumber(flight.Radius)
+              << CsvNumber(flight.FirstCosmicSpeed) << CsvNumber(flight.LaunchSpeed)
+              << flag(TField::RequestedSpeed) << CsvNumber(flight.ContactHeight)
+              << flag(TField::ContactHeight);
     else
         cells << QStringList(7, QString());
     if (row.Flown())
-        cells << number(flight.Distance) << number(flight.FlightTime) << number(flight.ApexHeight)
-              << number(flight.ApexTime) << number(flight.ContactSpeed)
-              << QString::number(flight.StepCount);
+        cells << CsvNumber(flight.Distance) << CsvNumber(flight.FlightTime)
+              << CsvNumber(flight.ApexHeight) << CsvNumber(flight.ApexTime)
+              << CsvNumber(flight.ContactSpeed) << QString::number(flight.StepCount);
     else
         cells << QStringList(6, QString());
     cells << OutcomeKey(row.Outcome);
     return cells;
-}
-
-QString TableText(const std::vector<TComparisonRow>& rows, const TTextFormat& format)
-{
-    const QString delimiter(format.Delimiter);
-    QString text = ComparisonCsvHeader.join(delimiter) + u'\n';
-    for (const TComparisonRow& row : rows)
-        text += RowCells(row, format).join(delimiter) + u'\n';
-    return text;
 }
 
 } // namespace
@@ -146,6 +133,10 @@ TComparisonRow ComputeComparisonRow(const TComparisonBody& body, TRunControl& co
     TComparisonRow row;
     row.CatalogueIndex = body.CatalogueIndex;
     row.Fields = body.Fields;
+    if (control.StopRequested()) {
+        row.Outcome = TRunOutcome::Cancelled;
+        return row;
+    }
     TCorrectionSink sink(row.Corrections);
     TVtoH flight;
     row.FieldsRead = PrepareSpeedRun(body.Fields, flight, sink);
@@ -159,13 +150,16 @@ TComparisonRow ComputeComparisonRow(const TComparisonBody& body, TRunControl& co
     return row;
 }
 
-std::vector<TComparisonRow> ComputeComparisonTable(
-    const std::vector<TComparisonBody>& bodies, TRunControl& control, TTableExecution execution)
+std::vector<TComparisonRow> ComputeComparisonTable(const std::vector<TComparisonBody>& bodies,
+    TRunControl& control, TTableExecution execution, std::atomic<int>* finishedRows)
 {
     // Each thread that computes a row sets the full precision first.
-    const auto computeRow = [&control](const TComparisonBody& body) {
+    const auto computeRow = [&control, finishedRows](const TComparisonBody& body) {
         UseFullPrecision();
-        return ComputeComparisonRow(body, control);
+        TComparisonRow row = ComputeComparisonRow(body, control);
+        if (finishedRows != nullptr)
+            finishedRows->fetch_add(1, std::memory_order_relaxed);
+        return row;
     };
     if (execution == TTableExecution::Parallel)
         return QtConcurrent::blockingMapped<std::vector<TComparisonRow>>(bodies, computeRow);
@@ -203,10 +197,8 @@ QString OutcomeKey(TRunOutcome outcome)
 
 QString ComparisonCsv(const std::vector<TComparisonRow>& rows)
 {
-    return TableText(rows, { u',', "." });
-}
-
-QString ComparisonTabSeparated(const std::vector<TComparisonRow>& rows)
-{
-    return TableText(rows, { u'\t', QLocale().decimalPoint().toStdString() });
+    QString text = ComparisonCsvHeader.join(u',') + u'\n';
+    for (const TComparisonRow& row : rows)
+        text += CsvCells(row).join(u',') + u'\n';
+    return text;
 }

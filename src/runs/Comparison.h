@@ -15,6 +15,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -71,6 +72,7 @@ std::vector<TComparisonBody> ComparisonBodies(
     const TRunFields& fields, const std::optional<QString>& toleranceForAll = std::nullopt);
 
 // One speed-mode run on the body, without trace; shows nothing. Any thread.
+// A row begun after a stop request is not computed (its outcome Cancelled).
 TComparisonRow ComputeComparisonRow(const TComparisonBody& body, TRunControl& control);
 
 enum class TTableExecution { Parallel, Sequential };
@@ -78,9 +80,11 @@ enum class TTableExecution { Parallel, Sequential };
 // The rows in the order of the bodies. Parallel: mapped on the toolkit's
 // global thread pool (the calling thread takes rows too); either way every
 // row is the same, bit for bit. A stop through control cancels the rows
-// not yet finished (their outcome Cancelled).
+// not yet finished (their outcome Cancelled). finishedRows, when given,
+// counts the rows as they end, for a progress display on another thread.
 std::vector<TComparisonRow> ComputeComparisonTable(const std::vector<TComparisonBody>& bodies,
-    TRunControl& control, TTableExecution execution = TTableExecution::Parallel);
+    TRunControl& control, TTableExecution execution = TTableExecution::Parallel,
+    std::atomic<int>* finishedRows = nullptr);
 
 // True when some row was stopped before its end.
 bool TableCancelled(const std::vector<TComparisonRow>& rows);
@@ -102,7 +106,3 @@ QString OutcomeKey(TRunOutcome outcome);
 // decimal separator, 15 significant digits; the corrections as 1 or 0; the
 // results of a flight that did not come down are empty. Lines end with LF.
 QString ComparisonCsv(const std::vector<TComparisonRow>& rows);
-
-// The same columns separated by tabs, the numbers with the locale's
-// decimal separator, for pasting into a spreadsheet of the user's language.
-QString ComparisonTabSeparated(const std::vector<TComparisonRow>& rows);
