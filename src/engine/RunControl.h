@@ -13,10 +13,10 @@
 
 // How far a calculation has come.
 struct TProgress {
-    std::int64_t Steps = 0;    // integration steps flown so far, all flights together
-    int Pass = -1;             // the search's pass (one angle), from 0; -1 outside a search
-    int Flight = -1;           // the flight (bisection round) within that pass, from 0
-    double AngleDegrees = 0;   // the angle of that pass, for display only
+    std::int64_t Steps = 0;  // integration steps flown so far, all flights together
+    int Pass = -1;           // the search's pass (one angle), from 0; -1 outside a search
+    int Flight = -1;         // the flight (bisection round) within that pass, from 0
+    double AngleDegrees = 0; // the angle of that pass, for display only
 };
 
 class TRunControl {
@@ -59,8 +59,7 @@ public:
     std::int64_t Steps() const noexcept { return steps.load(std::memory_order_relaxed); }
     TProgress Progress() const noexcept
     {
-        return { steps.load(std::memory_order_relaxed),
-            searchPass.load(std::memory_order_relaxed),
+        return { steps.load(std::memory_order_relaxed), searchPass.load(std::memory_order_relaxed),
             searchFlight.load(std::memory_order_relaxed),
             searchAngle.load(std::memory_order_relaxed) };
     }

@@ -13,6 +13,7 @@
 #include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "CalcAsteroid.h"
 #include "RunReport.h"
@@ -87,6 +88,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    using TPrepare = bool (*)(const TRunFields&, TVtoH&, TRunSink&);
+    template <typename TComputation>
+    void StartRun(TPrepare prepare, TComputation (*compute)(TVtoH, bool, TRunControl&),
+        TRunReport (*report)(const TComputation&),
+        std::function<QString(const TProgress&)> progressText);
+
     // Keys, keyboard order, accessible names and colours (WindowAccess.cpp).
     QAction* AddCommand(const QString& text, const QKeySequence& keys);
     QAction* AddCommand(

@@ -2,14 +2,14 @@
 // no journal lost on close.
 
 #include <QAccessible>
-#include <QLineEdit>
-#include <cmath>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTranslator>
+#include <cmath>
 
 #include "RunWaiting.h"
 #include "WindowFixture.h"
