@@ -57,6 +57,12 @@ QString DistanceProgressText(const TProgress& progress)
         text += QStringLiteral("Угол пуска %L1°, попытка %2 из 64\n")
                     .arg(progress.AngleDegrees, 0, 'f', 4)
                     .arg(progress.Flight + 1);
+    if (progress.PassesStarted > 0)
+        text += QStringLiteral("Углов начато: %1, завершено: %2\n")
+                    .arg(progress.PassesStarted)
+                    .arg(progress.PassesEnded);
+    if (progress.BestPass >= 0)
+        text += QStringLiteral("Скорость найдена на угле № %1\n").arg(progress.BestPass + 1);
     return text + StepsText(progress);
 }
 
