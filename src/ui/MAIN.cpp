@@ -5,8 +5,12 @@
 
 #include "AstGraph.h"
 #include "ButtonPictures.h"
+#include "ChartFaces.h"
+#include "ChartMenu.h"
 #include "Dialogs.h"
 #include "Journal.h"
+#include "WindowLayout.h"
+#include "WindowSettings.h"
 
 TVtoH Flight;
 TAstGraph* Graph = nullptr;
@@ -47,6 +51,9 @@ TForm1::TForm1(QWidget* parent)
     connect(btnRepSave, &QToolButton::clicked, this, &TForm1::btnRepSaveClick);
 
     FormCreate();
+    LayOutMainWindow(*this);
+    new TChartMenu(Img1, Graph);
+    new TWindowSettings(this, { PageControl1, PageControl2 });
 }
 
 TForm1::~TForm1() { FormDestroy(); }
@@ -158,4 +165,5 @@ void SubstituteWindowFonts()
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
         { QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Nimbus Sans"),
             QStringLiteral("DejaVu Sans") });
+    LoadChartFaces();
 }

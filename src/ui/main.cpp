@@ -5,6 +5,7 @@
 
 #include "Dialogs.h"
 #include "MAIN.h"
+#include "WindowSettings.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ public:
 int main(int argc, char** argv)
 {
     TApplication application(argc, argv);
+    SetProgramNames();
     SubstituteWindowFonts();
 
     TForm1 form;
