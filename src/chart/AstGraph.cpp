@@ -15,8 +15,6 @@
 
 namespace {
 
-const QString& CaptionFace = ChartFace;
-
 int ClampToInt(long long value)
 {
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
@@ -205,7 +203,7 @@ void TAstGraph::DrawTextRow(
     TCanvas& canvas = Image->Canvas();
     canvas.SetFontBold(bold);
     canvas.SetFontColor(color);
-    canvas.SetFontName(CaptionFace);
+    canvas.SetFontName(ChartFace);
     canvas.SetFontSize(8);
     const int y
         = ClampToInt(static_cast<long long>(canvas.TextHeight(QStringLiteral("1"))) * row + 4);
@@ -374,10 +372,10 @@ void TAstGraph::DrawAxes()
     TTraceList& trace = *Record().Trace;
     TCanvas& canvas = Image->Canvas();
     canvas.SetFontColor(ChartBlack);
-    SetRotatedFont(canvas, 12, CaptionFace, 270);
+    SetRotatedFont(canvas, 12, ChartFace, 270);
     DrawTimeMarks(trace);
 
-    SetRotatedFont(canvas, 8, CaptionFace, 0);
+    SetRotatedFont(canvas, 8, ChartFace, 0);
     canvas.SetFontSize(7);
     const int d = canvas.TextHeight(QStringLiteral("1")) + 4;
     DrawHeightAxis(d);
@@ -401,8 +399,10 @@ void TAstGraph::DrawTimeMarks(TTraceList& trace)
             const int x = TimeToX(time);
             // The label runs downwards; a long one moves up so as to end in the image.
             const QString label = FixedText(time, 2);
-            const long long end = static_cast<long long>(ImageHeight()) - canvas.TextWidth(label);
-            canvas.TextOut(x, ClampToInt(std::min<long long>(PlotHeight + 72, end)), label);
+            const long long endsAtTheBottom
+                = static_cast<long long>(ImageHeight()) - canvas.TextWidth(label);
+            canvas.TextOut(
+                x, ClampToInt(std::min<long long>(PlotHeight + 72, endsAtTheBottom)), label);
             canvas.MoveTo(x, PlotHeight + PlotTop);
             canvas.LineTo(x, PlotHeight + PlotTop + 4);
         }

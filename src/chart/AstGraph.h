@@ -39,7 +39,7 @@ inline constexpr int PlotRight = 40;
 inline constexpr int PlotTop = 60;
 inline constexpr int PlotBottom = 50;
 
-// Room kept between a caption and the right or bottom edge of the image.
+// Room kept between a caption and the right edge of the image.
 inline constexpr int EdgeMargin = 4;
 
 // One recorded point of the drawn trajectory.

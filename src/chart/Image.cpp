@@ -60,3 +60,14 @@ void TImage::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     settle.start();
 }
+
+// A widget resized while hidden (the chart behind the journal's tab) gets
+// its new bitmap before it is first painted, not a moment later.
+void TImage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!picture.isNull() && !PictureFitsWidget()) {
+        settle.stop();
+        emit SizeSettled();
+    }
+}
