@@ -31,7 +31,8 @@ extern TVtoH Flight;
 extern TAstGraph* Graph;
 
 // Gives the window's font face, rarely installed outside Windows, faces with
-// Cyrillic that are; called once before the window is made.
+// Cyrillic that are, and makes the chart's face known (ChartFaces.h);
+// called once before the window is made.
 void SubstituteWindowFonts();
 
 // The colour of the window's accent labels in the palette: legible on its
