@@ -1,5 +1,7 @@
 #include "WindowSettings.h"
 
+#include "CalcAsteroid.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QSettings>
@@ -8,6 +10,7 @@
 
 namespace {
 
+const QString SearchThreadsKey = QStringLiteral("Search/Threads");
 const QString GeometryKey = QStringLiteral("Window/Geometry");
 
 // The page of a page control is stored under the control's name.
@@ -26,6 +29,12 @@ void SetProgramNames()
 {
     QCoreApplication::setOrganizationName(ProgramOrganisation);
     QCoreApplication::setApplicationName(ProgramName);
+}
+
+void ApplySearchThreadsSetting()
+{
+    const int threads = OpenStore().value(SearchThreadsKey, 0).toInt();
+    SetSearchThreads(threads > 0 ? threads : 0);
 }
 
 TWindowSettings::TWindowSettings(QWidget* window, std::vector<QTabWidget*> pages)

@@ -18,6 +18,10 @@ inline const QString ProgramName = QStringLiteral("ballistics");
 // Gives the application object the names above; main calls it first.
 void SetProgramNames();
 
+// The threads of the distance search: the stored "Search/Threads" (1 keeps
+// the search on one thread; 0 or none, one per hardware thread).
+void ApplySearchThreadsSetting();
+
 // Restores what was stored when made, and stores the window's geometry and
 // pages when the window closes.
 class TWindowSettings : public QObject {

@@ -51,6 +51,7 @@ int main(int argc, char** argv)
 
     TApplication application(argc, argv);
     SetProgramNames();
+    ApplySearchThreadsSetting();
     InstallToolkitTranslation(application);
     QGuiApplication::setDesktopFileName(QStringLiteral(BALLISTICS_APP_ID));
     QApplication::setWindowIcon(ProgramIcon());

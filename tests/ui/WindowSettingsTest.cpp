@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "CalcAsteroid.h"
 #include "DesignedPlaces.h"
 #include "WindowFixture.h"
 #include "WindowSettings.h"
@@ -81,3 +82,28 @@ TEST_F(WindowSettings, StoredPageThatDoesNotExistIsIgnored)
 }
 
 } // namespace
+
+TEST(SearchThreadsSetting, StoredCountOrOnePerHardwareThread)
+{
+    QSettings store(ProgramOrganisation, ProgramName);
+    const int hardware = [] {
+        SetSearchThreads(0);
+        return SearchThreads();
+    }();
+    const struct {
+        QVariant Stored;
+        int Threads;
+    } cases[] = { { QVariant(), hardware }, { 1, 1 }, { 3, 3 }, { 0, hardware }, { -2, hardware },
+        { QStringLiteral("много"), hardware } };
+    for (const auto& [stored, threads] : cases) {
+        if (stored.isValid())
+            store.setValue(QStringLiteral("Search/Threads"), stored);
+        else
+            store.remove(QStringLiteral("Search/Threads"));
+        store.sync();
+        ApplySearchThreadsSetting();
+        EXPECT_EQ(SearchThreads(), threads) << stored.toString().toStdString();
+    }
+    store.clear();
+    SetSearchThreads(0);
+}
