@@ -1,10 +1,19 @@
 // Speed of the integration step and of the launch-speed search.
 // Each benchmark reports the time per integration step (s/step, shown with
-// an SI prefix: "58n" is 58 ns) and the steps per second.
+// an SI prefix: "58n" is 58 ns) and the steps per second; for a search these
+// count the steps of the search on one thread, so that a search on several
+// threads shows how much sooner it flies the same search. The searches run
+// on one thread and on SearchThreads() threads (the argument), timed by the
+// wall clock; the program closes with how many times faster each search is
+// on many threads than on one.
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
 
 #include "CalcAsteroid.h"
 #include "FlightFixtures.h"
@@ -100,28 +109,66 @@ TVtoH SearchRequest(Real distance, Real degrees, Real contactHeight)
     return flight;
 }
 
-// The steps of all flights of a search, as its run control counts them.
+// The worst searches the window allows: the first body at the smallest
+// tolerance, 45 degrees, the highest contact height, a few tens of metres.
+TVtoH WorstSearchRequest(Real distance)
+{
+    TVtoH flight = BodyFlight(2.59076e20L, 262700, 0.002L);
+    const Real topSpeed = 0.9L * flight.FirstCosmicSpeed;
+    Aim(flight, 0, 45, (topSpeed * topSpeed) / (flight.SurfaceGravity * 2));
+    flight.Distance = distance;
+    return flight;
+}
+
+// The steps of all flights of the search on one thread.
 long long SearchSteps(TVtoH request)
 {
     TRunControl control;
-    FindLaunchSpeed(request, &control);
+    FindLaunchSpeed(request, &control, 1);
     return control.Steps();
 }
 
-void Search(benchmark::State& state, Real distance, Real degrees, Real contactHeight)
+bool SameBits(Real a, Real b) { return std::memcmp(&a, &b, 10) == 0; }
+
+// The search on several threads must leave what the one on one thread leaves.
+bool SameAsSequential(const TVtoH& request, int threads)
 {
-    const TVtoH request = SearchRequest(distance, degrees, contactHeight);
+    TVtoH sequential = request;
+    TVtoH parallel = request;
+    const Real one = FindLaunchSpeed(sequential, nullptr, 1);
+    const Real many = FindLaunchSpeed(parallel, nullptr, threads);
+    return SameBits(one, many) && SameBits(sequential.LaunchAngle, parallel.LaunchAngle)
+        && SameBits(sequential.FlightTime, parallel.FlightTime)
+        && SameBits(sequential.SpeedX, parallel.SpeedX)
+        && SameBits(sequential.ApexHeight, parallel.ApexHeight)
+        && sequential.StepCount == parallel.StepCount && sequential.Failed == parallel.Failed
+        && sequential.SolveFailed == parallel.SolveFailed;
+}
+
+void Search(benchmark::State& state, const TVtoH& request)
+{
+    const int threads = static_cast<int>(state.range(0));
+    if (threads > 1 && !SameAsSequential(request, threads)) {
+        state.SkipWithError("the search on several threads left other bits");
+        return;
+    }
     for (auto _ : state) {
         TVtoH flight = request;
-        benchmark::DoNotOptimize(FindLaunchSpeed(flight));
+        benchmark::DoNotOptimize(FindLaunchSpeed(flight, nullptr, threads));
     }
     ReportSteps(state, SearchSteps(request));
 }
 
-void BM_SearchDefault(benchmark::State& state) { Search(state, 5000, 45, 0); }
+void BM_SearchDefault(benchmark::State& state) { Search(state, SearchRequest(5000, 45, 0)); }
 
 // Every pass ends on a failed flight: sixteen passes of 64 flights.
-void BM_SearchGivingUp(benchmark::State& state) { Search(state, 10, 45, 100000); }
+void BM_SearchGivingUp(benchmark::State& state) { Search(state, SearchRequest(10, 45, 100000)); }
+
+// Sixteen passes, the last ones the longest, then the search gives up.
+void BM_WorstSearch30m(benchmark::State& state) { Search(state, WorstSearchRequest(30)); }
+
+// Fourteen passes; the last finds the speed.
+void BM_WorstSearch65m(benchmark::State& state) { Search(state, WorstSearchRequest(65)); }
 
 void BM_SearchGivingUpWatched(benchmark::State& state)
 {
@@ -130,7 +177,7 @@ void BM_SearchGivingUpWatched(benchmark::State& state)
     for (auto _ : state) {
         TVtoH flight = request;
         TRunControl control(latest.Sink());
-        benchmark::DoNotOptimize(FindLaunchSpeed(flight, &control));
+        benchmark::DoNotOptimize(FindLaunchSpeed(flight, &control, 1));
     }
     ReportSteps(state, SearchSteps(request));
 }
@@ -141,6 +188,79 @@ BENCHMARK(BM_DefaultFlight)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LongestFlight)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongestFlightWatched)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongestFlightTraced)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchDefault)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchGivingUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchDefault)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(SearchThreads())
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchGivingUp)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(SearchThreads())
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchGivingUpWatched)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorstSearch30m)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(SearchThreads())
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorstSearch65m)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(SearchThreads())
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// The console report, closed by the speed-up of every search that ran on
+// one thread and on several.
+class TSpeedUpReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Iteration)
+                continue;
+            const std::string name = run.run_name.function_name;
+            const std::string& args = run.run_name.args;
+            const double seconds = run.GetAdjustedRealTime();
+            if (args == "threads:1")
+                sequential[name] = seconds;
+            else if (args.rfind("threads:", 0) == 0)
+                parallel[name] = { args, seconds };
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        for (const auto& [name, many] : parallel) {
+            const auto one = sequential.find(name);
+            if (one != sequential.end() && many.second > 0)
+                std::printf("%s: %.2f times faster on %s than on one\n", name.c_str(),
+                    one->second / many.second, many.first.c_str());
+        }
+    }
+
+private:
+    std::map<std::string, double> sequential;
+    std::map<std::string, std::pair<std::string, double>> parallel;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    TSpeedUpReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

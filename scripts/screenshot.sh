@@ -11,6 +11,11 @@ wait_seconds=${3:-3}
 mkdir -p "$(dirname "$output")"
 # The window as its Russian users see it: comma decimal separator, Russian date.
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
+# A settings store of its own, so that a size or page stored by a person who
+# used the program here does not change the picture.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
   bash -c '
     "$1" &

@@ -8,13 +8,12 @@
 #include <string>
 
 #include "Canvas.h"
+#include "ChartFaces.h"
 #include "Image.h"
 #include "Random.h"
 #include "Tools.h"
 
 namespace {
-
-const QString CaptionFace = QStringLiteral("Tahoma");
 
 int ClampToInt(long long value)
 {
@@ -49,9 +48,37 @@ QString FixedText(Real value, int decimals)
     const auto result = std::to_chars(
         text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
     text.resize(result.ptr - text.data());
+    // A value that rounds to zero reads as zero, without a minus sign.
+    if (text.starts_with('-') && text.find_first_not_of("0.", 1) == std::string::npos)
+        text.erase(0, 1);
     return QString::fromStdString(text).trimmed().replace(
         QLatin1Char('.'), QLocale().decimalPoint());
 }
+
+// The trace list's points in order, its cursor left where it was.
+std::vector<TChartPoint> PointsOf(const TTraceList& trace)
+{
+    std::vector<TChartPoint> points;
+    for (const TItem* item = trace.First; item != nullptr; item = item->Next)
+        points.push_back({ item->X, item->Y, item->Flag });
+    return points;
+}
+
+// Resets the generator to a state for a while and puts back the state it had.
+class TRandomReplay {
+public:
+    explicit TRandomReplay(std::uint32_t state)
+        : saved(RandomState())
+    {
+        SetRandomState(state);
+    }
+    ~TRandomReplay() { SetRandomState(saved); }
+    TRandomReplay(const TRandomReplay&) = delete;
+    TRandomReplay& operator=(const TRandomReplay&) = delete;
+
+private:
+    std::uint32_t saved;
+};
 
 QString HeightLabel(Real height) { return FixedText(height, 2) + QStringLiteral(" (м.)"); }
 
@@ -63,14 +90,43 @@ TAstGraph::TAstGraph(TImage* image, TVtoH* flightRec)
     , PlotWidth(image->width() - PlotLeft - PlotRight)
     , PlotHeight(image->height() - PlotTop - PlotBottom)
 {
+    settled = QObject::connect(image, &TImage::SizeSettled, [this] { FitImage(); });
 }
+
+TAstGraph::~TAstGraph() { QObject::disconnect(settled); }
+
+const TVtoH& TAstGraph::Record() const { return replayed != nullptr ? *replayed : *FlightRec; }
 
 Real TAstGraph::BottomLevel() const
 {
-    return FlightRec->ContactHeight < 0 ? FlightRec->ContactHeight : 0;
+    return Record().ContactHeight < 0 ? Record().ContactHeight : 0;
 }
 
-int TAstGraph::ImageWidth() const { return Image->width(); }
+// The image's logical size; the bitmap is made at the first use.
+int TAstGraph::ImageWidth() const
+{
+    Image->Canvas();
+    return Image->PictureSize().width();
+}
+
+int TAstGraph::ImageHeight() const
+{
+    Image->Canvas();
+    return Image->PictureSize().height();
+}
+
+// The plot box follows the size of the image's bitmap.
+void TAstGraph::FollowPicture()
+{
+    PlotWidth = ImageWidth() - PlotLeft - PlotRight;
+    PlotHeight = ImageHeight() - PlotTop - PlotBottom;
+}
+
+int TAstGraph::FittedColumn(int wanted, int width) const
+{
+    const long long last = static_cast<long long>(ImageWidth()) - EdgeMargin - width;
+    return ClampToInt(std::max<long long>(std::min<long long>(wanted, last), 0));
+}
 
 int TAstGraph::TimeToX(Real time) const
 {
@@ -86,7 +142,7 @@ int TAstGraph::HeightToY(Real height) const
 void TAstGraph::CalcScaleX()
 {
     ScaleX = 0;
-    const Real flightTime = FlightRec->FlightTime;
+    const Real flightTime = Record().FlightTime;
     if (flightTime != 0)
         ScaleX = std::fabs(PlotWidth / flightTime);
 }
@@ -94,7 +150,7 @@ void TAstGraph::CalcScaleX()
 void TAstGraph::CalcScaleY()
 {
     ScaleY = 0;
-    const Real span = FlightRec->ApexHeight - BottomLevel();
+    const Real span = Record().ApexHeight - BottomLevel();
     if (span != 0)
         ScaleY = std::fabs(PlotHeight / span);
 }
@@ -113,7 +169,7 @@ QString TAstGraph::FormatValue(const QString& caption, Real value) const
 
 void TAstGraph::DrawParameters()
 {
-    const TVtoH& flight = *FlightRec;
+    const TVtoH& flight = Record();
     const Real degrees = flight.LaunchAngle * 180 / Pi;
     DrawTextRow(1, 0, FormatValue(QStringLiteral("Скорость пуска (м./сек.)"), flight.LaunchSpeed),
         ChartBlack, false);
@@ -131,10 +187,13 @@ void TAstGraph::DrawParameters()
 
 void TAstGraph::ClearChart(const QColor& color)
 {
+    FollowPicture();
     TCanvas& canvas = Image->Canvas();
     canvas.SetBrushColor(color);
     canvas.SetBrushStyle(TBrushStyle::Solid);
-    canvas.FillRect(0, 0, Image->width(), Image->height());
+    canvas.FillRect(0, 0, ImageWidth(), ImageHeight());
+    background = color;
+    shown = TShown::Clearing;
 }
 
 void TAstGraph::DrawTextRow(
@@ -144,16 +203,84 @@ void TAstGraph::DrawTextRow(
     TCanvas& canvas = Image->Canvas();
     canvas.SetFontBold(bold);
     canvas.SetFontColor(color);
-    canvas.SetFontName(CaptionFace);
+    canvas.SetFontName(ChartFace);
     canvas.SetFontSize(8);
     const int y
         = ClampToInt(static_cast<long long>(canvas.TextHeight(QStringLiteral("1"))) * row + 4);
-    canvas.TextOut(x + 8, y, text);
+    canvas.TextOut(FittedColumn(x + 8, canvas.TextWidth(text)), y, text);
 }
 
 void TAstGraph::Draw()
 {
-    const TVtoH& flight = *FlightRec;
+    KeepDrawing();
+    Paint();
+}
+
+const TChartDrawing* TAstGraph::LastDrawing() const
+{
+    return lastDrawing ? &*lastDrawing : nullptr;
+}
+
+void TAstGraph::KeepDrawing()
+{
+    TChartDrawing drawing;
+    drawing.Flight = *FlightRec;
+    drawing.Flight.Trace = nullptr;
+    drawing.WithTrace = FlightRec->Trace != nullptr;
+    if (drawing.WithTrace) {
+        drawing.Points = PointsOf(*FlightRec->Trace);
+        drawing.Count = FlightRec->Trace->Count;
+    }
+    drawing.RandomBefore = RandomState();
+    drawing.Background = background;
+    lastDrawing = std::move(drawing);
+    shown = TShown::Drawing;
+}
+
+void TAstGraph::FitImage() { Fit(Image->size(), Image->devicePixelRatioF()); }
+
+void TAstGraph::Fit(QSize size, qreal ratio)
+{
+    if (!Image->Picture().isNull() && Image->PictureSize() == size
+        && Image->Picture().devicePixelRatio() == ratio)
+        return;
+    Image->MakePicture(size, ratio);
+    FollowPicture();
+    DrawAgain();
+}
+
+// Draws the kept drawing, or the clearing that came after it, on the new
+// bitmap, from the kept copies only.
+void TAstGraph::DrawAgain()
+{
+    if (shown == TShown::Nothing)
+        return;
+    if (shown == TShown::Clearing) {
+        ClearChart(background);
+        return;
+    }
+    const TChartDrawing& drawing = *lastDrawing;
+    ClearChart(drawing.Background);
+    shown = TShown::Drawing;
+
+    TVtoH flight = drawing.Flight;
+    TTraceList trace;
+    if (drawing.WithTrace) {
+        for (const TChartPoint& point : drawing.Points)
+            trace.Add(point.Rising, point.Time, point.Height);
+        trace.Count = drawing.Count;
+        flight.Trace = &trace;
+    }
+    const TRandomReplay bumps(drawing.RandomBefore);
+    replayed = &flight;
+    Paint();
+    replayed = nullptr;
+}
+
+void TAstGraph::Paint()
+{
+    FollowPicture();
+    const TVtoH& flight = Record();
     DrawTextRow(0, 0, QString::fromStdString(flight.Name), ChartBlue, true);
     if (flight.Failed > 0 || flight.Trace == nullptr)
         return;
@@ -233,22 +360,22 @@ void TAstGraph::CloseSurface(int n, int ys, int xf, int yf)
     SetSurfacePoint(0, 0, ys);
     SetSurfacePoint(n - 1, xf, yf);
     SetSurfacePoint(n, w, yf);
-    const int closingRow = FlightRec->ContactHeight < 0 ? yf : ys;
+    const int closingRow = Record().ContactHeight < 0 ? yf : ys;
     SetSurfacePoint(n + 1, w, closingRow);
     SetSurfacePoint(n + 2, 0, closingRow);
 }
 
 void TAstGraph::DrawAxes()
 {
-    if (FlightRec->Trace == nullptr)
+    if (Record().Trace == nullptr)
         return;
-    TTraceList& trace = *FlightRec->Trace;
+    TTraceList& trace = *Record().Trace;
     TCanvas& canvas = Image->Canvas();
     canvas.SetFontColor(ChartBlack);
-    SetRotatedFont(canvas, 12, CaptionFace, 270);
+    SetRotatedFont(canvas, 12, ChartFace, 270);
     DrawTimeMarks(trace);
 
-    SetRotatedFont(canvas, 8, CaptionFace, 0);
+    SetRotatedFont(canvas, 8, ChartFace, 0);
     canvas.SetFontSize(7);
     const int d = canvas.TextHeight(QStringLiteral("1")) + 4;
     DrawHeightAxis(d);
@@ -270,7 +397,12 @@ void TAstGraph::DrawTimeMarks(TTraceList& trace)
         if (++j == 4) {
             j = 0;
             const int x = TimeToX(time);
-            canvas.TextOut(x, PlotHeight + 72, FixedText(time, 2));
+            // The label runs downwards; a long one moves up so as to end in the image.
+            const QString label = FixedText(time, 2);
+            const long long endsAtTheBottom
+                = static_cast<long long>(ImageHeight()) - canvas.TextWidth(label);
+            canvas.TextOut(
+                x, ClampToInt(std::min<long long>(PlotHeight + 72, endsAtTheBottom)), label);
             canvas.MoveTo(x, PlotHeight + PlotTop);
             canvas.LineTo(x, PlotHeight + PlotTop + 4);
         }
@@ -283,17 +415,22 @@ void TAstGraph::DrawTimeMarks(TTraceList& trace)
 void TAstGraph::DrawHeightAxis(int d)
 {
     TCanvas& canvas = Image->Canvas();
-    const TVtoH& flight = *FlightRec;
+    const TVtoH& flight = Record();
     canvas.MoveTo(PlotLeft, PlotTop);
     canvas.LineTo(PlotLeft, PlotHeight + PlotTop);
 
+    // With a tiny apex over a much lower contact surface the apex and the
+    // launch level lie a few rows apart: the apex label then moves up to
+    // stand above the launch-level label instead of on it.
     const int ya = HeightToY(flight.ApexHeight);
-    canvas.TextOut(6, Offset(ya, -d), HeightLabel(flight.ApexHeight));
+    const int y0 = HeightToY(0);
+    const int launchLabelTop = Offset(y0, -d);
+    const int apexLabelTop = std::min(Offset(ya, -d), Offset(launchLabelTop, -d));
+    canvas.TextOut(6, apexLabelTop, HeightLabel(flight.ApexHeight));
     canvas.MoveTo(PlotLeft - 4, ya);
     canvas.LineTo(PlotLeft, ya);
 
-    const int y0 = HeightToY(0);
-    canvas.TextOut(6, Offset(y0, -d), QStringLiteral("0.0000 ( м.)"));
+    canvas.TextOut(6, launchLabelTop, QStringLiteral("0.0000 ( м.)"));
 
     if (flight.ContactHeight < 0) {
         const int yc = HeightToY(flight.ContactHeight);
@@ -322,6 +459,8 @@ void TAstGraph::DrawSquares(TTraceList& trace, int d)
     canvas.Rectangle(Offset(xf, -4), yf, Offset(xf, 4), Offset(yf, 8));
 
     canvas.SetBrushStyle(TBrushStyle::Clear);
-    canvas.TextOut(Offset(xf, 10), PlotHeight + 70, QStringLiteral("(сек.)"));
-    canvas.TextOut(Offset(xf, 6), Offset(yf, -d), QStringLiteral("Финиш"));
+    const QString seconds = QStringLiteral("(сек.)"), finish = QStringLiteral("Финиш");
+    canvas.TextOut(
+        FittedColumn(Offset(xf, 10), canvas.TextWidth(seconds)), PlotHeight + 70, seconds);
+    canvas.TextOut(FittedColumn(Offset(xf, 6), canvas.TextWidth(finish)), Offset(yf, -d), finish);
 }

@@ -6,10 +6,19 @@
 // chart and calls Draw; Draw scales flight time to columns and height to
 // rows of the plot box, writes the captions, draws the trajectory, the
 // surface polygon under it and, through DrawAxes, the marks and labels.
+//
+// Draw also keeps a copy of what it drew (the record, its trace points and
+// the generator's state before the drawing), so that the chart can be drawn
+// again when the image changes size, with the same bumps, whatever the run
+// does with the record and its list afterwards.
 
 #include <QColor>
+#include <QMetaObject>
 #include <QPoint>
+#include <QSize>
 #include <QString>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "CalcAsteroid.h"
@@ -30,14 +39,37 @@ inline constexpr int PlotRight = 40;
 inline constexpr int PlotTop = 60;
 inline constexpr int PlotBottom = 50;
 
+// Room kept between a caption and the right edge of the image.
+inline constexpr int EdgeMargin = 4;
+
+// One recorded point of the drawn trajectory.
+struct TChartPoint {
+    Real Time = 0;   // s
+    Real Height = 0; // m
+    bool Rising = false;
+};
+
+// What one Draw drew.
+struct TChartDrawing {
+    TVtoH Flight;                    // the record as drawn; its Trace is null
+    bool WithTrace = false;          // a trace list was attached
+    std::vector<TChartPoint> Points; // the list's points in order
+    int Count = 0;                   // the list's own count of points
+    std::uint32_t RandomBefore = 0;  // the generator's state before the drawing
+    QColor Background;               // colour of the last clearing before it
+};
+
 class TAstGraph {
 public:
     TAstGraph(TImage* image, TVtoH* flightRec);
+    ~TAstGraph();
+    TAstGraph(const TAstGraph&) = delete;
+    TAstGraph& operator=(const TAstGraph&) = delete;
 
     TImage* Image;               // not owned
     TVtoH* FlightRec;            // not owned, only read
-    int PlotWidth;               // image width - 70 - 40 at creation
-    int PlotHeight;              // image height - 60 - 50 at creation
+    int PlotWidth;               // image width - 70 - 40
+    int PlotHeight;              // image height - 60 - 50
     Real ScaleX = 0;             // pixels per second
     Real ScaleY = 0;             // pixels per metre
     std::vector<QPoint> Surface; // vertices of the surface polygon
@@ -64,13 +96,42 @@ public:
     // Time marks, height axis with its labels, start and finish squares.
     void DrawAxes();
 
+    // Gives the image the widget's size and ratio, if it has not got them,
+    // and draws again what it showed. Called when the widget's size settles.
+    void FitImage();
+    // The same for a given logical size and device pixel ratio. The
+    // generator draws the drawing's bumps again and is then put back to
+    // the state it had before.
+    void Fit(QSize size, qreal ratio);
+
+    // The last Draw, kept also after a later clearing; none before the first.
+    const TChartDrawing* LastDrawing() const;
+
 private:
+    // The record being drawn: the flight record, or a kept drawing's copy.
+    const TVtoH& Record() const;
     // Height of the bottom row of the box: the contact height when below 0.
     Real BottomLevel() const;
     int ImageWidth() const;
+    int ImageHeight() const;
+    void FollowPicture();
+    void KeepDrawing();
+    void DrawAgain();
+    void Paint();
     void WalkTrajectory(TTraceList& trace, int ys, int yf);
     void CloseSurface(int n, int ys, int xf, int yf);
     void DrawTimeMarks(TTraceList& trace);
     void DrawHeightAxis(int d);
     void DrawSquares(TTraceList& trace, int d);
+    // Column at which a text of the given width starts when it should start
+    // at wanted: moved left as far as needed to end before the margin.
+    int FittedColumn(int wanted, int width) const;
+
+    // What the image shows: nothing yet, the last clearing, or lastDrawing.
+    enum class TShown { Nothing, Clearing, Drawing };
+    TShown shown = TShown::Nothing;
+    QColor background = Qt::white; // colour of the last clearing
+    std::optional<TChartDrawing> lastDrawing;
+    const TVtoH* replayed = nullptr; // the record of a drawing drawn again
+    QMetaObject::Connection settled;
 };

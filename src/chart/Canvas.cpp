@@ -7,6 +7,13 @@
 #include <cmath>
 #include <numbers>
 
+// A point in device pixels: a logical point times the picture's ratio,
+// which may lie beyond the 32-bit range.
+struct TDevicePoint {
+    long long x = 0;
+    long long y = 0;
+};
+
 namespace {
 
 // Products of two 32-bit coordinate differences need more than 64 bits.
@@ -71,13 +78,21 @@ private:
     QRgb rgb;
 };
 
+// A logical length in device pixels, rounded half up; exact at ratio 1.
+long long ToDevice(int length, qreal ratio)
+{
+    if (ratio == 1)
+        return length;
+    return static_cast<long long>(std::floor(length * static_cast<long double>(ratio) + 0.5L));
+}
+
 // Bresenham line from 'from' towards 'to', the end pixel excluded. Pixel i
 // along the major axis is placed by formula, so only the steps that can land
 // inside the image are visited, however far away the ends lie.
-void DrawLine(TPixelWriter& pixels, QPoint from, QPoint to)
+void DrawLine(TPixelWriter& pixels, TDevicePoint from, TDevicePoint to)
 {
-    const long long dx = static_cast<long long>(to.x()) - from.x();
-    const long long dy = static_cast<long long>(to.y()) - from.y();
+    const long long dx = to.x - from.x;
+    const long long dy = to.y - from.y;
     const long long adx = std::llabs(dx);
     const long long ady = std::llabs(dy);
     const long long steps = std::max(adx, ady);
@@ -85,8 +100,8 @@ void DrawLine(TPixelWriter& pixels, QPoint from, QPoint to)
         return;
 
     const bool xMajor = adx >= ady;
-    const long long major0 = xMajor ? from.x() : from.y();
-    const long long minor0 = xMajor ? from.y() : from.x();
+    const long long major0 = xMajor ? from.x : from.y;
+    const long long minor0 = xMajor ? from.y : from.x;
     const long long majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
     const long long minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
     const long long minorDelta = xMajor ? ady : adx;
@@ -109,24 +124,24 @@ void DrawLine(TPixelWriter& pixels, QPoint from, QPoint to)
 }
 
 // Even-odd fill: a pixel is inside when its centre is.
-void FillPolygon(TPixelWriter& pixels, const std::vector<QPoint>& points)
+void FillPolygon(TPixelWriter& pixels, const std::vector<TDevicePoint>& points)
 {
     auto [low, high] = std::minmax_element(points.begin(), points.end(),
-        [](const QPoint& a, const QPoint& b) { return a.y() < b.y(); });
-    const long long top = std::max<long long>(low->y(), 0);
-    const long long bottom = std::min<long long>(high->y(), pixels.Height());
+        [](const TDevicePoint& a, const TDevicePoint& b) { return a.y < b.y; });
+    const long long top = std::max<long long>(low->y, 0);
+    const long long bottom = std::min<long long>(high->y, pixels.Height());
 
     std::vector<long double> crossings;
     for (long long y = top; y < bottom; ++y) {
         const long double centre = y + 0.5L;
         crossings.clear();
         for (std::size_t i = 0; i < points.size(); ++i) {
-            const QPoint& a = points[i];
-            const QPoint& b = points[(i + 1) % points.size()];
-            if ((a.y() < centre) == (b.y() < centre))
+            const TDevicePoint& a = points[i];
+            const TDevicePoint& b = points[(i + 1) % points.size()];
+            if ((a.y < centre) == (b.y < centre))
                 continue;
-            const long double share = (centre - a.y()) / (static_cast<long double>(b.y()) - a.y());
-            crossings.push_back(a.x() + share * (static_cast<long double>(b.x()) - a.x()));
+            const long double share = (centre - a.y) / (static_cast<long double>(b.y) - a.y);
+            crossings.push_back(a.x + share * (static_cast<long double>(b.x) - a.x));
         }
         std::sort(crossings.begin(), crossings.end());
         for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
@@ -214,11 +229,28 @@ void TCanvas::Changed()
         onChange();
 }
 
+long long TCanvas::Device(int length) const
+{
+    return ToDevice(length, picture->devicePixelRatio());
+}
+
+TDevicePoint TCanvas::Device(QPoint point) const
+{
+    return { Device(point.x()), Device(point.y()) };
+}
+
+QSize TCanvas::LogicalSize() const
+{
+    const QSizeF size = picture->deviceIndependentSize();
+    return QSize(qRound(size.width()), qRound(size.height()));
+}
+
 void TCanvas::FillRect(int left, int top, int right, int bottom)
 {
     if (brushStyle != TBrushStyle::Solid)
         return;
-    TPixelWriter(*picture, brushColor).Block(left, top, right, bottom);
+    TPixelWriter(*picture, brushColor)
+        .Block(Device(left), Device(top), Device(right), Device(bottom));
     Changed();
 }
 
@@ -254,10 +286,13 @@ void TCanvas::TextOut(int x, int y, const QString& text)
         top = std::min(top, py);
         bottom = std::max(bottom, py);
     }
-    if (text.isEmpty() || picture->isNull() || right < 0 || bottom < 0 || left > picture->width()
-        || top > picture->height())
+    const QSize size = LogicalSize();
+    if (text.isEmpty() || picture->isNull() || right < 0 || bottom < 0 || left > size.width()
+        || top > size.height())
         return;
 
+    // The painter maps logical to device pixels by the picture's ratio, so
+    // that the glyphs are rasterised at the device's resolution.
     QPainter painter(picture);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
@@ -277,24 +312,27 @@ void TCanvas::MoveTo(int x, int y) { penPos = QPoint(x, y); }
 void TCanvas::LineTo(int x, int y)
 {
     TPixelWriter pixels(*picture, penColor);
-    DrawLine(pixels, penPos, QPoint(x, y));
+    DrawLine(pixels, Device(penPos), Device(QPoint(x, y)));
     penPos = QPoint(x, y);
     Changed();
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
-    const long long left = std::min(x1, x2), right = std::max(x1, x2);
-    const long long top = std::min(y1, y2), bottom = std::max(y1, y2);
+    const int left = std::min(x1, x2), right = std::max(x1, x2);
+    const int top = std::min(y1, y2), bottom = std::max(y1, y2);
     if (left == right || top == bottom)
         return;
+    // The outline is one device pixel wide at every ratio.
+    const long long x1d = Device(left), x2d = Device(right);
+    const long long y1d = Device(top), y2d = Device(bottom);
     if (brushStyle == TBrushStyle::Solid)
-        TPixelWriter(*picture, brushColor).Block(left + 1, top + 1, right - 1, bottom - 1);
+        TPixelWriter(*picture, brushColor).Block(x1d + 1, y1d + 1, x2d - 1, y2d - 1);
     TPixelWriter outline(*picture, penColor);
-    outline.Block(left, top, right, top + 1);
-    outline.Block(left, bottom - 1, right, bottom);
-    outline.Block(left, top, left + 1, bottom);
-    outline.Block(right - 1, top, right, bottom);
+    outline.Block(x1d, y1d, x2d, y1d + 1);
+    outline.Block(x1d, y2d - 1, x2d, y2d);
+    outline.Block(x1d, y1d, x1d + 1, y2d);
+    outline.Block(x2d - 1, y1d, x2d, y2d);
     Changed();
 }
 
@@ -302,12 +340,16 @@ void TCanvas::Polygon(const std::vector<QPoint>& points)
 {
     if (points.size() < 2)
         return;
+    std::vector<TDevicePoint> corners;
+    corners.reserve(points.size());
+    for (const QPoint& point : points)
+        corners.push_back(Device(point));
     if (brushStyle == TBrushStyle::Solid) {
         TPixelWriter fill(*picture, brushColor);
-        FillPolygon(fill, points);
+        FillPolygon(fill, corners);
     }
     TPixelWriter outline(*picture, penColor);
-    for (std::size_t i = 0; i < points.size(); ++i)
-        DrawLine(outline, points[i], points[(i + 1) % points.size()]);
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        DrawLine(outline, corners[i], corners[(i + 1) % corners.size()]);
     Changed();
 }

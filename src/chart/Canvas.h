@@ -5,11 +5,17 @@
 // rectangles and polygons are set pixel by pixel (no antialiasing), so that
 // every pixel lands exactly where the chart computes it; text goes through
 // QPainter with an unsmoothed font.
+//
+// Coordinates and font sizes are logical pixels. A picture with a device
+// pixel ratio above 1 (a high-density screen) is drawn at its own
+// resolution: every length is multiplied by the ratio, while lines and
+// outlines stay one device pixel wide, so that they stay fine and sharp.
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -45,6 +51,8 @@ struct TLogFont {
 };
 
 enum class TBrushStyle { Solid, Clear };
+
+struct TDevicePoint;
 
 class TCanvas {
 public:
@@ -104,9 +112,15 @@ public:
     // The Qt font that text is drawn with, for inspection.
     QFont CurrentFont() const { return font; }
 
+    // The picture's size in logical pixels: its pixels over its device pixel ratio.
+    QSize LogicalSize() const;
+
 private:
     void MakeFont(int escapement);
     void Changed();
+    // Logical lengths and points in the picture's device pixels.
+    long long Device(int length) const;
+    TDevicePoint Device(QPoint point) const;
 
     QImage* picture;
     std::function<void()> onChange;

@@ -1,6 +1,11 @@
 #include "CalcAsteroid.h"
 
+#include <atomic>
 #include <cmath>
+#include <thread>
+
+#include "ParallelSearch.h"
+#include "SearchRules.h"
 
 namespace {
 
@@ -129,28 +134,25 @@ void CalcTrajectory(TVtoH& flight, TRunControl* control)
         control->AddSteps(flight.StepCount % TRunControl::PollEvery);
 }
 
-Real FindLaunchSpeed(TVtoH& flight, TRunControl* control)
+namespace {
+
+// The search one flight after another, on the caller's thread.
+Real FindLaunchSpeedSequentially(TVtoH& flight, TRunControl* control)
 {
-    constexpr int maxPasses = 32;
-    constexpr int maxFlightsPerPass = 64;
-    constexpr Real rangeTolerance = 0.0001L;
-    constexpr Real giveUpAngleDegrees = 89.989L;
+    using namespace search;
 
     Real result = -1;
     flight.SolveFailed = 1;
 
-    Real angleLow = flight.LaunchAngle;
-    const Real angleHigh = 89.99L * Pi / 180;
-    Real angle = angleLow;
+    Real angle = flight.LaunchAngle;
 
-    for (int pass = 0; pass < maxPasses; ++pass) {
-        Real speedLow = 0;
-        Real speedHigh = 0.9L * flight.FirstCosmicSpeed;
+    for (int pass = 0; pass < MaxPasses; ++pass) {
+        if (control != nullptr)
+            control->SetPassCounts(pass + 1, pass, -1);
+        TSpeedBracket bracket = StartBracket(flight);
         Real speed = 0;
-        for (int attempt = 0; attempt < maxFlightsPerPass; ++attempt) {
-            flight.SpeedX = std::cos(angle) * speed;
-            flight.SpeedY = std::sin(angle) * speed;
-            flight.LaunchAngle = angle;
+        for (int attempt = 0; attempt < MaxFlightsPerPass; ++attempt) {
+            AimAt(flight, angle, speed);
             if (control != nullptr) {
                 control->SetSearchPosition(pass, attempt, angle * 180 / Pi);
                 control->Report();
@@ -158,27 +160,52 @@ Real FindLaunchSpeed(TVtoH& flight, TRunControl* control)
             CalcTrajectory(flight, control);
             if (control != nullptr && control->StopRequested())
                 return result;
-            const Real range = flight.FlightTime * flight.SpeedX;
-            if (std::fabs(range - flight.Distance) <= rangeTolerance)
+            const TVerdict verdict = Judge(flight);
+            if (verdict == TVerdict::Match)
                 break;
-            if (flight.Distance > range)
-                speedLow = speed;
-            else
-                speedHigh = speed;
-            speed = speedLow + (speedHigh - speedLow) / 2;
+            speed = Bisect(bracket, speed, verdict);
         }
+        if (control != nullptr)
+            control->SetPassCounts(pass + 1, pass + 1, flight.Failed == 0 ? pass : -1);
         if (flight.Failed == 0) {
             result = speed;
             flight.SolveFailed = 0;
             return result;
         }
         // The flight found does not reach the contact surface: steeper.
-        angleLow = angle;
-        angle = angleLow + (angleHigh - angleLow) / 2;
-        if (angle * 180 / Pi > giveUpAngleDegrees)
+        angle = RaisedAngle(angle);
+        if (BeyondGiveUpAngle(angle))
             return result;
     }
     return result;
+}
+
+std::atomic<int> searchThreads { 0 };
+
+} // namespace
+
+void SetSearchThreads(int count) noexcept { searchThreads.store(count < 0 ? 0 : count); }
+
+int SearchThreads() noexcept
+{
+    const int count = searchThreads.load();
+    if (count > 0)
+        return count;
+    const unsigned hardware = std::thread::hardware_concurrency();
+    return hardware > 0 ? static_cast<int>(hardware) : 1;
+}
+
+Real FindLaunchSpeed(TVtoH& flight, TRunControl* control)
+{
+    return FindLaunchSpeed(flight, control, SearchThreads());
+}
+
+Real FindLaunchSpeed(TVtoH& flight, TRunControl* control, int threads)
+{
+    // Flights on several threads cannot share one trace list.
+    if (threads > 1 && flight.Trace == nullptr)
+        return FindLaunchSpeedInParallel(flight, control, threads);
+    return FindLaunchSpeedSequentially(flight, control);
 }
 
 const TAst Asts[AstCount] = {

@@ -61,8 +61,20 @@ void CalcTrajectory(TVtoH& flight, TRunControl* control = nullptr);
 
 // Searches the launch speed whose flight reaches flight.Distance, raising the
 // launch angle when needed. Returns the speed, or -1 when none was found or
-// a stop was requested through control.
+// a stop was requested through control. On more than one thread the passes
+// (one angle each) and the next rounds of their bisection are flown side by
+// side; the result, SolveFailed and the record are bit for bit those of the
+// search on one thread, which flies one flight after another on the
+// caller's thread (as it always does with a trace list attached).
+Real FindLaunchSpeed(TVtoH& flight, TRunControl* control, int threads);
+
+// The same on SearchThreads() threads.
 Real FindLaunchSpeed(TVtoH& flight, TRunControl* control = nullptr);
+
+// How many threads the search may use: count > 0 sets it, 0 restores the
+// default of one per hardware thread. SearchThreads() is at least 1.
+void SetSearchThreads(int count) noexcept;
+int SearchThreads() noexcept;
 
 // One body of the built-in catalogue.
 struct TAst {

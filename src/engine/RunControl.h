@@ -11,12 +11,16 @@
 
 #include "Real.h"
 
-// How far a calculation has come.
+// How far a calculation has come. A search flown on several threads names
+// the earliest pass still flying in Pass, Flight and AngleDegrees.
 struct TProgress {
-    std::int64_t Steps = 0;    // integration steps flown so far, all flights together
-    int Pass = -1;             // the search's pass (one angle), from 0; -1 outside a search
-    int Flight = -1;           // the flight (bisection round) within that pass, from 0
-    double AngleDegrees = 0;   // the angle of that pass, for display only
+    std::int64_t Steps = 0;  // integration steps flown so far, all flights together
+    int Pass = -1;           // the search's pass (one angle), from 0; -1 outside a search
+    int Flight = -1;         // the flight (bisection round) within that pass, from 0
+    double AngleDegrees = 0; // the angle of that pass, for display only
+    int PassesStarted = 0;   // passes of the search that have begun flying
+    int PassesEnded = 0;     // of those, the passes that fly no more
+    int BestPass = -1;       // the earliest pass that has found a speed so far; -1 none
 };
 
 class TRunControl {
@@ -31,24 +35,43 @@ public:
         : progressSink(std::move(sink))
     {
     }
+    // A control for one part of a larger calculation: it stops when asked
+    // itself or when its parent (if any) is asked, and counts its steps into
+    // the parent too. Stopping it leaves the parent running.
+    explicit TRunControl(TRunControl* parentControl)
+        : parent(parentControl)
+    {
+    }
     TRunControl(const TRunControl&) = delete;
     TRunControl& operator=(const TRunControl&) = delete;
 
     // Any thread: the calculation ends at its next poll.
     void RequestStop() noexcept { stop.store(true, std::memory_order_relaxed); }
-    bool StopRequested() const noexcept { return stop.load(std::memory_order_relaxed); }
+    bool StopRequested() const noexcept
+    {
+        return stop.load(std::memory_order_relaxed)
+            || (parent != nullptr && parent->StopRequested());
+    }
 
     // Engine side: counts the steps flown, notes where the search stands,
     // and tells the sink, if any (on the computing thread).
     void AddSteps(std::int64_t count) noexcept
     {
         steps.fetch_add(count, std::memory_order_relaxed);
+        if (parent != nullptr)
+            parent->AddSteps(count);
     }
     void SetSearchPosition(int pass, int flight, Real angleDegrees) noexcept
     {
         searchPass.store(pass, std::memory_order_relaxed);
         searchFlight.store(flight, std::memory_order_relaxed);
         searchAngle.store(static_cast<double>(angleDegrees), std::memory_order_relaxed);
+    }
+    void SetPassCounts(int started, int ended, int bestPass) noexcept
+    {
+        passesStarted.store(started, std::memory_order_relaxed);
+        passesEnded.store(ended, std::memory_order_relaxed);
+        bestSearchPass.store(bestPass, std::memory_order_relaxed);
     }
     void Report() const
     {
@@ -59,10 +82,12 @@ public:
     std::int64_t Steps() const noexcept { return steps.load(std::memory_order_relaxed); }
     TProgress Progress() const noexcept
     {
-        return { steps.load(std::memory_order_relaxed),
-            searchPass.load(std::memory_order_relaxed),
+        return { steps.load(std::memory_order_relaxed), searchPass.load(std::memory_order_relaxed),
             searchFlight.load(std::memory_order_relaxed),
-            searchAngle.load(std::memory_order_relaxed) };
+            searchAngle.load(std::memory_order_relaxed),
+            passesStarted.load(std::memory_order_relaxed),
+            passesEnded.load(std::memory_order_relaxed),
+            bestSearchPass.load(std::memory_order_relaxed) };
     }
 
 private:
@@ -71,6 +96,10 @@ private:
     std::atomic<int> searchPass { -1 };
     std::atomic<int> searchFlight { -1 };
     std::atomic<double> searchAngle { 0 };
+    std::atomic<int> passesStarted { 0 };
+    std::atomic<int> passesEnded { 0 };
+    std::atomic<int> bestSearchPass { -1 };
+    TRunControl* const parent = nullptr;
     TProgressSink progressSink;
 };
 

@@ -27,8 +27,8 @@ void CalcBodyParameters(TVtoH& flight, TRunSink& sink)
     JournalValue(sink, QStringLiteral("Ускорение свободного падения на поверхности (м./сек.^2)"),
         flight.SurfaceGravity);
 
-    flight.Tolerance = CheckedValue(sink, TField::Tolerance, QStringLiteral("Толерантность"),
-        0.002L, 0.1L, flight.Tolerance);
+    flight.Tolerance = CheckedValue(
+        sink, TField::Tolerance, QStringLiteral("Толерантность"), 0.002L, 0.1L, flight.Tolerance);
     JournalValue(sink, QStringLiteral("Толерантность для выбора длительности участка (%)"),
         flight.Tolerance);
 

@@ -21,8 +21,8 @@ bool PrepareDistanceRun(const TRunFields& fields, TVtoH& flight, TRunSink& sink)
     CalcBodyParameters(flight, sink);
 
     CheckContactHeight(flight, sink);
-    flight.LaunchAngle = CheckedValue(sink, TField::Angle, QStringLiteral("Начальный угол пуска"),
-        1, 89.99L, flight.LaunchAngle);
+    flight.LaunchAngle = CheckedValue(
+        sink, TField::Angle, QStringLiteral("Начальный угол пуска"), 1, 89.99L, flight.LaunchAngle);
     JournalValue(sink, QStringLiteral("Начальный угол пуска (град.)"), flight.LaunchAngle);
     flight.LaunchAngle = (flight.LaunchAngle * Pi) / 180;
     flight.Distance = CheckedValue(sink, TField::RequestedRange,

@@ -25,15 +25,15 @@ void JournalHeader(TRunSink& sink, const QString& name)
 
 namespace {
 
-bool ReadField(const TRunFields& fields, TField field, Real& value, TRunSink& sink)
-{
-    Real number = 0;
-    const bool isNumber = TextToNumber(fields.Text(field), number);
-    if (isNumber)
-        value = number;
-    sink.FieldRead(field, isNumber);
-    return isNumber;
-}
+    bool ReadField(const TRunFields& fields, TField field, Real& value, TRunSink& sink)
+    {
+        Real number = 0;
+        const bool isNumber = TextToNumber(fields.Text(field), number);
+        if (isNumber)
+            value = number;
+        sink.FieldRead(field, isNumber);
+        return isNumber;
+    }
 
 } // namespace
 

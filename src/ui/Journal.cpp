@@ -101,8 +101,8 @@ QString Reason(const QFileDevice& file, int error) { return Reason(error, file.e
 bool WriteAll(QFileDevice& file, const QByteArray& bytes, int& error)
 {
     errno = 0;
-    const bool written = file.write(bytes) == bytes.size() && file.flush()
-        && file.error() == QFileDevice::NoError;
+    const bool written
+        = file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
     error = errno;
     return written;
 }
@@ -119,7 +119,8 @@ QString WriteInPlace(const QString& fileName, const QByteArray& bytes, const QSt
     if (WriteAll(file, bytes, error))
         return {};
     return FileError(WriteFailure, fileName,
-        Reason(file, error) + QStringLiteral(".\r\nПрежнее содержимое файла могло быть повреждено."));
+        Reason(file, error)
+            + QStringLiteral(".\r\nПрежнее содержимое файла могло быть повреждено."));
 }
 
 // The locale's long time format without the time zone, which Qt's long
@@ -171,7 +172,7 @@ QString ReadJournalFile(const QString& fileName, QByteArray& bytes)
     }
     QFile file;
     file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-    struct stat status {};
+    struct stat status { };
     if (::fstat(descriptor, &status) != 0)
         return FileError(OpenFailure, fileName, qt_error_string(errno));
     if (S_ISDIR(status.st_mode))
@@ -180,13 +181,15 @@ QString ReadJournalFile(const QString& fileName, QByteArray& bytes)
         return FileError(OpenFailure, fileName,
             QStringLiteral("Это не обычный файл: журнал загружается только из файла"));
     if (status.st_size > MaxJournalFileBytes)
-        return FileError(OpenFailure, fileName, QStringLiteral("Файл больше 16 МиБ, это не журнал"));
+        return FileError(
+            OpenFailure, fileName, QStringLiteral("Файл больше 16 МиБ, это не журнал"));
 
     const QByteArray content = file.read(MaxJournalFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return FileError(ReadFailure, fileName, file.errorString());
     if (content.size() > MaxJournalFileBytes)
-        return FileError(OpenFailure, fileName, QStringLiteral("Файл больше 16 МиБ, это не журнал"));
+        return FileError(
+            OpenFailure, fileName, QStringLiteral("Файл больше 16 МиБ, это не журнал"));
     if (content.contains('\0'))
         return FileError(OpenFailure, fileName,
             QStringLiteral("В файле есть нулевые байты, это не текстовый журнал"));

@@ -7,9 +7,13 @@
 
 #include "AstGraph.h"
 #include "ButtonPictures.h"
+#include "ChartFaces.h"
+#include "ChartMenu.h"
 #include "Dialogs.h"
 #include "Journal.h"
 #include "LongRun.h"
+#include "WindowLayout.h"
+#include "WindowSettings.h"
 
 TVtoH Flight;
 TAstGraph* Graph = nullptr;
@@ -60,6 +64,9 @@ TForm1::TForm1(QWidget* parent)
     });
 
     FormCreate();
+    LayOutMainWindow(*this);
+    new TChartMenu(Img1, Graph);
+    new TWindowSettings(this, { PageControl1, PageControl2 });
 }
 
 TForm1::~TForm1()
@@ -233,4 +240,5 @@ void SubstituteWindowFonts()
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
         { QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Nimbus Sans"),
             QStringLiteral("DejaVu Sans") });
+    LoadChartFaces();
 }

@@ -13,6 +13,7 @@
 #include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "CalcAsteroid.h"
 #include "RunReport.h"
@@ -30,7 +31,8 @@ extern TVtoH Flight;
 extern TAstGraph* Graph;
 
 // Gives the window's font face, rarely installed outside Windows, faces with
-// Cyrillic that are; called once before the window is made.
+// Cyrillic that are, and makes the chart's face known (ChartFaces.h);
+// called once before the window is made.
 void SubstituteWindowFonts();
 
 // The colour of the window's accent labels in the palette: legible on its
@@ -87,6 +89,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    using TPrepare = bool (*)(const TRunFields&, TVtoH&, TRunSink&);
+    template <typename TComputation>
+    void StartRun(TPrepare prepare, TComputation (*compute)(TVtoH, bool, TRunControl&),
+        TRunReport (*report)(const TComputation&),
+        std::function<QString(const TProgress&)> progressText);
+
     // Keys, keyboard order, accessible names and colours (WindowAccess.cpp).
     QAction* AddCommand(const QString& text, const QKeySequence& keys);
     QAction* AddCommand(

@@ -60,10 +60,10 @@ void TForm1::SetUpKeyboard()
     runDistanceAction
         = AddCommand(QStringLiteral("Рассчитать скорость пуска"), QKeySequence(Qt::Key_F6));
     clearAction = AddCommand(QStringLiteral("Очистить журнал"), QKeySequence(Qt::CTRL | Qt::Key_L));
-    openAction = AddCommand(QStringLiteral("Загрузить журнал"), QKeySequence::Open,
-        QKeySequence(Qt::CTRL | Qt::Key_O));
-    saveAction = AddCommand(QStringLiteral("Сохранить журнал"), QKeySequence::Save,
-        QKeySequence(Qt::CTRL | Qt::Key_S));
+    openAction = AddCommand(
+        QStringLiteral("Загрузить журнал"), QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
+    saveAction = AddCommand(
+        QStringLiteral("Сохранить журнал"), QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
     undoAction = AddCommand(
         QStringLiteral("Отменить"), QKeySequence::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z));
     QAction* quit = AddCommand(
@@ -84,8 +84,8 @@ void TForm1::SetUpKeyboard()
     connect(edtRqDist, &QLineEdit::returnPressed, this, &TForm1::btnRunDistClick);
 
     const std::pair<QToolButton*, QAction*> buttons[] = { { btnRunSpeed, runSpeedAction },
-        { btnRunDist, runDistanceAction }, { btnRepClear, clearAction },
-        { btnRepOpen, openAction }, { btnRepSave, saveAction } };
+        { btnRunDist, runDistanceAction }, { btnRepClear, clearAction }, { btnRepOpen, openAction },
+        { btnRepSave, saveAction } };
     for (const auto& [button, action] : buttons) {
         button->setFocusPolicy(Qt::StrongFocus);
         button->setToolTip(QStringLiteral("%1 (%2)").arg(
@@ -103,8 +103,9 @@ void TForm1::SetUpKeyboard()
 void TForm1::SetUpAccessibility()
 {
     const TNamed named[] = {
-        { cbbAst, "Объект", "Тело из каталога; его название, масса, радиус и толерантность "
-                            "переносятся в поля для ручной корректировки" },
+        { cbbAst, "Объект",
+            "Тело из каталога; его название, масса, радиус и толерантность "
+            "переносятся в поля для ручной корректировки" },
         { edtName, "Название объекта", nullptr },
         { edtM, "Масса объекта, кг", nullptr },
         { edtR, "Радиус объекта, м", nullptr },

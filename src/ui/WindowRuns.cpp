@@ -57,6 +57,12 @@ QString DistanceProgressText(const TProgress& progress)
         text += QStringLiteral("Угол пуска %L1°, попытка %2 из 64\n")
                     .arg(progress.AngleDegrees, 0, 'f', 4)
                     .arg(progress.Flight + 1);
+    if (progress.PassesStarted > 0)
+        text += QStringLiteral("Углов начато: %1, завершено: %2\n")
+                    .arg(progress.PassesStarted)
+                    .arg(progress.PassesEnded);
+    if (progress.BestPass >= 0)
+        text += QStringLiteral("Скорость найдена на угле № %1\n").arg(progress.BestPass + 1);
     return text + StepsText(progress);
 }
 
@@ -101,42 +107,37 @@ void TForm1::CalcBodyParameters()
     ::CalcBodyParameters(Flight, sink);
 }
 
-void TForm1::RunSpeedMode()
+// Reads and checks the fields at once, then calculates in the background
+// and shows the report when the calculation has ended.
+template <typename TComputation>
+void TForm1::StartRun(TPrepare prepare, TComputation (*compute)(TVtoH, bool, TRunControl&),
+    TRunReport (*report)(const TComputation&),
+    std::function<QString(const TProgress&)> progressText)
 {
     if (longRun->IsRunning())
         return;
     ClearResults();
     ForgetJournalUndo();
     TWindowSink sink(*this);
-    const bool prepared = PrepareSpeedRun(FieldTexts(), Flight, sink);
+    const bool prepared = prepare(FieldTexts(), Flight, sink);
     ForgetJournalUndo();
     if (!prepared)
         return;
-    auto computation = std::make_shared<TSpeedComputation>();
+    auto computation = std::make_shared<TComputation>();
     longRun->Start(
-        [prepared = Flight, withTrace = Graph != nullptr, computation](TRunControl& control) {
-            *computation = ComputeSpeedRun(prepared, withTrace, control);
-        },
-        SpeedProgressText, [this, computation] { ShowReport(ReportSpeedRun(*computation)); });
+        [prepared = Flight, withTrace = Graph != nullptr, computation, compute](
+            TRunControl& control) { *computation = compute(prepared, withTrace, control); },
+        std::move(progressText), [this, computation, report] { ShowReport(report(*computation)); });
+}
+
+void TForm1::RunSpeedMode()
+{
+    StartRun(PrepareSpeedRun, ComputeSpeedRun, ReportSpeedRun, SpeedProgressText);
 }
 
 void TForm1::RunDistanceMode()
 {
-    if (longRun->IsRunning())
-        return;
-    ClearResults();
-    ForgetJournalUndo();
-    TWindowSink sink(*this);
-    const bool prepared = PrepareDistanceRun(FieldTexts(), Flight, sink);
-    ForgetJournalUndo();
-    if (!prepared)
-        return;
-    auto computation = std::make_shared<TDistanceComputation>();
-    longRun->Start(
-        [prepared = Flight, withTrace = Graph != nullptr, computation](TRunControl& control) {
-            *computation = ComputeDistanceRun(prepared, withTrace, control);
-        },
-        DistanceProgressText, [this, computation] { ShowReport(ReportDistanceRun(*computation)); });
+    StartRun(PrepareDistanceRun, ComputeDistanceRun, ReportDistanceRun, DistanceProgressText);
 }
 
 bool TForm1::RunInProgress() const { return longRun->IsRunning(); }
@@ -169,12 +170,12 @@ void TForm1::SetRunControlsEnabled(bool enabled)
 {
     if (!enabled)
         focusBeforeRun = QApplication::focusWidget();
-    for (QWidget* control : std::initializer_list<QWidget*> { cbbAst, edtName, edtM, edtR,
-             edtGamma, edtAlpha, edtUpDn, edtRqSpeed, edtRqDist, btnRunSpeed, btnRunDist,
-             btnRepClear, btnRepOpen, btnRepSave })
+    for (QWidget* control :
+        std::initializer_list<QWidget*> { cbbAst, edtName, edtM, edtR, edtGamma, edtAlpha, edtUpDn,
+            edtRqSpeed, edtRqDist, btnRunSpeed, btnRunDist, btnRepClear, btnRepOpen, btnRepSave })
         control->setEnabled(enabled);
-    for (QAction* action : { runSpeedAction, runDistanceAction, clearAction, openAction,
-             saveAction })
+    for (QAction* action :
+        { runSpeedAction, runDistanceAction, clearAction, openAction, saveAction })
         action->setEnabled(enabled);
     MemReport->setReadOnly(!enabled);
     if (enabled && focusBeforeRun != nullptr)

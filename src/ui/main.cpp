@@ -9,6 +9,7 @@
 #include "CommandLine.h"
 #include "Dialogs.h"
 #include "MAIN.h"
+#include "WindowSettings.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ int main(int argc, char** argv)
         return commandLine.ExitStatus;
 
     TApplication application(argc, argv);
+    SetProgramNames();
+    ApplySearchThreadsSetting();
     InstallToolkitTranslation(application);
     QGuiApplication::setDesktopFileName(QStringLiteral(BALLISTICS_APP_ID));
     QApplication::setWindowIcon(ProgramIcon());

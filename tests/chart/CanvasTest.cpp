@@ -244,6 +244,86 @@ INSTANTIATE_TEST_SUITE_P(Canvas, FontChangeTest,
         TFontChange { "Height", [](TCanvas& c) { c.SetFontHeight(-9); } }),
     [](const testing::TestParamInfo<TFontChange>& info) { return info.param.name; });
 
+// A canvas on a picture of 20 x 15 logical pixels at device pixel ratio 2.
+class DoubleRatioCanvasTest : public testing::Test {
+protected:
+    DoubleRatioCanvasTest()
+        : picture(40, 30, QImage::Format_RGB32)
+        , canvas((picture.fill(Paper), picture.setDevicePixelRatio(2), picture))
+    {
+        canvas.SetPenColor(Ink);
+        canvas.SetBrushColor(Fill);
+    }
+
+    template <typename F> void ExpectPixels(F expected)
+    {
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                ASSERT_EQ(picture.pixel(x, y), expected(x, y).rgb()) << "at " << x << ", " << y;
+    }
+
+    QImage picture;
+    TCanvas canvas;
+};
+
+TEST_F(DoubleRatioCanvasTest, SizeIsLogical) { EXPECT_EQ(canvas.LogicalSize(), QSize(20, 15)); }
+
+TEST_F(DoubleRatioCanvasTest, FillRectCoversTheLogicalPixelsInDevicePixels)
+{
+    canvas.FillRect(1, 2, 4, 5);
+    ExpectPixels([](int x, int y) { return (x >= 2 && x < 8 && y >= 4 && y < 10) ? Fill : Paper; });
+}
+
+TEST_F(DoubleRatioCanvasTest, LinesAreOneDevicePixelWide)
+{
+    canvas.MoveTo(2, 5);
+    canvas.LineTo(6, 5);
+    canvas.MoveTo(10, 1);
+    canvas.LineTo(10, 4);
+    ExpectPixels([](int x, int y) {
+        const bool across = y == 10 && x >= 4 && x < 12;
+        const bool down = x == 20 && y >= 2 && y < 8;
+        return across || down ? Ink : Paper;
+    });
+}
+
+TEST_F(DoubleRatioCanvasTest, RectangleHasAnOutlineOfOneDevicePixel)
+{
+    canvas.SetBrushStyle(TBrushStyle::Solid);
+    canvas.Rectangle(2, 3, 6, 8);
+    ExpectPixels([](int x, int y) {
+        if (x < 4 || x > 11 || y < 6 || y > 15)
+            return Paper;
+        return (x == 4 || x == 11 || y == 6 || y == 15) ? Ink : Fill;
+    });
+}
+
+TEST_F(DoubleRatioCanvasTest, PolygonCornersAreScaled)
+{
+    canvas.SetBrushStyle(TBrushStyle::Solid);
+    canvas.Polygon({ { 2, 2 }, { 10, 2 }, { 10, 6 }, { 2, 6 } });
+    EXPECT_EQ(BoundsOf(picture, Ink) | BoundsOf(picture, Fill), QRect(4, 4, 17, 9));
+    EXPECT_TRUE(IsColour(picture, 10, 8, Fill));
+}
+
+TEST_F(DoubleRatioCanvasTest, TextIsDrawnAtTheDeviceResolution)
+{
+    QImage single(40, 30, QImage::Format_RGB32);
+    single.fill(Paper);
+    TCanvas singleCanvas(single);
+    for (TCanvas* c : { &canvas, &singleCanvas }) {
+        c->SetBrushStyle(TBrushStyle::Clear);
+        c->SetFontSize(8);
+        c->TextOut(1, 1, QStringLiteral("Ш"));
+    }
+    const QRect small = BoundsOf(single, Ink);
+    const QRect large = BoundsOf(picture, Ink);
+    EXPECT_NEAR(large.height(), 2 * small.height(), 2);
+    EXPECT_NEAR(large.top(), 2 * small.top(), 2);
+    EXPECT_EQ(canvas.TextHeight(QStringLiteral("Ш")), singleCanvas.TextHeight(QStringLiteral("Ш")))
+        << "measures stay logical";
+}
+
 TEST(ImageTest, MakesAWhiteBitmapOfItsSizeAtFirstUse)
 {
     TImage image;
@@ -253,6 +333,24 @@ TEST(ImageTest, MakesAWhiteBitmapOfItsSizeAtFirstUse)
     EXPECT_EQ(image.Picture().size(), QSize(679, 504));
     EXPECT_TRUE(IsColour(image.Picture(), 678, 503, Paper));
     EXPECT_EQ(&image.Canvas(), &image.Canvas());
+}
+
+TEST(ImageTest, NewPictureHasTheGivenLogicalSizeAndRatio)
+{
+    TImage image;
+    image.resize(679, 504);
+    TCanvas& canvas = image.Canvas();
+    canvas.SetPenColor(Fill);
+    image.MakePicture(QSize(100, 80), 2);
+    EXPECT_EQ(image.Picture().size(), QSize(200, 160));
+    EXPECT_EQ(image.Picture().devicePixelRatio(), 2);
+    EXPECT_EQ(image.PictureSize(), QSize(100, 80));
+    EXPECT_FALSE(image.PictureFitsWidget());
+    EXPECT_EQ(&image.Canvas(), &canvas);
+    EXPECT_EQ(canvas.PenColor(), Fill) << "the canvas keeps its pen";
+    EXPECT_EQ(canvas.LogicalSize(), QSize(100, 80));
+    image.MakePicture(QSize(679, 504), 1);
+    EXPECT_TRUE(image.PictureFitsWidget());
 }
 
 } // namespace

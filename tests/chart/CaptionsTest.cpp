@@ -40,7 +40,11 @@ INSTANTIATE_TEST_SUITE_P(Chart, FormatValueTest,
         TFormatCase { "Rounded", "x", 0.123456L, "x = 0.1235", "x = 0,1235" },
         TFormatCase {
             "WiderThanTheField", "x", 123456789.5L, "x = 123456789.5000", "x = 123456789,5000" },
-        TFormatCase { "EmptyCaption", "", 7, " = 7.0000", " = 7,0000" }),
+        TFormatCase { "EmptyCaption", "", 7, " = 7.0000", " = 7,0000" },
+        TFormatCase { "NegativeZero", "x", -0.0L, "x = 0.0000", "x = 0,0000" },
+        TFormatCase { "RoundsToZero", "x", -0.00004L, "x = 0.0000", "x = 0,0000" },
+        TFormatCase { "RoundsAwayFromZero", "x", -0.00006L, "x = -0.0001", "x = -0,0001" },
+        TFormatCase { "NegativeWholeTen", "x", -10, "x = -10.0000", "x = -10,0000" }),
     [](const testing::TestParamInfo<TFormatCase>& info) { return info.param.name; });
 
 using CaptionTest = TChartTest;
@@ -69,6 +73,22 @@ TEST_F(CaptionTest, DrawTextRowPlacesTheCellInTheColumnsAndRows)
     for (const auto& c : cases)
         EXPECT_EQ(CellCorner(*graph, image, c.column, c.row), c.corner)
             << "column " << c.column << ", row " << c.row;
+}
+
+TEST_F(CaptionTest, CaptionTooLongForItsColumnMovesLeftAndIsDrawnWhole)
+{
+    const QString text = QStringLiteral("Дальность полета (м.) = 123456789012345,6789");
+    graph->ClearChart(ChartBackground);
+    graph->DrawTextRow(0, 0, text, ChartGreen, false);
+    const QRect whole = BoundsOf(Picture(), ChartGreen);
+    ASSERT_GT(image.Canvas().TextWidth(text), 679 / 3 - 8 - EdgeMargin);
+
+    graph->ClearChart(ChartBackground);
+    graph->DrawTextRow(2, 1, text, ChartGreen, false);
+    const QRect moved = BoundsOf(Picture(), ChartGreen);
+    EXPECT_EQ(moved.size(), whole.size());
+    EXPECT_LT(moved.right(), 679 - EdgeMargin);
+    EXPECT_LT(moved.left(), 460);
 }
 
 TEST_F(CaptionTest, DrawTextRowSetsTheCaptionFont)

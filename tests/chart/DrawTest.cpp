@@ -5,6 +5,8 @@
 #include "ChartFlights.h"
 #include "ChartTestSupport.h"
 #include "Random.h"
+#include "ScopedLocale.h"
+#include "Tools.h"
 
 namespace {
 
@@ -151,6 +153,18 @@ TEST_F(DrawTest, TimeMarksStandAtEveryFourthPointAfterTheFirst)
     }
 }
 
+TEST_F(DrawTest, LastSegmentRunsToTheContactPoint)
+{
+    Prepare(RiseAndFall(0));
+    DrawAfterStart();
+    // The line from the last point before the contact point down to the
+    // finish: a green pixel in every column up to the finish square.
+    const int xf = Column(9), yf = Row(9);
+    for (int x = Column(8) + 1; x < xf - 4; ++x)
+        EXPECT_TRUE(HasColour(Picture(), ChartGreen, QRect(x, Row(8), 1, yf - Row(8))))
+            << "column " << x;
+}
+
 TEST_F(DrawTest, BumpsBelowTheGroundRowLieOnIt)
 {
     // Points just above the launch level: every bump would fall below the start row.
@@ -212,6 +226,110 @@ TEST_F(DrawTest, DegenerateFlightStillDraws)
     EXPECT_TRUE(IsColour(Picture(), 69, 457, ChartGreen));
 }
 
+// Black pixels in the columns of area, grouped into runs of rows that hold
+// some: one run per label when labels do not overprint.
+std::vector<std::pair<int, int>> InkRows(const QImage& image, const QRect& area)
+{
+    std::vector<std::pair<int, int>> runs;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        if (!HasColour(image, ChartBlack, QRect(area.left(), y, area.width(), 1)))
+            continue;
+        if (!runs.empty() && runs.back().second == y - 1)
+            runs.back().second = y;
+        else
+            runs.push_back({ y, y });
+    }
+    return runs;
+}
+
+TEST_F(DrawTest, LabelsOfATinyApexOverALowerContactDoNotOverprint)
+{
+    Prepare({ { true, 0, 0 }, { true, 1, 0.3L }, { true, 2, 0.45L }, { true, 3, 0.5L },
+        { false, 4, 0.45L }, { false, 5, 0.3L }, { false, 6, 0 }, { false, 7, -20 },
+        { false, 8, -50 }, { false, 10, -100 } });
+    DrawAfterStart();
+    const int ya = graph->HeightToY(flight.ApexHeight), y0 = graph->HeightToY(0);
+    ASSERT_LT(y0 - ya, 4) << "the two levels lie almost on one row";
+    // The label column left of the axis ticks, above the launch row.
+    const auto runs = InkRows(Picture(), QRect(1, 0, 63, y0));
+    ASSERT_EQ(runs.size(), 2u) << "the apex and the launch-level label apart";
+    EXPECT_LT(runs[1].second, y0) << "the launch-level label stays above its row";
+}
+
+TEST_F(DrawTest, ApexLabelStaysAboveItsTickWhenThereIsRoom)
+{
+    Prepare(RiseAndFall(-100));
+    DrawAfterStart();
+    // The apex label in the d rows above its tick (its ink may rise a row
+    // above the text cell).
+    const int d = image.Canvas().TextHeight(QStringLiteral("1")) + 4;
+    const int ya = graph->HeightToY(flight.ApexHeight);
+    const auto runs = InkRows(Picture(), QRect(1, 0, 63, graph->HeightToY(0)));
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_GE(runs[0].first, ya - d - 1);
+    EXPECT_LT(runs[0].second, ya);
+}
+
+// Drawing the text over the picture in the upright 7-point face changes
+// nothing when the picture shows exactly that text there.
+bool ShowsLabel(const QImage& picture, int x, int y, const QString& text)
+{
+    QImage copy = picture;
+    TCanvas canvas(copy);
+    SetRotatedFont(canvas, 8, QStringLiteral("Tahoma"), 0);
+    canvas.SetFontSize(7);
+    canvas.SetFontColor(ChartBlack);
+    canvas.SetBrushStyle(TBrushStyle::Clear);
+    canvas.TextOut(x, y, text);
+    return copy == picture;
+}
+
+TEST_F(DrawTest, ContactLabelThatRoundsToZeroHasNoMinusSign)
+{
+    TScopedLocale locale(TScopedLocale::Comma());
+    Prepare(RiseAndFall(-0.001L));
+    DrawAfterStart();
+    const int yc = graph->HeightToY(flight.ContactHeight);
+    EXPECT_TRUE(ShowsLabel(Picture(), 6, yc + 2, QStringLiteral("0,00 (м.)")));
+    EXPECT_FALSE(ShowsLabel(Picture(), 6, yc + 2, QStringLiteral("-0,00 (м.)")));
+}
+
+TEST_F(DrawTest, LongTimeLabelsMoveUpToEndInTheImage)
+{
+    // Times in the tens of thousands of seconds: labels of 8 characters.
+    std::vector<TTracePoint> slow = RiseAndFall(0);
+    for (TTracePoint& point : slow)
+        point.Time *= 3000;
+    Prepare(slow);
+    DrawAfterStart();
+
+    const QString label = QStringLiteral("24000.00");
+    QImage alone(40, 200, QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    TCanvas canvas(alone);
+    SetRotatedFont(canvas, 12, QStringLiteral("Tahoma"), 270);
+    canvas.SetBrushStyle(TBrushStyle::Clear);
+    canvas.TextOut(30, 10, label);
+    const QRect whole = BoundsOf(alone, ChartBlack);
+
+    // The mark of p8 at 24000 s: its label left of the tick, below the box's
+    // bottom row, now higher than the usual 12 rows below it.
+    const int x = Column(8);
+    const QRect drawn = BoundsOf(Picture(), ChartBlack, QRect(x - 20, 455, 20, 49));
+    EXPECT_EQ(drawn.height(), whole.height()) << "the whole label is drawn";
+    EXPECT_LT(drawn.top(), 454 + 12);
+}
+
+TEST_F(DrawTest, TimeLabelsThatFitStayAtTheirPlace)
+{
+    Prepare(RiseAndFall(0));
+    DrawAfterStart();
+    // Labels of 4 characters start 12 rows below the box's bottom row.
+    const QRect drawn = BoundsOf(Picture(), ChartBlack, QRect(Column(4) - 20, 458, 20, 46));
+    EXPECT_GE(drawn.top(), 454 + 12);
+    EXPECT_LE(drawn.top(), 454 + 14);
+}
+
 class RealDrawingTest : public TChartTest {
 protected:
     RealDrawingTest()
@@ -248,6 +366,19 @@ TEST_F(RealDrawingTest, FinishSquareHangsBelowTheContactPoint)
         BoundsOf(Picture(), ChartGreen, QRect(xf - 8, yf, 16, 12)), QRect(xf - 3, yf + 1, 6, 6));
     EXPECT_TRUE(IsColour(Picture(), xf - 4, yf, ChartBlack));
     EXPECT_TRUE(IsColour(Picture(), xf + 3, yf + 7, ChartBlack));
+}
+
+TEST_F(RealDrawingTest, FinishCaptionsKeepAMarginFromTheRightEdge)
+{
+    const int xf = graph->TimeToX(flight.FlightTime);
+    const int yf = graph->HeightToY(flight.ContactHeightReached);
+    // Right of the finish square: "Финиш" above the finish row, "(сек.)" below the square.
+    const QRect finish = BoundsOf(Picture(), ChartBlack, QRect(xf + 4, 0, 679, yf));
+    const QRect seconds = BoundsOf(Picture(), ChartBlack, QRect(xf + 4, yf + 9, 679, 504));
+    ASSERT_FALSE(finish.isEmpty());
+    ASSERT_FALSE(seconds.isEmpty());
+    EXPECT_LT(finish.right(), 679 - EdgeMargin);
+    EXPECT_LT(seconds.right(), 679 - EdgeMargin);
 }
 
 TEST_F(RealDrawingTest, TrajectoryIsGreenAndTheSurfaceSilver)

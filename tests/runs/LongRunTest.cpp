@@ -17,15 +17,6 @@ namespace {
 
 const QStringList CancelledEnd { Separator, RunSteps::CancelledText };
 
-bool AllPixelsAre(const QImage& image, QColor color)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y).rgb() != color.rgb())
-                return false;
-    return true;
-}
-
 class LongRun : public testing::Test {
 protected:
     LongRun()
@@ -56,7 +47,8 @@ protected:
     {
         EXPECT_FALSE(form->RunInProgress());
         EXPECT_EQ(RunLines().mid(RunLines().size() - 2), CancelledEnd);
-        EXPECT_FALSE(dialogs.Texts(TFakeDialogs::Kind::InformationOk).contains(RunSteps::FailureText));
+        EXPECT_FALSE(
+            dialogs.Texts(TFakeDialogs::Kind::InformationOk).contains(RunSteps::FailureText));
         EXPECT_TRUE(form->edtCalcDist->text().isEmpty());
         EXPECT_TRUE(form->edtCalcSpeed->text().isEmpty());
         EXPECT_TRUE(AllPixelsAre(form->Img1->Picture(), ChartBackground));
@@ -104,8 +96,8 @@ TEST_F(LongRun, ProgressDialogShowsTheStepsAndItsCancelStopsTheRun)
     EXPECT_FALSE(progress->isModal());
     EXPECT_TRUE(progress->labelText().contains(QStringLiteral("Пройдено участков: ")));
     for (QWidget* control : std::initializer_list<QWidget*> { form->edtM, form->edtRqSpeed,
-             form->cbbAst, form->btnRunSpeed, form->btnRunDist, form->btnRepClear,
-             form->btnRepOpen, form->btnRepSave })
+             form->cbbAst, form->btnRunSpeed, form->btnRunDist, form->btnRepClear, form->btnRepOpen,
+             form->btnRepSave })
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
     EXPECT_TRUE(form->MemReport->isReadOnly());
 

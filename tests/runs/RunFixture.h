@@ -3,6 +3,7 @@
 // A real main window, offscreen, with scripted dialogs, under a chosen
 // decimal separator; and the journal read back as lines.
 
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -15,6 +16,15 @@
 #include "ScopedLocale.h"
 
 inline const QString Separator = QString(40, u'-');
+
+inline bool AllPixelsAre(const QImage& image, QColor color)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).rgb() != color.rgb())
+                return false;
+    return true;
+}
 
 // A value line as the runs write it.
 inline QString Line(const char* caption, Real value)

@@ -26,15 +26,6 @@ QStringList Header()
     return { QString(), Separator, QStringLiteral(" Астероид Веста"), Separator };
 }
 
-bool AllPixelsAre(const QImage& image, QColor color)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y).rgb() != color.rgb())
-                return false;
-    return true;
-}
-
 } // namespace
 
 class SpeedModeRun : public RunTest { };
@@ -203,7 +194,8 @@ TEST_P(SpeedModeRun, FlightAboveTheEscapeSpeedIsNotFlown)
     TVtoH body = BodyFlight(1e10L, 7000000, 0.002L);
     EXPECT_EQ(lines[18], Line("Вторая космическая скорость (м./сек.)", EscapeSpeed(body)));
     EXPECT_EQ(lines[19],
-        QStringLiteral("СТОП: ВЕРТИКАЛЬНАЯ СКОРОСТЬ НЕ НИЖЕ ВТОРОЙ КОСМИЧЕСКОЙ, ТЕЛО НЕ ВЕРНЕТСЯ!"));
+        QStringLiteral(
+            "СТОП: ВЕРТИКАЛЬНАЯ СКОРОСТЬ НЕ НИЖЕ ВТОРОЙ КОСМИЧЕСКОЙ, ТЕЛО НЕ ВЕРНЕТСЯ!"));
     EXPECT_EQ(lines[20], Separator);
     EXPECT_EQ(lines.mid(21), RunSteps::FailureText.trimmed().split(QStringLiteral("\r\n")));
     EXPECT_EQ(Flight.StepCount, 0);

@@ -24,8 +24,8 @@ public:
     static bool IsBusy() { return QApplication::overrideCursor() != nullptr; }
 
     std::vector<Shown> shown;
-    std::deque<bool> yesNoAnswers;   // default when empty: Yes
-    std::deque<QString> fileAnswers; // default when empty: cancelled
+    std::deque<bool> yesNoAnswers;       // default when empty: Yes
+    std::deque<QString> fileAnswers;     // default when empty: cancelled
     std::deque<TSaveAnswer> saveAnswers; // default when empty: Cancel
 
     TFakeDialogs() { SetDialogs(this); }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AstGraph.h"
+#include "DesignedPlaces.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -120,53 +121,7 @@ TEST_F(StartUp, CaptionsAreExact)
 
 TEST_F(StartUp, ControlsSitInTheirParentsAtTheirPlaces)
 {
-    struct Place {
-        const char* name;
-        const char* parent;
-        QRect geometry;
-    };
-    const std::vector<Place> places = {
-        { "Label3", "Form1", { 16, 8, 169, 17 } },
-        { "cbbAst", "Form1", { 16, 27, 193, 21 } },
-        { "Panel2", "Form1", { 10, 86, 211, 219 } },
-        { "lbl1", "Panel2", { 20, 7, 169, 24 } },
-        { "edtName", "Panel2", { 12, 30, 185, 21 } },
-        { "lbl2", "Panel2", { 35, 56, 138, 21 } },
-        { "edtM", "Panel2", { 35, 75, 140, 21 } },
-        { "lbl3", "Panel2", { 32, 102, 138, 21 } },
-        { "edtR", "Panel2", { 33, 123, 140, 21 } },
-        { "lbl4", "Panel2", { 23, 150, 161, 29 } },
-        { "edtGamma", "Panel2", { 34, 182, 140, 21 } },
-        { "lbl8", "Form1", { 16, 309, 81, 44 } },
-        { "Label5", "Form1", { 120, 309, 73, 44 } },
-        { "edtAlpha", "Form1", { 13, 353, 100, 21 } },
-        { "edtUpDn", "Form1", { 120, 353, 100, 21 } },
-        { "PageControl1", "Form1", { 8, 393, 217, 160 } },
-        { "lbl7", "TabSheet1", { 6, 8, 131, 25 } },
-        { "btnRunSpeed", "TabSheet1", { 168, 8, 25, 25 } },
-        { "edtRqSpeed", "TabSheet1", { 8, 40, 185, 21 } },
-        { "lbl13", "TabSheet1", { 10, 65, 123, 25 } },
-        { "edtCalcDist", "TabSheet1", { 8, 96, 185, 21 } },
-        { "Label2", "TabSheet2", { 8, 8, 131, 25 } },
-        { "btnRunDist", "TabSheet2", { 168, 8, 25, 25 } },
-        { "edtRqDist", "TabSheet2", { 8, 40, 185, 21 } },
-        { "Label9", "TabSheet2", { 7, 65, 135, 32 } },
-        { "edtCalcSpeed", "TabSheet2", { 8, 96, 186, 21 } },
-        { "PageControl2", "Form1", { 232, 8, 705, 545 } },
-        { "MemReport", "TabSheet3", { 8, 8, 681, 465 } },
-        { "btnRepClear", "TabSheet3", { 6, 483, 25, 25 } },
-        { "btnRepOpen", "TabSheet3", { 118, 483, 25, 25 } },
-        { "btnRepSave", "TabSheet3", { 158, 483, 25, 25 } },
-        { "Panel1", "TabSheet4", { 8, 8, 681, 505 } },
-        { "Img1", "Panel1", { 1, 1, 679, 504 } },
-    };
-    for (const Place& place : places) {
-        const auto* widget = form->findChild<QWidget*>(QString::fromLatin1(place.name));
-        ASSERT_NE(widget, nullptr) << place.name;
-        EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromLatin1(place.parent))
-            << place.name;
-        EXPECT_EQ(widget->geometry(), place.geometry) << place.name;
-    }
+    ExpectDesignedPlaces(*form);
     EXPECT_EQ(form->Label4->pos(), QPoint(24, 64));
     EXPECT_EQ(form->Panel1->frameShadow(), QFrame::Sunken);
 }

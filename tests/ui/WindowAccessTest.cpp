@@ -4,10 +4,12 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTranslator>
+#include <cmath>
 
 #include "RunWaiting.h"
 #include "WindowFixture.h"
@@ -162,6 +164,60 @@ TEST_F(Keyboard, ClearIsUndoneInOneStepButARunIsNot)
     form->MemReport->setFocus();
     QTest::keyClick(form->MemReport, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(JournalText(form->MemReport), afterRun);
+}
+
+// Contrast ratio of two colours as the accessibility guidelines define it.
+double Contrast(const QColor& a, const QColor& b)
+{
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF())
+            + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QPalette DarkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    return dark;
+}
+
+TEST_F(Keyboard, TextKeepsItsContrastInALightAndADarkPalette)
+{
+    const QPalette original = QApplication::palette();
+    for (const auto& [name, palette] :
+        { std::pair { "light", original }, std::pair { "dark", DarkPalette() } }) {
+        QApplication::setPalette(palette);
+        for (const QLabel* label : form->findChildren<QLabel*>()) {
+            const QColor background = label->parentWidget()->palette().color(QPalette::Window);
+            EXPECT_GE(Contrast(label->palette().color(QPalette::WindowText), background), 4.5)
+                << name << " " << label->objectName().toStdString();
+        }
+        for (const QLineEdit* field : form->findChildren<QLineEdit*>())
+            EXPECT_GE(Contrast(field->palette().color(QPalette::Text),
+                          field->palette().color(QPalette::Base)),
+                4.5)
+                << name << " " << field->objectName().toStdString();
+
+        form->edtM->setText(QStringLiteral("abc"));
+        RunSpeedAndWait(*form);
+        EXPECT_GE(Contrast(form->edtM->palette().color(QPalette::Text),
+                      form->edtM->palette().color(QPalette::Base)),
+            4.5)
+            << name << " pink field";
+        form->cbbAstClick();
+    }
+    QApplication::setPalette(original);
 }
 
 TEST(ToolkitLanguage, MessageBoxButtonsFollowARussianLocale)

@@ -1,0 +1,33 @@
+#include "TrajectoryCsv.h"
+
+#include <charconv>
+#include <string>
+
+#include "AstGraph.h"
+
+namespace {
+
+const char* const Header = "Время (сек.),Дальность (м.),Высота (м.)\n";
+
+void AppendNumber(std::string& line, Real value)
+{
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    line.append(text, result.ptr);
+}
+
+} // namespace
+
+QByteArray TrajectoryCsv(const TChartDrawing& drawing)
+{
+    std::string table = Header;
+    for (const TChartPoint& point : drawing.Points) {
+        AppendNumber(table, point.Time);
+        table += ',';
+        AppendNumber(table, point.Time * drawing.Flight.SpeedX);
+        table += ',';
+        AppendNumber(table, point.Height);
+        table += '\n';
+    }
+    return QByteArray::fromStdString(table);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+// The rules of the launch-speed search that its sequential and its parallel
+// form share, so that both compute every speed, angle and decision with the
+// same expressions and hence the same bits.
+
+#include <cmath>
+
+#include "CalcAsteroid.h"
+
+namespace search {
+
+inline constexpr int MaxPasses = 32;
+inline constexpr int MaxFlightsPerPass = 64;
+inline constexpr Real RangeTolerance = 0.0001L;
+inline constexpr Real GiveUpAngleDegrees = 89.989L;
+
+// Upper end of the angle bracket, 89.99 degrees in radians.
+inline Real TopAngle() { return 89.99L * Pi / 180; }
+
+// Sets the record up for one flight of the search.
+inline void AimAt(TVtoH& flight, Real angle, Real speed)
+{
+    flight.SpeedX = std::cos(angle) * speed;
+    flight.SpeedY = std::sin(angle) * speed;
+    flight.LaunchAngle = angle;
+}
+
+// What the range of the flight just flown says about its speed.
+enum class TVerdict { Match, Short, Long };
+
+inline TVerdict Judge(const TVtoH& flight)
+{
+    const Real range = flight.FlightTime * flight.SpeedX;
+    if (std::fabs(range - flight.Distance) <= RangeTolerance)
+        return TVerdict::Match;
+    return flight.Distance > range ? TVerdict::Short : TVerdict::Long;
+}
+
+// The speed bracket of one pass, from 0 to 0.9 of the first cosmic speed.
+struct TSpeedBracket {
+    Real Low = 0;
+    Real High = 0;
+};
+
+inline TSpeedBracket StartBracket(const TVtoH& flight)
+{
+    return { 0, 0.9L * flight.FirstCosmicSpeed };
+}
+
+// Narrows the bracket by the verdict on a speed that did not match and
+// returns the next speed to fly, the middle of the new bracket.
+inline Real Bisect(TSpeedBracket& bracket, Real speed, TVerdict verdict)
+{
+    if (verdict == TVerdict::Short)
+        bracket.Low = speed;
+    else
+        bracket.High = speed;
+    return bracket.Low + (bracket.High - bracket.Low) / 2;
+}
+
+// The angle of the next pass after a pass at angle ended on a failed
+// flight: halfway up to the top angle.
+inline Real RaisedAngle(Real angle) { return angle + (TopAngle() - angle) / 2; }
+
+// The search gives up instead of flying this angle.
+inline bool BeyondGiveUpAngle(Real angle) { return angle * 180 / Pi > GiveUpAngleDegrees; }
+
+} // namespace search

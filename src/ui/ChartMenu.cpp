@@ -1,0 +1,123 @@
+#include "ChartMenu.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QSaveFile>
+
+#include "AstGraph.h"
+#include "Dialogs.h"
+#include "Image.h"
+#include "TrajectoryCsv.h"
+
+namespace {
+
+// Writes the whole file or, on failure, leaves an existing one as it was;
+// the message for the user on failure, empty on success.
+QString WriteWholeFile(const QString& fileName, const QByteArray& bytes)
+{
+    QSaveFile file(fileName);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
+        && file.flush() && file.commit();
+    if (written)
+        return {};
+    return QStringLiteral("Не удалось записать файл «%1»:\r\n%2")
+        .arg(QDir::toNativeSeparators(fileName), file.errorString());
+}
+
+QByteArray PngBytes(const QImage& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return picture.save(&buffer, "PNG") ? bytes : QByteArray();
+}
+
+QAction* AddAction(QWidget* widget, const QString& text, const QKeySequence& keys = {})
+{
+    auto* action = new QAction(text, widget);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    widget->addAction(action);
+    return action;
+}
+
+} // namespace
+
+TChartMenu::TChartMenu(TImage* image, TAstGraph* graph)
+    : QObject(image)
+    , CopyImage(AddAction(image, QStringLiteral("Копировать изображение"), QKeySequence::Copy))
+    , SaveImage(AddAction(image, QStringLiteral("Сохранить изображение…"), QKeySequence::Save))
+    , SaveTrajectory(AddAction(image, QStringLiteral("Сохранить траекторию…")))
+    , image(image)
+    , graph(graph)
+{
+    // A click on the chart gives it the focus, for the keys of the actions.
+    image->setFocusPolicy(Qt::ClickFocus);
+    image->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(image, &QWidget::customContextMenuRequested, this, &TChartMenu::ShowMenu);
+    connect(CopyImage, &QAction::triggered, this, &TChartMenu::CopyToClipboard);
+    connect(SaveImage, &QAction::triggered, this, &TChartMenu::SaveImageFile);
+    connect(SaveTrajectory, &QAction::triggered, this, &TChartMenu::SaveTrajectoryFile);
+}
+
+bool TChartMenu::HasPicture() const { return !image->Picture().isNull(); }
+
+bool TChartMenu::HasTrajectory() const
+{
+    const TChartDrawing* drawing = graph->LastDrawing();
+    return drawing != nullptr && !drawing->Points.empty();
+}
+
+// The menu shows what cannot be had greyed out; outside it the actions stay
+// enabled, so that their keys work, and check for themselves.
+void TChartMenu::ShowMenu(const QPoint& position)
+{
+    CopyImage->setEnabled(HasPicture());
+    SaveImage->setEnabled(HasPicture());
+    SaveTrajectory->setEnabled(HasTrajectory());
+    QMenu menu;
+    menu.addActions({ CopyImage, SaveImage, SaveTrajectory });
+    menu.exec(image->mapToGlobal(position));
+    for (QAction* action : { CopyImage, SaveImage, SaveTrajectory })
+        action->setEnabled(true);
+}
+
+void TChartMenu::CopyToClipboard()
+{
+    if (HasPicture())
+        QGuiApplication::clipboard()->setImage(image->Picture());
+}
+
+void TChartMenu::SaveImageFile()
+{
+    if (!HasPicture())
+        return;
+    QString fileName;
+    ExecuteSaveDialog(
+        imageDialog, QStringLiteral("Изображение PNG"), QStringLiteral(".png"), fileName);
+    if (fileName.isEmpty())
+        return;
+    const QByteArray bytes = PngBytes(image->Picture());
+    const QString error = bytes.isEmpty()
+        ? QStringLiteral("Не удалось преобразовать изображение в формат PNG.")
+        : WriteWholeFile(fileName, bytes);
+    if (!error.isEmpty())
+        Dialogs().ShowMessage(error);
+}
+
+void TChartMenu::SaveTrajectoryFile()
+{
+    if (!HasTrajectory())
+        return;
+    QString fileName;
+    ExecuteSaveDialog(tableDialog, QStringLiteral("Таблица CSV"), QStringLiteral(".csv"), fileName);
+    if (fileName.isEmpty())
+        return;
+    const QString error = WriteWholeFile(fileName, TrajectoryCsv(*graph->LastDrawing()));
+    if (!error.isEmpty())
+        Dialogs().ShowMessage(error);
+}

@@ -1,0 +1,150 @@
+// The chart's context menu: the picture to the clipboard and to a PNG file,
+// the trajectory of the last successful run to a CSV file, with scripted
+// file dialogs and real files.
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include "AstGraph.h"
+#include "Image.h"
+#include "TrajectoryCsv.h"
+#include "RunWaiting.h"
+#include "WindowFixture.h"
+
+namespace {
+
+using Kind = TFakeDialogs::Kind;
+
+class ChartMenu : public WindowTest {
+protected:
+    QAction* Action(const QString& text) const
+    {
+        for (QAction* action : form->Img1->actions())
+            if (action->text() == text)
+                return action;
+        return nullptr;
+    }
+
+    void Trigger(const QString& text)
+    {
+        QAction* action = Action(text);
+        ASSERT_NE(action, nullptr) << text.toStdString();
+        action->trigger();
+    }
+
+    void SaveAs(const QString& menuText, const QString& typedName)
+    {
+        dialogs.fileAnswers.push_back(PathOf(typedName));
+        Trigger(menuText);
+    }
+
+    QString PathOf(const QString& name) const { return directory.filePath(name); }
+
+    QByteArray ReadFile(const QString& name) const
+    {
+        QFile file(PathOf(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    const QString copyImage = QStringLiteral("Копировать изображение");
+    const QString saveImage = QStringLiteral("Сохранить изображение…");
+    const QString saveTrajectory = QStringLiteral("Сохранить траекторию…");
+    QTemporaryDir directory;
+};
+
+TEST_F(ChartMenu, OffersCopyAndBothSaves)
+{
+    QStringList texts;
+    for (const QAction* action : form->Img1->actions())
+        texts << action->text();
+    EXPECT_EQ(texts, (QStringList { copyImage, saveImage, saveTrajectory }));
+    EXPECT_EQ(form->Img1->contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+TEST_F(ChartMenu, BeforeTheFirstRunThereIsNothingToTake)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("прежнее"));
+    Trigger(copyImage);
+    Trigger(saveImage);
+    Trigger(saveTrajectory);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("прежнее"));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(ChartMenu, CopyPutsThePictureOnTheClipboard)
+{
+    RunSpeedAndWait(*form);
+    Trigger(copyImage);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), form->Img1->Picture());
+}
+
+TEST_F(ChartMenu, SaveImageWritesThePictureAsPng)
+{
+    RunSpeedAndWait(*form);
+    SaveAs(saveImage, QStringLiteral("chart"));
+    EXPECT_EQ(
+        dialogs.Texts(Kind::Save), QStringList { QStringLiteral("Изображение PNG (*.png)|*.PNG") });
+    const QImage saved(PathOf(QStringLiteral("chart.png")), "PNG");
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), form->Img1->Picture());
+    EXPECT_TRUE(dialogs.Texts(Kind::Message).isEmpty());
+}
+
+TEST_F(ChartMenu, SaveTrajectoryWritesTheDrawnPoints)
+{
+    RunSpeedAndWait(*form);
+    SaveAs(saveTrajectory, QStringLiteral("flight"));
+    EXPECT_EQ(
+        dialogs.Texts(Kind::Save), QStringList { QStringLiteral("Таблица CSV (*.csv)|*.CSV") });
+    const QByteArray saved = ReadFile(QStringLiteral("flight.csv"));
+    EXPECT_EQ(saved, TrajectoryCsv(*Graph->LastDrawing()));
+    EXPECT_EQ(saved.count('\n'), static_cast<qsizetype>(Graph->LastDrawing()->Points.size()) + 1);
+}
+
+TEST_F(ChartMenu, FailedRunLeavesTheTrajectoryOfTheLastSuccessfulOne)
+{
+    RunSpeedAndWait(*form);
+    const QByteArray succeeded = TrajectoryCsv(*Graph->LastDrawing());
+    form->edtUpDn->setText(QStringLiteral("3000")); // above the apex: the run fails
+    RunSpeedAndWait(*form);
+    dialogs.shown.clear();
+    SaveAs(saveTrajectory, QStringLiteral("flight.csv"));
+    EXPECT_EQ(ReadFile(QStringLiteral("flight.csv")), succeeded);
+}
+
+TEST_F(ChartMenu, FileThatCannotBeWrittenIsReportedInRussian)
+{
+    RunSpeedAndWait(*form);
+    SaveAs(saveImage, QStringLiteral("missing/chart.png"));
+    SaveAs(saveTrajectory, QStringLiteral("missing/flight.csv"));
+    const QStringList messages = dialogs.Texts(Kind::Message);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Не удалось записать файл «")
+        + QDir::toNativeSeparators(PathOf(QStringLiteral("missing/chart.png")))))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[1].startsWith(QStringLiteral("Не удалось записать файл «")))
+        << messages[1].toStdString();
+}
+
+TEST_F(ChartMenu, CancelledOrDeclinedSaveWritesNothing)
+{
+    RunSpeedAndWait(*form);
+    Trigger(saveImage); // no answer scripted: cancelled
+    EXPECT_TRUE(QDir(directory.path()).isEmpty());
+
+    QFile existing(PathOf(QStringLiteral("flight.csv")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("old");
+    existing.close();
+    dialogs.yesNoAnswers.push_back(false);
+    SaveAs(saveTrajectory, QStringLiteral("flight"));
+    EXPECT_EQ(dialogs.Texts(Kind::InformationYesNo).size(), 1);
+    EXPECT_EQ(ReadFile(QStringLiteral("flight.csv")), QByteArray("old"));
+}
+
+} // namespace

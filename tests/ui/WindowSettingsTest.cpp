@@ -1,0 +1,109 @@
+// The window's size, position and pages kept from one start to the next in
+// the toolkit's settings store, which the tests use in its test mode.
+
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "CalcAsteroid.h"
+#include "DesignedPlaces.h"
+#include "WindowFixture.h"
+#include "WindowSettings.h"
+
+namespace {
+
+class WindowSettings : public testing::Test {
+protected:
+    WindowSettings() { ClearStore(); }
+    ~WindowSettings() override { ClearStore(); }
+
+    static void ClearStore() { QSettings(ProgramOrganisation, ProgramName).clear(); }
+
+    // Closes the window as the user does and starts the program's window anew.
+    void Restart()
+    {
+        form->close();
+        form = std::make_unique<TForm1>();
+    }
+
+    TScopedLocale locale { TScopedLocale::Comma() };
+    TFakeDialogs dialogs;
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+};
+
+TEST_F(WindowSettings, TestsUseTheTestStore)
+{
+    EXPECT_TRUE(QStandardPaths::isTestModeEnabled());
+    const QString file = QSettings(ProgramOrganisation, ProgramName).fileName();
+    EXPECT_FALSE(file.startsWith(QStandardPaths::writableLocation(QStandardPaths::HomeLocation)
+        + QStringLiteral("/.config")))
+        << file.toStdString();
+}
+
+TEST_F(WindowSettings, WithoutStoredSettingsTheWindowOpensAsDesigned)
+{
+    EXPECT_EQ(form->pos(), QPoint(195, 112));
+    EXPECT_EQ(form->size(), DesignedWindowSize);
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet2);
+    EXPECT_EQ(form->PageControl2->currentWidget(), form->TabSheet3);
+}
+
+TEST_F(WindowSettings, NextStartRestoresSizePositionAndPages)
+{
+    form->show();
+    form->setGeometry(60, 70, 1200, 800);
+    form->PageControl1->setCurrentWidget(form->TabSheet1);
+    form->PageControl2->setCurrentWidget(form->TabSheet4);
+    const QRect geometry = form->geometry();
+    Restart();
+    form->show();
+    EXPECT_EQ(form->geometry(), geometry);
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
+    EXPECT_EQ(form->PageControl2->currentWidget(), form->TabSheet4);
+    ExpectDesignedPlaces(*form, QSize(1200, 800) - DesignedWindowSize);
+}
+
+TEST_F(WindowSettings, NothingIsStoredUntilTheWindowCloses)
+{
+    form->show();
+    form->resize(1100, 700);
+    form = std::make_unique<TForm1>();
+    EXPECT_EQ(form->size(), DesignedWindowSize);
+}
+
+TEST_F(WindowSettings, StoredPageThatDoesNotExistIsIgnored)
+{
+    QSettings store(ProgramOrganisation, ProgramName);
+    store.setValue(QStringLiteral("Window/Page-PageControl2"), 7);
+    store.setValue(QStringLiteral("Window/Page-PageControl1"), QStringLiteral("abc"));
+    store.sync();
+    form = std::make_unique<TForm1>();
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet2);
+    EXPECT_EQ(form->PageControl2->currentWidget(), form->TabSheet3);
+}
+
+} // namespace
+
+TEST(SearchThreadsSetting, StoredCountOrOnePerHardwareThread)
+{
+    QSettings store(ProgramOrganisation, ProgramName);
+    const int hardware = [] {
+        SetSearchThreads(0);
+        return SearchThreads();
+    }();
+    const struct {
+        QVariant Stored;
+        int Threads;
+    } cases[] = { { QVariant(), hardware }, { 1, 1 }, { 3, 3 }, { 0, hardware }, { -2, hardware },
+        { QStringLiteral("много"), hardware } };
+    for (const auto& [stored, threads] : cases) {
+        if (stored.isValid())
+            store.setValue(QStringLiteral("Search/Threads"), stored);
+        else
+            store.remove(QStringLiteral("Search/Threads"));
+        store.sync();
+        ApplySearchThreadsSetting();
+        EXPECT_EQ(SearchThreads(), threads) << stored.toString().toStdString();
+    }
+    store.clear();
+    SetSearchThreads(0);
+}
