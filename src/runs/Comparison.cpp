@@ -1,5 +1,7 @@
 #include "Comparison.h"
 
+#include <QThread>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 #include <string>
 
@@ -161,8 +163,19 @@ std::vector<TComparisonRow> ComputeComparisonTable(const std::vector<TComparison
             finishedRows->fetch_add(1, std::memory_order_relaxed);
         return row;
     };
-    if (execution == TTableExecution::Parallel)
-        return QtConcurrent::blockingMapped<std::vector<TComparisonRow>>(bodies, computeRow);
+    if (execution == TTableExecution::Parallel) {
+        // A thread of the pool that waits for the rows lends its place to
+        // them: otherwise a pool of one thread would wait for itself.
+        QThreadPool* const pool = QThreadPool::globalInstance();
+        const bool onPool = pool->contains(QThread::currentThread());
+        if (onPool)
+            pool->releaseThread();
+        std::vector<TComparisonRow> rows
+            = QtConcurrent::blockingMapped<std::vector<TComparisonRow>>(pool, bodies, computeRow);
+        if (onPool)
+            pool->reserveThread();
+        return rows;
+    }
     std::vector<TComparisonRow> rows;
     rows.reserve(bodies.size());
     for (const TComparisonBody& body : bodies)

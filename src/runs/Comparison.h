@@ -78,10 +78,11 @@ TComparisonRow ComputeComparisonRow(const TComparisonBody& body, TRunControl& co
 enum class TTableExecution { Parallel, Sequential };
 
 // The rows in the order of the bodies. Parallel: mapped on the toolkit's
-// global thread pool (the calling thread takes rows too); either way every
-// row is the same, bit for bit. A stop through control cancels the rows
-// not yet finished (their outcome Cancelled). finishedRows, when given,
-// counts the rows as they end, for a progress display on another thread.
+// global thread pool (a thread of that pool that asks for the table lends
+// its place to the rows while it waits); either way every row is the same,
+// bit for bit. A stop through control cancels the rows not yet finished
+// (their outcome Cancelled). finishedRows, when given, counts the rows as
+// they end, for a progress display on another thread.
 std::vector<TComparisonRow> ComputeComparisonTable(const std::vector<TComparisonBody>& bodies,
     TRunControl& control, TTableExecution execution = TTableExecution::Parallel,
     std::atomic<int>* finishedRows = nullptr);
