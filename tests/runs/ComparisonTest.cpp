@@ -3,6 +3,8 @@
 // those of a sequential table bit for bit; the CSV has its fixed form.
 
 #include <QLineEdit>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <cstring>
 
 #include "Comparison.h"
@@ -202,6 +204,25 @@ TEST_P(Comparison, ComputingShowsNothingAndRewritesNoField)
                 ->Message.startsWith(QStringLiteral("Значение параметра:\r\nСкорость пуска")));
         EXPECT_EQ(row.Flight.LaunchSpeed, 0.9L * row.Flight.FirstCosmicSpeed);
     }
+}
+
+// The window asks for the table from a thread of the pool that computes the
+// rows: with a pool of a single thread that thread must not wait for itself.
+TEST_P(Comparison, TableAskedFromAPoolOfOneThreadIsComputed)
+{
+    const std::vector<TComparisonBody> bodies = ComparisonBodies(form->FieldTexts());
+    QThreadPool* const pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    std::vector<TComparisonRow> rows;
+    const QFuture<void> table = QtConcurrent::run([&bodies, &rows] {
+        TRunControl control;
+        rows = ComputeComparisonTable(bodies, control);
+    });
+    const bool done = pool->waitForDone(60000);
+    pool->setMaxThreadCount(threads);
+    ASSERT_TRUE(done) << "the table waits for itself";
+    ExpectSameRows(rows, Table(form->FieldTexts(), TTableExecution::Sequential));
 }
 
 TEST_P(Comparison, StoppedTableLeavesItsRowsCancelled)
