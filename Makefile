@@ -49,10 +49,11 @@ package: build
 
 bench:
 	@$(DEPS) build bench
-	$(CMAKE) -S . -B $(BUILD_DIR)/bench -DCMAKE_BUILD_TYPE=Release -DBALLISTICS_WITH_QT=OFF \
+	$(CMAKE) -S . -B $(BUILD_DIR)/bench -DCMAKE_BUILD_TYPE=Release -DBALLISTICS_WITH_QT=ON \
 	  -DBUILD_TESTING=OFF -DBALLISTICS_BUILD_BENCH=ON
-	$(CMAKE) --build $(BUILD_DIR)/bench -j $(JOBS)
+	$(CMAKE) --build $(BUILD_DIR)/bench -j $(JOBS) --target engine_bench comparison_bench
 	$(BUILD_DIR)/bench/bench/engine_bench
+	$(BUILD_DIR)/bench/bench/comparison_bench
 
 # The window at start-up, and after a speed-mode run with the chart in front.
 screenshot: build

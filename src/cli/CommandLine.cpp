@@ -9,6 +9,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "CalcAsteroid.h"
+#include "Commands.h"
+#include "Comparison.h"
+#include "RunChecks.h"
+
 namespace {
 
 const QString ProgramName = QStringLiteral("ballistics");
@@ -16,7 +21,69 @@ const QString ProgramVersion = QStringLiteral(BALLISTICS_VERSION);
 
 const QString Description = QStringLiteral(
     "Баллистика: простейшие баллистические расчёты на астероидах, карликовых планетах,\n"
-    "Луне и Земле. Без параметров открывает окно программы.");
+    "Луне и Земле. Без параметров открывает окно программы.\n"
+    "\n"
+    "Команды (окно не открывается, дисплей не нужен):\n"
+    "  speed     полёт с заданной скоростью пуска; печатает журнал расчёта\n"
+    "  distance  скорость пуска для заданной дальности; печатает журнал расчёта\n"
+    "  compare   тот же бросок на каждом теле каталога (и на теле, заданном\n"
+    "            параметрами --mass и --radius); печатает таблицу CSV\n"
+    "Параметр, которого нет в командной строке, берётся таким, каким его\n"
+    "показывает окно после выбора тела (первого, если --body не задан).\n"
+    "Числа пишутся с десятичным разделителем языка пользователя или с точкой.\n"
+    "Сообщения о значениях вне допуска выводятся в стандартный поток ошибок.\n"
+    "\n"
+    "Код завершения: 0 — полёт рассчитан (compare: таблица рассчитана),\n"
+    "1 — полёт или поиск скорости не удался, 2 — ошибка в параметрах.\n"
+    "\n"
+    "Примеры:\n"
+    "  ballistics speed --body Луна --angle 30 --speed 100\n"
+    "  ballistics distance --body 16 --range 20000 --contact -50\n"
+    "  ballistics compare --speed 40 > сравнение.csv");
+
+const QString CommandName = QStringLiteral("команда");
+
+// The request texts the window shows at start-up and keeps (speed, range)
+// or restores (angle, contact height) when a body is chosen.
+const QString WindowAngle = QStringLiteral("45");
+const QString WindowContactHeight = QStringLiteral("0");
+const QString WindowSpeed = QStringLiteral("50");
+const QString WindowRange = QStringLiteral("5000");
+
+struct TCommandName {
+    const char* Name;
+    TCommandKind Kind;
+};
+
+constexpr TCommandName CommandNames[] = {
+    { "speed", TCommandKind::Speed },
+    { "distance", TCommandKind::Distance },
+    { "compare", TCommandKind::Compare },
+};
+
+// The options that stand for the window's number fields.
+struct TNumberOption {
+    const char* Name;
+    const char* ValueName;
+    const char* Description;
+    QString TRunFields::*Field;
+};
+
+const TNumberOption NumberOptions[] = {
+    { "mass", "кг", "Масса тела (кг.) вместо значения из каталога.", &TRunFields::Mass },
+    { "radius", "м", "Средний радиус тела (м.) вместо значения из каталога.", &TRunFields::Radius },
+    { "tolerance", "%",
+        "Толерантность для выбора длительности участка (%); по умолчанию значение тела из "
+        "каталога. В compare применяется ко всем телам.",
+        &TRunFields::Tolerance },
+    { "angle", "град", "Угол пуска (град.); по умолчанию 45.", &TRunFields::Angle },
+    { "speed", "м/с", "Скорость пуска (м./сек.) для speed и compare; по умолчанию 50.",
+        &TRunFields::RequestedSpeed },
+    { "range", "м", "Дальность полёта (м.) для distance; по умолчанию 5000.",
+        &TRunFields::RequestedRange },
+    { "contact", "м", "Высота контакта относительно точки пуска (м.); по умолчанию 0.",
+        &TRunFields::ContactHeight },
+};
 
 // Options that the toolkit's application object of the window reads itself
 // (platform, style, window geometry and the like). The parser lets them
@@ -65,19 +132,166 @@ QCommandLineOption AddHelpOption(QCommandLineParser& parser)
     return help;
 }
 
+void AddModeOptions(QCommandLineParser& parser)
+{
+    parser.addPositionalArgument(CommandName,
+        QStringLiteral("speed, distance или compare; без команды открывается окно."),
+        QStringLiteral("[команда]"));
+    parser.addOption({ QStringLiteral("body"),
+        QStringLiteral("Тело: название из списка каталога (пробел в начале можно не писать) "
+                       "или его номер в списке, от 1 до %1; по умолчанию первое.")
+            .arg(AstCount),
+        QStringLiteral("тело") });
+    for (const TNumberOption& option : NumberOptions)
+        parser.addOption({ QString::fromLatin1(option.Name), QString::fromUtf8(option.Description),
+            QString::fromUtf8(option.ValueName) });
+}
+
+// The catalogue after the options, so that --body can be given either way.
+QString CatalogueHelp()
+{
+    QString text = QStringLiteral("\nТела каталога (--body):\n");
+    for (int index = 0; index < AstCount; ++index)
+        text += QStringLiteral("  %1  %2\n")
+                    .arg(index + 1, 2)
+                    .arg(QString::fromStdString(Asts[index].Name).trimmed());
+    return text;
+}
+
 TCommandLineOutcome Finished(const QString& output)
 {
-    return { .StartWindow = false, .ExitStatus = 0, .Output = output, .Errors = {} };
+    return { .StartWindow = false, .ExitStatus = 0, .Output = output, .Errors = {}, .Command = {} };
 }
 
 TCommandLineOutcome UsageError(const QString& message)
 {
     const QString errors
         = QStringLiteral("%1: %2\nСправка по параметрам: %1 --help\n").arg(ProgramName, message);
-    return { .StartWindow = false, .ExitStatus = UsageErrorStatus, .Output = {}, .Errors = errors };
+    return { .StartWindow = false,
+        .ExitStatus = UsageErrorStatus,
+        .Output = {},
+        .Errors = errors,
+        .Command = {} };
+}
+
+TCommandLineOutcome StartWindow()
+{
+    return { .StartWindow = true, .ExitStatus = 0, .Output = {}, .Errors = {}, .Command = {} };
+}
+
+std::optional<TCommandKind> CommandKind(const QString& name)
+{
+    for (const auto& [commandName, kind] : CommandNames)
+        if (name == QLatin1StringView(commandName))
+            return kind;
+    return std::nullopt;
+}
+
+// The catalogue index of a name as the list shows it (the leading blank and
+// the letter case aside) or of a number from 1; -1 for neither.
+int BodyIndex(const QString& value)
+{
+    bool isNumber = false;
+    const int number = value.toInt(&isNumber);
+    if (isNumber)
+        return number >= 1 && number <= AstCount ? number - 1 : -1;
+    for (int index = 0; index < AstCount; ++index)
+        if (QString::fromStdString(Asts[index].Name)
+                .trimmed()
+                .compare(value.trimmed(), Qt::CaseInsensitive)
+            == 0)
+            return index;
+    return -1;
+}
+
+// The option's text as the window's field would read it: in the locale's
+// separator, or with a point in its place. Empty when it is not a number.
+std::optional<QString> FieldNumberText(const QString& value)
+{
+    Real number = 0;
+    if (TextToNumber(value, number))
+        return value;
+    QString withSeparator = value;
+    withSeparator.replace(u'.', QLocale().decimalPoint());
+    if (value.contains(u'.') && TextToNumber(withSeparator, number))
+        return withSeparator;
+    return std::nullopt;
+}
+
+// The option named that does not belong to the command, if any.
+std::optional<QString> ForeignOption(const QCommandLineParser& parser, TCommandKind kind)
+{
+    const QString foreign
+        = kind == TCommandKind::Distance ? QStringLiteral("speed") : QStringLiteral("range");
+    if (parser.isSet(foreign))
+        return foreign;
+    return std::nullopt;
+}
+
+QString CommandText(TCommandKind kind)
+{
+    for (const auto& [name, commandKind] : CommandNames)
+        if (commandKind == kind)
+            return QString::fromLatin1(name);
+    return {};
+}
+
+// The command and its fields from the options, or the usage error.
+TCommandLineOutcome ModeOutcome(const QCommandLineParser& parser, TCommandKind kind)
+{
+    if (const auto foreign = ForeignOption(parser, kind))
+        return UsageError(QStringLiteral("Параметр --%1 не относится к команде %2.")
+                              .arg(*foreign, CommandText(kind)));
+    int bodyIndex = 0;
+    if (parser.isSet(QStringLiteral("body"))) {
+        const QString body = parser.value(QStringLiteral("body"));
+        bodyIndex = BodyIndex(body);
+        if (bodyIndex < 0)
+            return UsageError(QStringLiteral("Параметр --body: нет тела «%1»; нужно название из "
+                                             "списка каталога или номер от 1 до %2.")
+                                  .arg(body)
+                                  .arg(AstCount));
+    }
+    TCommand command { .Kind = kind, .Fields = WindowFields(bodyIndex), .ToleranceForAll = {} };
+    for (const TNumberOption& option : NumberOptions) {
+        const QString name = QString::fromLatin1(option.Name);
+        if (!parser.isSet(name))
+            continue;
+        const QString value = parser.value(name);
+        const std::optional<QString> text = FieldNumberText(value);
+        if (!text)
+            return UsageError(QStringLiteral("Параметр --%1: «%2» — не число.").arg(name, value));
+        command.Fields.*option.Field = *text;
+    }
+    if (kind == TCommandKind::Compare && parser.isSet(QStringLiteral("tolerance")))
+        command.ToleranceForAll = command.Fields.Tolerance;
+    TCommandLineOutcome outcome = Finished({});
+    outcome.Command = command;
+    return outcome;
+}
+
+// A mode's option without a mode, if any.
+std::optional<QString> ModeOptionWithoutCommand(const QCommandLineParser& parser)
+{
+    if (parser.isSet(QStringLiteral("body")))
+        return QStringLiteral("body");
+    for (const TNumberOption& option : NumberOptions)
+        if (parser.isSet(QString::fromLatin1(option.Name)))
+            return QString::fromLatin1(option.Name);
+    return std::nullopt;
 }
 
 } // namespace
+
+TRunFields WindowFields(int bodyIndex)
+{
+    TRunFields request;
+    request.Angle = WindowAngle;
+    request.ContactHeight = WindowContactHeight;
+    request.RequestedSpeed = WindowSpeed;
+    request.RequestedRange = WindowRange;
+    return CatalogueFields(bodyIndex, request);
+}
 
 TCommandLineOutcome ParseCommandLine(const QStringList& arguments)
 {
@@ -87,18 +301,29 @@ TCommandLineOutcome ParseCommandLine(const QStringList& arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = AddHelpOption(parser);
     const QCommandLineOption version = parser.addVersionOption();
+    AddModeOptions(parser);
     AddToolkitOptions(parser);
 
     if (!parser.parse(arguments))
         return UsageError(parser.errorText());
     if (parser.isSet(help))
-        return Finished(parser.helpText());
+        return Finished(parser.helpText() + CatalogueHelp());
     if (parser.isSet(version))
         return Finished(ProgramName + u' ' + ProgramVersion + u'\n');
     const QStringList commands = parser.positionalArguments();
-    if (!commands.isEmpty())
+    if (commands.isEmpty()) {
+        if (const auto option = ModeOptionWithoutCommand(parser))
+            return UsageError(QStringLiteral("Параметр --%1 действует только с командой speed, "
+                                             "distance или compare.")
+                                  .arg(*option));
+        return StartWindow();
+    }
+    const std::optional<TCommandKind> kind = CommandKind(commands.constFirst());
+    if (!kind)
         return UsageError(QStringLiteral("Неизвестная команда «%1».").arg(commands.constFirst()));
-    return { .StartWindow = true, .ExitStatus = 0, .Output = {}, .Errors = {} };
+    if (commands.size() > 1)
+        return UsageError(QStringLiteral("Лишний аргумент «%1».").arg(commands.at(1)));
+    return ModeOutcome(parser, *kind);
 }
 
 TCommandLineOutcome ReadCommandLine(int argc, char** argv)
@@ -111,9 +336,20 @@ TCommandLineOutcome ReadCommandLine(int argc, char** argv)
     QCoreApplication application(count, arguments.data());
     InstallToolkitTranslation(application);
 
-    const TCommandLineOutcome outcome = ParseCommandLine(QCoreApplication::arguments());
+    TCommandLineOutcome outcome = ParseCommandLine(QCoreApplication::arguments());
     std::fputs(outcome.Output.toLocal8Bit().constData(), stdout);
     std::fputs(outcome.Errors.toLocal8Bit().constData(), stderr);
+    if (outcome.Command) {
+        const TCommandPrinter printer {
+            [](const QString& text) { std::fputs(text.toUtf8().constData(), stdout); },
+            [](const QString& text) {
+                std::fflush(stdout);
+                std::fputs(text.toUtf8().constData(), stderr);
+            },
+        };
+        outcome.ExitStatus = RunCommand(*outcome.Command, printer);
+        std::fflush(stdout);
+    }
     return outcome;
 }
 

@@ -9,6 +9,7 @@
 #include "ButtonPictures.h"
 #include "ChartFaces.h"
 #include "ChartMenu.h"
+#include "ComparisonTab.h"
 #include "Dialogs.h"
 #include "Journal.h"
 #include "LongRun.h"
@@ -64,6 +65,8 @@ TForm1::TForm1(QWidget* parent)
     });
 
     FormCreate();
+    comparisonPage = new TComparisonTab(*this);
+    PageControl2->addTab(comparisonPage, TComparisonTab::Title);
     LayOutMainWindow(*this);
     new TChartMenu(Img1, Graph);
     new TWindowSettings(this, { PageControl1, PageControl2 });

@@ -23,6 +23,7 @@
 
 class QAction;
 class TAstGraph;
+class TComparisonTab;
 class TLongRun;
 
 // The one flight record of the program.
@@ -64,6 +65,8 @@ public:
     // Asks the calculation to stop, as the progress dialog's "Отмена" does.
     void CancelRun();
     TLongRun* LongRun() const { return longRun; }
+    // The page "Сравнение тел" (ComparisonTab.h).
+    TComparisonTab* ComparisonPage() const { return comparisonPage; }
 
     QLineEdit* FieldEdit(TField field) const;
     TRunFields FieldTexts() const;
@@ -120,6 +123,7 @@ private:
     bool SaveJournal(const QString& fileName);
 
     TLongRun* longRun;
+    TComparisonTab* comparisonPage = nullptr;
     QPointer<QWidget> focusBeforeRun;
     QAction* runSpeedAction = nullptr;
     QAction* runDistanceAction = nullptr;

@@ -87,7 +87,7 @@ const TErrorCase ErrorCases[] = {
     { "toolkit option without its value", { "-style" }, "Missing value after '-style'." },
     { "value given to a flag", { "--version=2" }, "Unexpected value after '--version'." },
     { "help of the toolkit's options", { "--help-all" }, "Unknown option 'help-all'." },
-    { "command", { "speed" }, "Неизвестная команда «speed»." },
+    { "unknown command", { "fly" }, "Неизвестная команда «fly»." },
     { "file name", { "journal.txt" }, "Неизвестная команда «journal.txt»." },
     { "unknown option before help", { "--bogus", "--help" }, "Unknown option 'bogus'." },
 };

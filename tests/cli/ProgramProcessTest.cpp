@@ -85,4 +85,49 @@ TEST(ProgramProcess, ParserWordsFollowTheUsersLanguage)
         "ballistics: Неизвестный параметр «bogus».\nСправка по параметрам: ballistics --help\n");
 }
 
+// The modes print and end without a display, in the user's separator, with
+// their exit statuses.
+TEST(ProgramProcess, ModesRunWithoutADisplay)
+{
+    const QString opening
+        = QStringLiteral("\n") + QString(40, u'-') + QStringLiteral("\n Астероид Веста\n");
+    const TRun speed = RunProgram({ "speed" });
+    EXPECT_EQ(speed.exitStatus, 0);
+    EXPECT_TRUE(speed.output.startsWith(opening)) << speed.output.toStdString();
+    EXPECT_TRUE(speed.output.contains("Масса объекта (кг.) = 2.59076E20\n"));
+    EXPECT_TRUE(speed.output.endsWith("Число участков на траектории = 11166\n"));
+    EXPECT_EQ(speed.errors, QString());
+
+    const TRun russian
+        = RunProgram({ "distance", "--angle", "30.5" }, QStringLiteral("ru_RU.UTF-8"));
+    EXPECT_EQ(russian.exitStatus, 0);
+    EXPECT_TRUE(russian.output.contains("Масса объекта (кг.) = 2,59076E20\n"));
+    EXPECT_TRUE(russian.output.contains("Начальный угол пуска (град.) = 30,5\n"));
+
+    const TRun failed = RunProgram({ "speed", "--contact", "3000" });
+    EXPECT_EQ(failed.exitStatus, 1);
+    EXPECT_TRUE(failed.output.endsWith("4. Изменить скорость пуска.\n"));
+
+    const TRun bad = RunProgram({ "speed", "--angle", "сорок" });
+    EXPECT_EQ(bad.exitStatus, 2);
+    EXPECT_EQ(bad.output, QString());
+    EXPECT_TRUE(bad.errors.startsWith("ballistics: Параметр --angle: «сорок» — не число.\n"));
+
+    const TRun compare = RunProgram({ "compare" });
+    EXPECT_EQ(compare.exitStatus, 0);
+    EXPECT_TRUE(compare.output.startsWith("body,mass_kg,radius_m,"));
+    EXPECT_EQ(compare.output.count(u'\n'), 24);
+}
+
+TEST(ProgramProcess, HelpListsTheCommandsOptionsAndBodies)
+{
+    const TRun help = RunProgram({ "--help" });
+    for (const char* word :
+        { "speed ", "distance ", "compare ", "--body", "--mass", "--radius", "--tolerance",
+            "--angle", "--speed", "--range", "--contact", "Код завершения", "23  Земля" }) {
+        SCOPED_TRACE(word);
+        EXPECT_TRUE(help.output.contains(QString::fromUtf8(word)));
+    }
+}
+
 } // namespace

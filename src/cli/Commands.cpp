@@ -1,0 +1,108 @@
+#include "Commands.h"
+
+#include <QSet>
+
+#include "Comparison.h"
+#include "DistanceModeRun.h"
+#include "RunSteps.h"
+#include "SpeedModeRun.h"
+
+namespace {
+
+// A journal entry as the journal shows it: each of its lines ends with '\n'.
+QString EntryLines(QString entry)
+{
+    entry.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    entry.replace(u'\r', u'\n');
+    if (!entry.endsWith(u'\n'))
+        entry += u'\n';
+    return entry;
+}
+
+// A run as the command line sees it while it reads and checks its inputs.
+class TCommandSink final : public TRunSink {
+public:
+    explicit TCommandSink(const TCommandPrinter& printer)
+        : printer(printer)
+    {
+    }
+
+    void Journal(const QString& line) override { printer.Output(EntryLines(line)); }
+    void FieldRead(TField, bool isNumber) override
+    {
+        if (!isNumber)
+            printer.Errors(QStringLiteral("Не могу преобразовать в цифру\n"));
+    }
+    void Corrected(TField, const QString& message, Real) override
+    {
+        printer.Errors(EntryLines(message));
+    }
+
+private:
+    const TCommandPrinter& printer;
+};
+
+using TMode = bool (*)(const TRunFields&, TVtoH&, TRunSink&, bool, TRunControl&, TRunReport&);
+
+int RunMode(TMode mode, const TRunFields& fields, const TCommandPrinter& printer)
+{
+    TCommandSink sink(printer);
+    TVtoH flight;
+    TRunControl control;
+    TRunReport report;
+    if (!mode(fields, flight, sink, false, control, report))
+        return UsageErrorStatus;
+    for (const QString& line : report.Lines)
+        sink.Journal(line);
+    if (report.ShowAdvice)
+        sink.Journal(RunSteps::FailureText);
+    return report.Outcome == TRunOutcome::Flown ? FlownStatus : FailedStatus;
+}
+
+// The table's columns mark the corrected speed and contact height of each
+// row; every other correction (the angle, a tolerance for all, the values
+// of the hand-corrected body) is told once on standard error.
+void PrintUnmarkedCorrections(
+    const std::vector<TComparisonRow>& rows, const TCommandPrinter& printer)
+{
+    QSet<QString> told;
+    for (const TComparisonRow& row : rows)
+        for (const TCorrection& correction : row.Corrections) {
+            if (correction.Field == TField::RequestedSpeed
+                || correction.Field == TField::ContactHeight || told.contains(correction.Message))
+                continue;
+            told.insert(correction.Message);
+            printer.Errors(EntryLines(correction.Message));
+        }
+}
+
+int RunComparison(const TCommand& command, const TCommandPrinter& printer)
+{
+    TRunControl control;
+    const std::vector<TComparisonRow> rows = ComputeComparisonTable(
+        ComparisonBodies(command.Fields, command.ToleranceForAll), control);
+    for (const TComparisonRow& row : rows)
+        if (!row.FieldsRead) {
+            printer.Errors(QStringLiteral("Не могу преобразовать в цифру\n"));
+            return UsageErrorStatus;
+        }
+    PrintUnmarkedCorrections(rows, printer);
+    printer.Output(ComparisonCsv(rows));
+    return FlownStatus;
+}
+
+} // namespace
+
+int RunCommand(const TCommand& command, const TCommandPrinter& printer)
+{
+    UseFullPrecision();
+    switch (command.Kind) {
+    case TCommandKind::Speed:
+        return RunMode(RunSpeedModeWith, command.Fields, printer);
+    case TCommandKind::Distance:
+        return RunMode(RunDistanceModeWith, command.Fields, printer);
+    case TCommandKind::Compare:
+        return RunComparison(command, printer);
+    }
+    return UsageErrorStatus;
+}

@@ -1,0 +1,217 @@
+#include "Comparison.h"
+
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+#include <string>
+
+#include "NumberText.h"
+#include "RunChecks.h"
+#include "SpeedModeRun.h"
+
+namespace {
+
+// A row's run as the table sees it: the journal is not kept, a correction
+// is noted instead of shown.
+class TCorrectionSink final : public TRunSink {
+public:
+    explicit TCorrectionSink(std::vector<TCorrection>& corrections)
+        : corrections(corrections)
+    {
+    }
+
+    void Journal(const QString&) override { }
+    void FieldRead(TField, bool) override { }
+    void Corrected(TField field, const QString& message, Real) override
+    {
+        corrections.push_back({ field, message });
+    }
+
+private:
+    std::vector<TCorrection>& corrections;
+};
+
+bool SameNumber(const QString& typed, const QString& catalogue)
+{
+    Real typedValue = 0, catalogueValue = 0;
+    return TextToNumber(typed, typedValue) && TextToNumber(catalogue, catalogueValue)
+        && typedValue == catalogueValue;
+}
+
+bool HoldsBody(const TRunFields& fields, const TRunFields& body, bool compareTolerance)
+{
+    return fields.Name.trimmed() == body.Name.trimmed() && SameNumber(fields.Mass, body.Mass)
+        && SameNumber(fields.Radius, body.Radius)
+        && (!compareTolerance || SameNumber(fields.Tolerance, body.Tolerance));
+}
+
+// A CSV cell: quoted when it holds a comma, a quote or a line break.
+QString CsvCell(const QString& text)
+{
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n')
+        && !text.contains(u'\r'))
+        return text;
+    QString doubled = text;
+    doubled.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + doubled + u'"';
+}
+
+// 15 significant digits with the point, whatever the user's locale.
+QString CsvNumber(Real value) { return QString::fromStdString(FloatToText(value, ".")); }
+
+QStringList CsvCells(const TComparisonRow& row)
+{
+    const auto flag = [&row](TField field) {
+        return row.CorrectionOf(field) != nullptr ? QStringLiteral("1") : QStringLiteral("0");
+    };
+    const TVtoH& flight = row.Flight;
+    QStringList cells { CsvCell(RowName(row)) };
+    if (row.FieldsRead)
+        cells << CsvNumber(flight.Mass) << CsvNumber(flight.Radius)
+              << CsvNumber(flight.FirstCosmicSpeed) << CsvNumber(flight.LaunchSpeed)
+              << flag(TField::RequestedSpeed) << CsvNumber(flight.ContactHeight)
+              << flag(TField::ContactHeight);
+    else
+        cells << QStringList(7, QString());
+    if (row.Flown())
+        cells << CsvNumber(flight.Distance) << CsvNumber(flight.FlightTime)
+              << CsvNumber(flight.ApexHeight) << CsvNumber(flight.ApexTime)
+              << CsvNumber(flight.ContactSpeed) << QString::number(flight.StepCount);
+    else
+        cells << QStringList(6, QString());
+    cells << OutcomeKey(row.Outcome);
+    return cells;
+}
+
+} // namespace
+
+const TCorrection* TComparisonRow::CorrectionOf(TField field) const
+{
+    for (const TCorrection& correction : Corrections)
+        if (correction.Field == field)
+            return &correction;
+    return nullptr;
+}
+
+TRunFields CatalogueFields(int index, const TRunFields& request)
+{
+    const TAst& body = Asts[index];
+    TRunFields fields = request;
+    fields.Name = QString::fromStdString(body.Name);
+    fields.Mass = NumberText(body.Mass);
+    fields.Radius = NumberText(body.Radius);
+    fields.Tolerance = NumberText(body.Tolerance);
+    return fields;
+}
+
+int CatalogueBodyOf(const TRunFields& fields, bool compareTolerance)
+{
+    for (int index = 0; index < AstCount; ++index)
+        if (HoldsBody(fields, CatalogueFields(index, fields), compareTolerance))
+            return index;
+    return -1;
+}
+
+std::vector<TComparisonBody> ComparisonBodies(
+    const TRunFields& fields, const std::optional<QString>& toleranceForAll)
+{
+    std::vector<TComparisonBody> bodies;
+    for (int index = 0; index < AstCount; ++index) {
+        TRunFields body = CatalogueFields(index, fields);
+        if (toleranceForAll)
+            body.Tolerance = *toleranceForAll;
+        bodies.push_back({ index, body });
+    }
+    TRunFields handCorrected = fields;
+    if (toleranceForAll)
+        handCorrected.Tolerance = *toleranceForAll;
+    if (CatalogueBodyOf(handCorrected, !toleranceForAll) < 0)
+        bodies.push_back({ HandCorrectedBody, handCorrected });
+    return bodies;
+}
+
+TComparisonRow ComputeComparisonRow(const TComparisonBody& body, TRunControl& control)
+{
+    TComparisonRow row;
+    row.CatalogueIndex = body.CatalogueIndex;
+    row.Fields = body.Fields;
+    if (control.StopRequested()) {
+        row.Outcome = TRunOutcome::Cancelled;
+        return row;
+    }
+    TCorrectionSink sink(row.Corrections);
+    TVtoH flight;
+    row.FieldsRead = PrepareSpeedRun(body.Fields, flight, sink);
+    if (!row.FieldsRead) {
+        row.Flight = flight;
+        return row;
+    }
+    const TRunReport report = ReportSpeedRun(ComputeSpeedRun(flight, false, control));
+    row.Outcome = report.Outcome;
+    row.Flight = report.Flight;
+    return row;
+}
+
+std::vector<TComparisonRow> ComputeComparisonTable(const std::vector<TComparisonBody>& bodies,
+    TRunControl& control, TTableExecution execution, std::atomic<int>* finishedRows)
+{
+    // Each thread that computes a row sets the full precision first.
+    const auto computeRow = [&control, finishedRows](const TComparisonBody& body) {
+        UseFullPrecision();
+        TComparisonRow row = ComputeComparisonRow(body, control);
+        if (finishedRows != nullptr)
+            finishedRows->fetch_add(1, std::memory_order_relaxed);
+        return row;
+    };
+    if (execution == TTableExecution::Parallel) {
+        // A thread of the pool that waits for the rows lends its place to
+        // them: otherwise a pool of one thread would wait for itself.
+        QThreadPool* const pool = QThreadPool::globalInstance();
+        const bool onPool = pool->contains(QThread::currentThread());
+        if (onPool)
+            pool->releaseThread();
+        std::vector<TComparisonRow> rows
+            = QtConcurrent::blockingMapped<std::vector<TComparisonRow>>(pool, bodies, computeRow);
+        if (onPool)
+            pool->reserveThread();
+        return rows;
+    }
+    std::vector<TComparisonRow> rows;
+    rows.reserve(bodies.size());
+    for (const TComparisonBody& body : bodies)
+        rows.push_back(computeRow(body));
+    return rows;
+}
+
+bool TableCancelled(const std::vector<TComparisonRow>& rows)
+{
+    for (const TComparisonRow& row : rows)
+        if (row.Outcome == TRunOutcome::Cancelled)
+            return true;
+    return false;
+}
+
+QString RowName(const TComparisonRow& row) { return row.Fields.Name.trimmed(); }
+
+QString OutcomeKey(TRunOutcome outcome)
+{
+    switch (outcome) {
+    case TRunOutcome::Flown:
+        return QStringLiteral("flown");
+    case TRunOutcome::Failed:
+        return QStringLiteral("failed");
+    case TRunOutcome::Escapes:
+        return QStringLiteral("escapes");
+    case TRunOutcome::Cancelled:
+        break;
+    }
+    return QStringLiteral("cancelled");
+}
+
+QString ComparisonCsv(const std::vector<TComparisonRow>& rows)
+{
+    QString text = ComparisonCsvHeader.join(u',') + u'\n';
+    for (const TComparisonRow& row : rows)
+        text += CsvCells(row).join(u',') + u'\n';
+    return text;
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+// The same throw on every body: one speed-mode run per catalogue body, and
+// one for the hand-corrected body when the fields hold none of them, with
+// the same angle, launch speed and contact height.
+//
+// Data flow: the window's (or the command line's) field texts → one
+// TRunFields per body, as the window holds them after that body is chosen →
+// the speed-mode run's three phases per row, on the thread pool, with a sink
+// that records the corrections instead of showing them → one row each, in
+// catalogue order → the table, its CSV and its tab-separated text.
+//
+// A row is exactly what the speed-mode run gives for its body: the same
+// texts, read the same way, the same checks and the same integration.
+
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <optional>
+#include <vector>
+
+#include "CalcAsteroid.h"
+#include "RunReport.h"
+#include "RunSink.h"
+
+// The catalogue index of the hand-corrected body's row.
+inline constexpr int HandCorrectedBody = -1;
+
+// One body of the table and the texts its run reads.
+struct TComparisonBody {
+    int CatalogueIndex = HandCorrectedBody; // 0 to 22, or HandCorrectedBody
+    TRunFields Fields;
+};
+
+// A value that was outside its range: the run went on with the bound.
+struct TCorrection {
+    TField Field;
+    QString Message; // the five-line notice a run would show
+};
+
+struct TComparisonRow {
+    int CatalogueIndex = HandCorrectedBody;
+    TRunFields Fields; // the texts the row was computed from
+    // Every field was a number; when not, nothing was computed.
+    bool FieldsRead = false;
+    TRunOutcome Outcome = TRunOutcome::Failed;
+    // The record as the speed-mode run leaves it (Trace null).
+    TVtoH Flight;
+    std::vector<TCorrection> Corrections;
+
+    bool Flown() const { return Outcome == TRunOutcome::Flown; }
+    // The correction of field, or null when its value was in range.
+    const TCorrection* CorrectionOf(TField field) const;
+};
+
+// The fields of a run on catalogue body index as the window holds them
+// after that body is chosen (name, mass, radius and tolerance in the
+// number text of the locale), with the request texts of request.
+TRunFields CatalogueFields(int index, const TRunFields& request);
+
+// The catalogue entry whose name (blanks around it aside), mass, radius and
+// tolerance the fields hold, read as a run reads them; -1 when there is
+// none. With compareTolerance false the tolerance is left out.
+int CatalogueBodyOf(const TRunFields& fields, bool compareTolerance = true);
+
+// The bodies of a table on the fields' angle, speed and contact height:
+// every catalogue body at its own tolerance, then the hand-corrected body
+// of the fields when they hold no catalogue body. A tolerance for all
+// replaces every row's tolerance text (the hand-corrected body then stands
+// out by its name, mass or radius only).
+std::vector<TComparisonBody> ComparisonBodies(
+    const TRunFields& fields, const std::optional<QString>& toleranceForAll = std::nullopt);
+
+// One speed-mode run on the body, without trace; shows nothing. Any thread.
+// A row begun after a stop request is not computed (its outcome Cancelled).
+TComparisonRow ComputeComparisonRow(const TComparisonBody& body, TRunControl& control);
+
+enum class TTableExecution { Parallel, Sequential };
+
+// The rows in the order of the bodies. Parallel: mapped on the toolkit's
+// global thread pool (a thread of that pool that asks for the table lends
+// its place to the rows while it waits); either way every row is the same,
+// bit for bit. A stop through control cancels the rows not yet finished
+// (their outcome Cancelled). finishedRows, when given, counts the rows as
+// they end, for a progress display on another thread.
+std::vector<TComparisonRow> ComputeComparisonTable(const std::vector<TComparisonBody>& bodies,
+    TRunControl& control, TTableExecution execution = TTableExecution::Parallel,
+    std::atomic<int>* finishedRows = nullptr);
+
+// True when some row was stopped before its end.
+bool TableCancelled(const std::vector<TComparisonRow>& rows);
+
+// The body's name for tables and files: the name without the blanks
+// around it.
+QString RowName(const TComparisonRow& row);
+
+// The columns of the table's texts.
+inline const QStringList ComparisonCsvHeader { "body", "mass_kg", "radius_m",
+    "first_cosmic_speed_ms", "speed_flown_ms", "speed_corrected", "contact_height_m",
+    "contact_corrected", "range_m", "flight_time_s", "apex_height_m", "apex_time_s",
+    "contact_speed_ms", "steps", "outcome" };
+
+// The outcome as the table's texts name it: flown, failed, escapes.
+QString OutcomeKey(TRunOutcome outcome);
+
+// UTF-8 CSV: the header, then one line per row; commas, the point as the
+// decimal separator, 15 significant digits; the corrections as 1 or 0; the
+// results of a flight that did not come down are empty. Lines end with LF.
+QString ComparisonCsv(const std::vector<TComparisonRow>& rows);

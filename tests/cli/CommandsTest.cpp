@@ -1,0 +1,254 @@
+// The modes of the command line against the window: the journal a mode
+// prints is the one the window shows after the same choices, line for line;
+// corrections go to standard error; the exit status tells the outcome.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <cmath>
+#include <functional>
+
+#include "Commands.h"
+#include "Comparison.h"
+#include "FlightFixtures.h"
+#include "RunFixture.h"
+#include "RunSteps.h"
+
+namespace {
+
+struct TPrinted {
+    int status = -1;
+    QString output;
+    QString errors;
+};
+
+// Parses the options as the program does and runs the mode they name,
+// printing into strings.
+TPrinted RunProgram(const QStringList& options)
+{
+    const TCommandLineOutcome outcome
+        = ParseCommandLine(QStringList { QStringLiteral("ballistics") } + options);
+    if (!outcome.Command)
+        return { outcome.ExitStatus, outcome.Output, outcome.Errors };
+    TPrinted printed;
+    const TCommandPrinter printer { [&printed](const QString& text) { printed.output += text; },
+        [&printed](const QString& text) { printed.errors += text; } };
+    printed.status = RunCommand(*outcome.Command, printer);
+    return printed;
+}
+
+QStringList Lines(const QString& text)
+{
+    QStringList lines = text.split(u'\n');
+    EXPECT_EQ(lines.takeLast(), QString()) << "the output ends with a line feed";
+    return lines;
+}
+
+// The range notices the window showed, as standard error prints them (the
+// advice after a failed flight is journalled, on standard output).
+QString Notices(const TFakeDialogs& dialogs)
+{
+    QString text;
+    for (const QString& notice : dialogs.Texts(TFakeDialogs::Kind::InformationOk))
+        if (notice != RunSteps::FailureText)
+            text += WithLineFeeds(notice) + u'\n';
+    return text;
+}
+
+} // namespace
+
+class Commands : public RunTest {
+public:
+    void ChooseBody(int index)
+    {
+        form->cbbAst->setCurrentIndex(index);
+        form->cbbAstClick();
+    }
+    void Type(QLineEdit* edit, const char* text) { edit->setText(Decimal(text)); }
+};
+
+struct TModeCase {
+    const char* name;
+    QStringList options;
+    std::function<void(Commands&, TForm1&)> choose; // the same choices in the window
+    bool distance;
+    int status;
+};
+
+// Options that stand for fields are typed with a point: read in either locale.
+const TModeCase ModeCases[] = {
+    { "default speed run", { "speed" }, nullptr, false, FlownStatus },
+    { "default distance run", { "distance" }, nullptr, true, FlownStatus },
+    { "speed run on the Moon by name",
+        { "speed", "--body", "Луна", "--angle", "30.5", "--speed", "100", "--contact", "5" },
+        [](Commands& t, TForm1& f) {
+            t.ChooseBody(21);
+            t.Type(f.edtAlpha, "30.5");
+            t.Type(f.edtRqSpeed, "100");
+            t.Type(f.edtUpDn, "5");
+        },
+        false, FlownStatus },
+    { "distance run on Ceres by number with a tolerance",
+        { "distance", "--body", "16", "--range", "20000", "--tolerance", "0.01" },
+        [](Commands& t, TForm1& f) {
+            t.ChooseBody(15);
+            t.Type(f.edtRqDist, "20000");
+            t.Type(f.edtGamma, "0.01");
+        },
+        true, FlownStatus },
+    { "hand-corrected mass and radius, name with its blank",
+        { "speed", "--body", " Астероид Паллада", "--mass", "3e20", "--radius", "300000" },
+        [](Commands& t, TForm1& f) {
+            t.ChooseBody(1);
+            t.Type(f.edtM, "3e20");
+            t.Type(f.edtR, "300000");
+        },
+        false, FlownStatus },
+    { "corrected angle and speed", { "speed", "--angle", "0", "--speed", "1000" },
+        [](Commands& t, TForm1& f) {
+            t.Type(f.edtAlpha, "0");
+            t.Type(f.edtRqSpeed, "1000");
+        },
+        false, FlownStatus },
+    { "flight that does not come down", { "speed", "--contact", "3000" },
+        [](Commands& t, TForm1& f) { t.Type(f.edtUpDn, "3000"); }, false, FailedStatus },
+    { "search that gives up", { "distance", "--range", "10", "--contact", "100000" },
+        [](Commands& t, TForm1& f) {
+            t.Type(f.edtRqDist, "10");
+            t.Type(f.edtUpDn, "100000");
+        },
+        true, FailedStatus },
+    { "flight that cannot come back",
+        { "speed", "--mass", "1e10", "--radius", "7000000", "--speed", "0.5" },
+        [](Commands& t, TForm1& f) {
+            t.Type(f.edtM, "1e10");
+            t.Type(f.edtR, "7000000");
+            t.Type(f.edtRqSpeed, "0.5");
+        },
+        false, FailedStatus },
+};
+
+TEST_P(Commands, ModesPrintTheWindowsJournalLineForLine)
+{
+    for (const TModeCase& c : ModeCases) {
+        SCOPED_TRACE(c.name);
+        const TPrinted printed = RunProgram(c.options);
+
+        // A fresh window: a run rewrites fields (the distance mode its speed and angle).
+        form = std::make_unique<TForm1>();
+        dialogs.shown.clear();
+        if (c.choose)
+            c.choose(*this, *form);
+        openingLines = JournalLines(form->MemReport).size();
+        c.distance ? RunDistanceAndWait(*form) : RunSpeedAndWait(*form);
+
+        EXPECT_EQ(printed.status, c.status);
+        EXPECT_EQ(Lines(printed.output), RunLines());
+        EXPECT_EQ(printed.errors, Notices(dialogs));
+    }
+}
+
+TEST_P(Commands, CorrectionGoesToStandardErrorAndTheRunGoesOnWithTheBound)
+{
+    const Real high = 0.9L * Vesta().FirstCosmicSpeed;
+    const TPrinted printed = RunProgram({ "speed", "--speed", "1000" });
+    EXPECT_EQ(printed.status, FlownStatus);
+    EXPECT_EQ(Lines(printed.errors),
+        QStringList({ "Значение параметра:", "Скорость пуска", "ВНЕ ДОПУСКА!",
+            "Установлено значение:", NumberText(high - std::fabs(high * 1e-10L)) }));
+    EXPECT_TRUE(Lines(printed.output)
+                    .contains(QStringLiteral("Запрошенная скорость пуска (м./сек.) = ")
+                        + NumberText(high)));
+}
+
+TEST_P(Commands, CompareIsTheWindowsTableAsCsv)
+{
+    TRunControl control;
+    const QString table
+        = ComparisonCsv(ComputeComparisonTable(ComparisonBodies(form->FieldTexts()), control));
+    const TPrinted printed = RunProgram({ "compare" });
+    EXPECT_EQ(printed.status, FlownStatus);
+    EXPECT_EQ(printed.output, table);
+    EXPECT_EQ(Lines(printed.output).size(), 1 + AstCount);
+    EXPECT_EQ(printed.errors, QString());
+}
+
+TEST_P(Commands, CompareOptionsApplyToTheRows)
+{
+    struct TCase {
+        const char* name;
+        QStringList options;
+        std::function<void(Commands&, TForm1&)> choose;
+        std::optional<QString> toleranceForAll;
+        qsizetype rows;
+    };
+    const TCase cases[] = {
+        { "tolerance for every row", { "compare", "--tolerance", "0.02" }, nullptr, Decimal("0.02"),
+            AstCount },
+        { "hand-corrected body after the catalogue",
+            { "compare", "--body", "4", "--mass", "3e19", "--speed", "20", "--contact", "-10" },
+            [](Commands& t, TForm1& f) {
+                t.ChooseBody(3);
+                t.Type(f.edtM, "3e19");
+                t.Type(f.edtRqSpeed, "20");
+                t.Type(f.edtUpDn, "-10");
+            },
+            std::nullopt, AstCount + 1 },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        form = std::make_unique<TForm1>();
+        if (c.choose)
+            c.choose(*this, *form);
+        TRunControl control;
+        const QString table = ComparisonCsv(ComputeComparisonTable(
+            ComparisonBodies(form->FieldTexts(), c.toleranceForAll), control));
+        const TPrinted printed = RunProgram(c.options);
+        EXPECT_EQ(printed.status, FlownStatus);
+        EXPECT_EQ(printed.output, table);
+        EXPECT_EQ(Lines(printed.output).size(), 1 + c.rows);
+    }
+}
+
+TEST_P(Commands, CompareTellsAnUnmarkedCorrectionOnce)
+{
+    const TPrinted printed = RunProgram({ "compare", "--angle", "95" });
+    EXPECT_EQ(printed.status, FlownStatus);
+    EXPECT_EQ(printed.errors,
+        QStringLiteral("Значение параметра:\nУгол пуска\nВНЕ ДОПУСКА!\nУстановлено значение:\n")
+            + NumberText(89.99L - 89.99L * 1e-10L) + u'\n');
+}
+
+struct TBadCase {
+    const char* name;
+    QStringList options;
+    const char* option; // named in the message
+};
+
+const TBadCase BadCases[] = {
+    { "body number beyond the list", { "speed", "--body", "24" }, "--body" },
+    { "body number zero", { "compare", "--body", "0" }, "--body" },
+    { "body not in the catalogue", { "distance", "--body", "Марс" }, "--body" },
+    { "angle that is not a number", { "speed", "--angle", "45°" }, "--angle" },
+    { "mass with a thousands blank", { "compare", "--mass", "1 000" }, "--mass" },
+    { "empty contact height", { "speed", "--contact", "" }, "--contact" },
+    { "speed given to the distance mode", { "distance", "--speed", "40" }, "--speed" },
+    { "range given to the speed mode", { "speed", "--range", "40" }, "--range" },
+    { "option without a command", { "--radius", "300000" }, "--radius" },
+    { "option without its value", { "speed", "--tolerance" }, "tolerance" },
+    { "unknown option", { "compare", "--height", "5" }, "height" },
+};
+
+TEST_P(Commands, BadArgumentsEndWithStatusTwoNamingTheOption)
+{
+    for (const TBadCase& c : BadCases) {
+        SCOPED_TRACE(c.name);
+        const TPrinted printed = RunProgram(c.options);
+        EXPECT_EQ(printed.status, UsageErrorStatus);
+        EXPECT_EQ(printed.output, QString());
+        EXPECT_TRUE(printed.errors.startsWith(QStringLiteral("ballistics: ")));
+        EXPECT_TRUE(printed.errors.contains(QString::fromUtf8(c.option)))
+            << printed.errors.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, Commands, testing::Bool(), SeparatorName);
