@@ -45,13 +45,14 @@ QIcon ProgramIcon()
 
 int main(int argc, char** argv)
 {
+    // The window and the command line's distance mode search alike.
+    ApplySearchThreadsSetting();
     const TCommandLineOutcome commandLine = ReadCommandLine(argc, argv);
     if (!commandLine.StartWindow)
         return commandLine.ExitStatus;
 
     TApplication application(argc, argv);
     SetProgramNames();
-    ApplySearchThreadsSetting();
     InstallToolkitTranslation(application);
     QGuiApplication::setDesktopFileName(QStringLiteral(BALLISTICS_APP_ID));
     QApplication::setWindowIcon(ProgramIcon());
