@@ -50,13 +50,15 @@ QAction* AddAction(QWidget* widget, const QString& text, const QKeySequence& key
 TChartMenu::TChartMenu(TImage* image, TAstGraph* graph)
     : QObject(image)
     , CopyImage(AddAction(image, QStringLiteral("Копировать изображение"), QKeySequence::Copy))
-    , SaveImage(AddAction(image, QStringLiteral("Сохранить изображение…"), QKeySequence::Save))
+    // Ctrl+S stays the journal's everywhere in the window.
+    , SaveImage(AddAction(image, QStringLiteral("Сохранить изображение…")))
     , SaveTrajectory(AddAction(image, QStringLiteral("Сохранить траекторию…")))
     , image(image)
     , graph(graph)
 {
-    // A click on the chart gives it the focus, for the keys of the actions.
-    image->setFocusPolicy(Qt::ClickFocus);
+    // The chart takes the focus by a click or by Tab, so that Ctrl+C and the
+    // menu key (or Shift+F10) reach it without a mouse.
+    image->setFocusPolicy(Qt::StrongFocus);
     image->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(image, &QWidget::customContextMenuRequested, this, &TChartMenu::ShowMenu);
     connect(CopyImage, &QAction::triggered, this, &TChartMenu::CopyToClipboard);

@@ -2,6 +2,8 @@
 // no journal lost on close.
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -87,6 +89,24 @@ TEST_F(Keyboard, TabLeavesTheJournal)
     QTest::keyClick(form->MemReport, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form->btnRepClear);
     EXPECT_EQ(JournalText(form->MemReport), journal);
+}
+
+TEST_F(Keyboard, ChartIsReachedByTabAndKeepsTheWindowsKeys)
+{
+    RunSpeedAndWait(*form);
+    form->PageControl2->setCurrentWidget(form->TabSheet4);
+    form->cbbAst->setFocus();
+    for (int presses = 0; presses < 40 && QApplication::focusWidget() != form->Img1; ++presses)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->Img1);
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(form->Img1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+
+    // Ctrl+S saves the journal, on the chart as anywhere else.
+    QTest::keyClick(form->Img1, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.Texts(Kind::Save), QStringList { QStringLiteral("Файлы журнала (*.txt)|*.TXT") });
 }
 
 TEST_F(Keyboard, EveryControlHasAnAccessibleName)
