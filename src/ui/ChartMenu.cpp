@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QSaveFile>
+#include <QShortcut>
 
 #include "AstGraph.h"
 #include "Dialogs.h"
@@ -61,6 +62,9 @@ TChartMenu::TChartMenu(TImage* image, TAstGraph* graph)
     image->setFocusPolicy(Qt::StrongFocus);
     image->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(image, &QWidget::customContextMenuRequested, this, &TChartMenu::ShowMenu);
+    // Shift+F10 opens the menu as the menu key does, as on the rest of the desktop.
+    new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), image,
+        [this] { ShowMenu(this->image->rect().center()); }, Qt::WidgetShortcut);
     connect(CopyImage, &QAction::triggered, this, &TChartMenu::CopyToClipboard);
     connect(SaveImage, &QAction::triggered, this, &TChartMenu::SaveImageFile);
     connect(SaveTrajectory, &QAction::triggered, this, &TChartMenu::SaveTrajectoryFile);
