@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cerrno>
 #include <cstdio>
 #include <vector>
 
@@ -34,7 +35,8 @@ const QString Description = QStringLiteral(
     "Сообщения о значениях вне допуска выводятся в стандартный поток ошибок.\n"
     "\n"
     "Код завершения: 0 — полёт рассчитан (compare: таблица рассчитана),\n"
-    "1 — полёт или поиск скорости не удался, 2 — ошибка в параметрах.\n"
+    "1 — полёт или поиск скорости не удался или результат не записан,\n"
+    "2 — ошибка в параметрах.\n"
     "\n"
     "Примеры:\n"
     "  ballistics speed --body Луна --angle 30 --speed 100\n"
@@ -326,6 +328,25 @@ TCommandLineOutcome ParseCommandLine(const QStringList& arguments)
     return ModeOutcome(parser, *kind);
 }
 
+namespace {
+
+// A journal or table that did not reach standard output (a full disk, a
+// closed pipe) must not pass for printed: scripts go by the exit status.
+void ReportLostOutput(TCommandLineOutcome& outcome)
+{
+    errno = 0;
+    const bool lost = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+    if (!lost)
+        return;
+    QString message = QStringLiteral("ballistics: не удалось записать результат в стандартный вывод");
+    if (errno == ENOSPC)
+        message += QStringLiteral(": недостаточно места на диске");
+    std::fputs((message + u'\n').toUtf8().constData(), stderr);
+    outcome.ExitStatus = OutputLostStatus;
+}
+
+} // namespace
+
 TCommandLineOutcome ReadCommandLine(int argc, char** argv)
 {
     // The core application object may take arguments out of the array it is
@@ -348,8 +369,8 @@ TCommandLineOutcome ReadCommandLine(int argc, char** argv)
             },
         };
         outcome.ExitStatus = RunCommand(*outcome.Command, printer);
-        std::fflush(stdout);
     }
+    ReportLostOutput(outcome);
     return outcome;
 }
 

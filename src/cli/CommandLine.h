@@ -20,6 +20,8 @@ class QCoreApplication;
 // search, a command line the program does not understand.
 constexpr int FlownStatus = 0;
 constexpr int FailedStatus = 1;
+// Output that could not be written (a full disk) fails the run as well.
+constexpr int OutputLostStatus = FailedStatus;
 constexpr int UsageErrorStatus = 2;
 
 enum class TCommandKind { Speed, Distance, Compare };

@@ -65,7 +65,7 @@ QStringList CsvCells(const TComparisonRow& row)
         return row.CorrectionOf(field) != nullptr ? QStringLiteral("1") : QStringLiteral("0");
     };
     const TVtoH& flight = row.Flight;
-    QStringList cells { CsvCell(RowName(row)) };
+    QStringList cells { CsvCell(RowTitle(row)) };
     if (row.FieldsRead)
         cells << CsvNumber(flight.Mass) << CsvNumber(flight.Radius)
               << CsvNumber(flight.FirstCosmicSpeed) << CsvNumber(flight.LaunchSpeed)
@@ -192,6 +192,13 @@ bool TableCancelled(const std::vector<TComparisonRow>& rows)
 }
 
 QString RowName(const TComparisonRow& row) { return row.Fields.Name.trimmed(); }
+
+QString RowTitle(const TComparisonRow& row)
+{
+    if (row.CatalogueIndex == HandCorrectedBody)
+        return RowName(row) + QStringLiteral(" (ручная корректировка)");
+    return RowName(row);
+}
 
 QString OutcomeKey(TRunOutcome outcome)
 {

@@ -94,6 +94,10 @@ bool TableCancelled(const std::vector<TComparisonRow>& rows);
 // around it.
 QString RowName(const TComparisonRow& row);
 
+// The name as the table and its CSV show it: the hand-corrected body's row
+// says so, since its name may be a catalogue body's.
+QString RowTitle(const TComparisonRow& row);
+
 // The columns of the table's texts.
 inline const QStringList ComparisonCsvHeader { "body", "mass_kg", "radius_m",
     "first_cosmic_speed_ms", "speed_flown_ms", "speed_corrected", "contact_height_m",

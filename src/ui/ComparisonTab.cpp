@@ -81,12 +81,22 @@ public:
         const auto* item = dynamic_cast<const TValueItem*>(&other);
         if (item == nullptr)
             return QTableWidgetItem::operator<(other);
-        if (std::isnan(value))
-            return false;
-        return std::isnan(item->value) || value < item->value;
+        // A cell without a value comes after every number in either order;
+        // the view sorts a descending order by swapping the two sides.
+        const bool empty = std::isnan(value);
+        const bool otherEmpty = std::isnan(item->value);
+        if (empty || otherEmpty)
+            return Descending() ? empty && !otherEmpty : !empty && otherEmpty;
+        return value < item->value;
     }
 
 private:
+    bool Descending() const
+    {
+        return tableWidget() != nullptr
+            && tableWidget()->horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder;
+    }
+
     Real value;
 };
 
@@ -277,9 +287,7 @@ void TComparisonTab::SetRow(int row, const TComparisonRow& computed)
     number->setData(Qt::UserRole, row);
     Table->setItem(row, NumberColumn, number);
 
-    auto* body = new QTableWidgetItem(catalogue
-            ? RowName(computed)
-            : RowName(computed) + QStringLiteral(" (ручная корректировка)"));
+    auto* body = new QTableWidgetItem(RowTitle(computed));
     if (!catalogue)
         body->setToolTip(QStringLiteral("Тело полей для ручной корректировки"));
     Table->setItem(row, BodyColumn, body);

@@ -108,8 +108,18 @@ bool TForm1::OfferToSaveJournal()
     const TSaveAnswer answer = Dialogs().AskSave(SaveJournalQuestion);
     if (answer == TSaveAnswer::Cancel)
         return false;
+    if (answer == TSaveAnswer::Discard) {
+        longRun->Finish();
+        return true;
+    }
+    // A run goes on while the file is chosen: a cancelled file dialog keeps
+    // the window open and the run with it. Once the file is known, the run
+    // stops and its cancelled line is saved with the journal.
+    const QString fileName = AskJournalFileName();
+    if (fileName.isEmpty())
+        return false;
     longRun->Finish();
-    return answer == TSaveAnswer::Discard || SaveJournalAs();
+    return SaveJournal(fileName);
 }
 
 // A run's lines are not undone one by one, and Clear is undone only until
@@ -204,9 +214,16 @@ void TForm1::btnRepSaveClick() { SaveJournalAs(); }
 
 bool TForm1::SaveJournalAs()
 {
+    const QString fileName = AskJournalFileName();
+    return !fileName.isEmpty() && SaveJournal(fileName);
+}
+
+// The file the user chose for the journal; empty when the dialog was cancelled.
+QString TForm1::AskJournalFileName()
+{
     QString fileName;
     ExecuteSaveDialog(SaveDialog1, JournalFileDescription, JournalFileExtension, fileName);
-    return !fileName.isEmpty() && SaveJournal(fileName);
+    return fileName;
 }
 
 // A file that cannot be read leaves the journal as it was.

@@ -109,6 +109,7 @@ private:
     // or the save does not succeed.
     bool OfferToSaveJournal();
     bool SaveJournalAs();
+    QString AskJournalFileName();
     void ForgetJournalUndo();
 
     void ShowReport(const TRunReport& report);

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "QtPrinting.h"
@@ -131,3 +132,23 @@ TEST(ProgramProcess, HelpListsTheCommandsOptionsAndBodies)
 }
 
 } // namespace
+
+// A journal or table that cannot be written (here to a full device) is not
+// reported as printed.
+TEST(ProgramProcess, OutputThatCannotBeWrittenFailsTheRun)
+{
+    std::error_code error;
+    if (!std::filesystem::is_character_file("/dev/full", error))
+        GTEST_SKIP() << "no full device here";
+    for (const char* command : { "speed", "compare" }) {
+        QProcess program;
+        program.setProcessEnvironment(NoDisplay(QStringLiteral("ru_RU.UTF-8")));
+        program.setStandardOutputFile(QStringLiteral("/dev/full"));
+        program.start(QStringLiteral(BALLISTICS_PROGRAM), { command });
+        ASSERT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(program.exitCode(), 1) << command;
+        EXPECT_TRUE(QString::fromUtf8(program.readAllStandardError())
+                        .contains(QStringLiteral("не удалось записать результат")))
+            << command;
+    }
+}

@@ -272,7 +272,8 @@ TEST_P(Comparison, CsvHasTheFixedHeaderPointsAndOutcomes)
                 point(small.FlightTime), point(small.ApexHeight), point(small.ApexTime),
                 point(small.ContactSpeed), QString::number(small.StepCount), "flown" })
             .join(u','));
-    EXPECT_TRUE(lines[24].startsWith("\"Пылинка, лёгкая\",10000000000,7000000,"));
+    EXPECT_TRUE(lines[24].startsWith(
+        "\"Пылинка, лёгкая (ручная корректировка)\",10000000000,7000000,"));
     EXPECT_TRUE(lines[24].endsWith(",1,1,3000,0,,,,,,,escapes")) << lines[24].toStdString();
 }
 

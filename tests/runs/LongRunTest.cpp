@@ -4,11 +4,13 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "AstGraph.h"
 #include "Image.h"
+#include "Journal.h"
 #include "LongRun.h"
 #include "RunFixture.h"
 #include "RunSteps.h"
@@ -65,6 +67,8 @@ protected:
 
 TEST_F(LongRun, CancelEndsEitherModeWithTheCancelledLine)
 {
+    // Long work in both modes, so that the stop always comes before the end.
+    TypeLongFlight();
     form->btnRunSpeedClick();
     form->CancelRun();
     WaitForRun(*form);
@@ -132,6 +136,32 @@ TEST_F(LongRun, ClosingTheWindowAsksAndStopsTheRunFirst)
     EXPECT_EQ(dialogs.Texts(TFakeDialogs::Kind::AskSave),
         QStringList(2, QStringLiteral("Сохранить журнал?")));
     ExpectCancelled();
+}
+
+TEST_F(LongRun, SavingOnCloseStopsTheRunOnlyOnceTheFileIsChosen)
+{
+    form->show();
+    TypeLongFlight();
+    form->btnRunSpeedClick();
+    ASSERT_TRUE(form->RunInProgress());
+
+    // Save, then a cancelled file dialog: the window stays and so does the run.
+    dialogs.saveAnswers = { TSaveAnswer::Save };
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->RunInProgress());
+    EXPECT_TRUE(form->isVisible());
+
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("journal.txt"));
+    dialogs.saveAnswers = { TSaveAnswer::Save };
+    dialogs.fileAnswers = { fileName };
+    EXPECT_TRUE(form->close());
+    ExpectCancelled();
+    QByteArray bytes;
+    ASSERT_EQ(ReadJournalFile(fileName, bytes), QString());
+    // The file ends with a line break.
+    const QStringList saved = DecodeJournal(bytes).split(QLatin1Char('\n'));
+    EXPECT_EQ(saved.mid(saved.size() - 3), CancelledEnd + QStringList { QString() });
 }
 
 TEST_F(LongRun, ComputeThreadsUseTheFullMantissa)

@@ -186,6 +186,25 @@ TEST_F(ComparisonTab, NumbersSortByValue)
     EXPECT_EQ(Cell(9, TComparisonTab::NumberColumn), QStringLiteral("10"));
 }
 
+TEST_F(ComparisonTab, RowsWithoutAValueStayLastInEitherOrder)
+{
+    form->edtUpDn->setText(QStringLiteral("5000")); // the small bodies' flights fail
+    Compute();
+    for (const Qt::SortOrder order : { Qt::AscendingOrder, Qt::DescendingOrder }) {
+        tab.Table->horizontalHeader()->setSortIndicator(TComparisonTab::RangeColumn, order);
+        int firstEmpty = tab.Table->rowCount();
+        for (int row = 0; row < tab.Table->rowCount(); ++row)
+            if (Cell(row, TComparisonTab::RangeColumn).isEmpty()) {
+                firstEmpty = row;
+                break;
+            }
+        ASSERT_GT(firstEmpty, 0);
+        ASSERT_LT(firstEmpty, tab.Table->rowCount());
+        for (int row = firstEmpty; row < tab.Table->rowCount(); ++row)
+            EXPECT_EQ(Cell(row, TComparisonTab::RangeColumn), QString()) << "row " << row;
+    }
+}
+
 TEST_F(ComparisonTab, DoubleClickChoosesTheBodyAndPutsBackTheInputs)
 {
     form->edtAlpha->setText(QStringLiteral("30"));
