@@ -1,6 +1,7 @@
 #include "Image.h"
 
 #include <QPainter>
+#include <QPen>
 
 #include "Canvas.h"
 
@@ -53,6 +54,13 @@ void TImage::paintEvent(QPaintEvent* event)
         settle.start();
     QPainter painter(this);
     painter.drawImage(0, 0, picture);
+    // A frame in the highlight colour while the keyboard has brought the
+    // focus here; over the picture, not in it, so copies never show it.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
 }
 
 void TImage::resizeEvent(QResizeEvent* event)
