@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "Tools.h"
 
@@ -61,6 +62,7 @@ TJournalBytes EncodeEachCodePoint(const QString& text)
 const QString OpenFailure = QStringLiteral("Не удалось открыть файл");
 const QString ReadFailure = QStringLiteral("Не удалось прочитать файл");
 const QString WriteFailure = QStringLiteral("Не удалось записать файл");
+const QString NotARegularFile = QStringLiteral("Это не обычный файл");
 
 QString FileError(const QString& failure, const QString& fileName, const QString& reason)
 {
@@ -112,9 +114,19 @@ bool WriteAll(QFileDevice& file, const QByteArray& bytes, int& error)
 // is rewritten.
 QString WriteInPlace(const QString& fileName, const QByteArray& bytes, const QString& whyNotSafe)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Opened without waiting and emptied only once it is known to be a
+    // regular file, so that nothing else put there meanwhile blocks or loses.
+    const int descriptor
+        = ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
         return FileError(WriteFailure, fileName, whyNotSafe);
+    QFile file;
+    file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+    struct stat status { };
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        return FileError(WriteFailure, fileName, NotARegularFile);
+    if (::ftruncate(descriptor, 0) != 0)
+        return FileError(WriteFailure, fileName, Reason(errno, qt_error_string(errno)));
     int error = 0;
     if (WriteAll(file, bytes, error))
         return {};
@@ -199,8 +211,13 @@ QString ReadJournalFile(const QString& fileName, QByteArray& bytes)
 
 QString WriteJournalFile(const QString& fileName, const QByteArray& bytes)
 {
-    if (QFileInfo(fileName).isDir())
+    // A named pipe or a device would block the window or be replaced by a
+    // file: only a regular file (or a new one) is written.
+    const QFileInfo target(fileName);
+    if (target.isDir())
         return FileError(WriteFailure, fileName, QStringLiteral("Это папка, а не файл"));
+    if (target.exists() && !target.isFile())
+        return FileError(WriteFailure, fileName, NotARegularFile);
     QSaveFile file(fileName);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {

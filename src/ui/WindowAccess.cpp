@@ -4,7 +4,10 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QLabel>
 #include <QTabBar>
 #include <initializer_list>
@@ -20,6 +23,38 @@ struct TNamed {
     QWidget* widget;
     const char* name;
     const char* description;
+};
+
+// A field claims Ctrl+Z for its own undo even when it has nothing to undo;
+// then the key goes on to the window's command, which brings a cleared
+// journal back wherever the focus is.
+class TUndoPassesOn : public QObject {
+public:
+    TUndoPassesOn(QObject* parent, QAction* journalUndo)
+        : QObject(parent)
+        , journalUndo(journalUndo)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const QLineEdit* field = qobject_cast<QLineEdit*>(watched);
+        // An editable combo box hands the key to its line edit directly.
+        if (const auto* combo = qobject_cast<QComboBox*>(watched))
+            field = combo->lineEdit();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (field == nullptr || !key->matches(QKeySequence::Undo) || field->isUndoAvailable()
+            || !journalUndo->isEnabled())
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    QAction* journalUndo;
 };
 
 } // namespace
@@ -78,6 +113,10 @@ void TForm1::SetUpKeyboard()
     connect(undoAction, &QAction::triggered, MemReport, &QPlainTextEdit::undo);
     connect(MemReport, &QPlainTextEdit::undoAvailable, undoAction, &QAction::setEnabled);
     undoAction->setEnabled(false);
+    auto* undoPassesOn = new TUndoPassesOn(this, undoAction);
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        field->installEventFilter(undoPassesOn);
+    cbbAst->installEventFilter(undoPassesOn);
     connect(quit, &QAction::triggered, this, &QWidget::close);
 
     connect(edtRqSpeed, &QLineEdit::returnPressed, this, &TForm1::btnRunSpeedClick);

@@ -48,6 +48,26 @@ TEST_F(JournalFileSafety, LoadRefusesWhatIsNotAJournalAtOnce)
     }
 }
 
+TEST_F(JournalFileSafety, SaveRefusesWhatIsNotAFile)
+{
+    const QString pipe = PathOf(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(pipe, PathOf(QStringLiteral("link.txt"))));
+    for (const QString name : { QStringLiteral("pipe.txt"), QStringLiteral("link.txt") }) {
+        dialogs.shown.clear();
+        // The replace question is answered Yes.
+        SaveAs(name);
+        const QStringList messages = dialogs.Texts(Kind::Message);
+        ASSERT_EQ(messages.size(), 1) << name.toStdString();
+        EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Не удалось записать файл «")));
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("Это не обычный файл")))
+            << messages[0].toStdString();
+    }
+    struct stat status { };
+    ASSERT_EQ(::stat(QFile::encodeName(pipe).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the pipe is still a pipe";
+}
+
 TEST_F(JournalFileSafety, AJournalOfExactlyTheLargestSizeIsRead)
 {
     WriteFile(QStringLiteral("large.txt"), QByteArray(MaxJournalFileBytes, 'a'));

@@ -177,6 +177,23 @@ TEST_F(Keyboard, ClearIsUndoneInOneStepButARunIsNot)
     EXPECT_EQ(JournalText(form->MemReport), journal);
     EXPECT_TRUE(form->JournalChanged());
 
+    // From a field or the body list too, unless the field has its own typing
+    // to undo.
+    for (QWidget* focus : { static_cast<QWidget*>(form->edtM), static_cast<QWidget*>(form->cbbAst),
+             static_cast<QWidget*>(form->edtRqDist) }) {
+        form->btnRepClear->click();
+        Press(focus, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(JournalText(form->MemReport), journal) << focus->objectName().toStdString();
+    }
+    form->btnRepClear->click();
+    form->edtAlpha->setFocus();
+    QTest::keyClick(form->edtAlpha, Qt::Key_0);
+    QTest::keyClick(form->edtAlpha, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->edtAlpha->text(), QStringLiteral("45"));
+    EXPECT_EQ(JournalLines(form->MemReport).size(), 1);
+    Press(form->edtAlpha, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(JournalText(form->MemReport), journal);
+
     // After the next run nothing of it is undone, neither the clear nor a line.
     form->btnRepClear->click();
     RunSpeedAndWait(*form);
