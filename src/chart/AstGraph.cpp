@@ -210,6 +210,34 @@ void TAstGraph::DrawTextRow(
     canvas.TextOut(FittedColumn(x + 8, canvas.TextWidth(text)), y, text);
 }
 
+// The body's name in the first column; a name too long for it goes on over
+// the next rows, word by word, so that the launch values beside it do not
+// cover its end. Gives the rows it took.
+int TAstGraph::DrawName(const QString& name)
+{
+    TCanvas& canvas = Image->Canvas();
+    canvas.SetFontName(ChartFace);
+    canvas.SetFontSize(8);
+    canvas.SetFontBold(true);
+    const int room = ImageWidth() / 3 - 8;
+    QStringList lines;
+    if (canvas.TextWidth(name) <= room)
+        lines.append(name);
+    else
+        for (const QString& word : name.split(u' ')) {
+            const QString longer = lines.isEmpty() ? word : lines.last() + u' ' + word;
+            if (!lines.isEmpty() && canvas.TextWidth(longer) <= room)
+                lines.last() = longer;
+            else if (lines.isEmpty() || lines.last().trimmed().isEmpty())
+                lines = QStringList { longer };
+            else
+                lines.append(word);
+        }
+    for (int row = 0; row < lines.size(); ++row)
+        DrawTextRow(0, row, lines[row], ChartBlue, true);
+    return static_cast<int>(lines.size());
+}
+
 void TAstGraph::Draw()
 {
     KeepDrawing();
@@ -281,7 +309,7 @@ void TAstGraph::Paint()
 {
     FollowPicture();
     const TVtoH& flight = Record();
-    DrawTextRow(0, 0, QString::fromStdString(flight.Name), ChartBlue, true);
+    const int nameRows = DrawName(QString::fromStdString(flight.Name));
     if (flight.Failed > 0 || flight.Trace == nullptr)
         return;
 
@@ -292,9 +320,10 @@ void TAstGraph::Paint()
     TTraceList& trace = *flight.Trace;
     const int n = trace.Count;
     if (n <= 9) {
+        DrawTextRow(0, nameRows,
+            FormatValue(QStringLiteral("Слишком малое число точек!"), n), ChartRed, false);
         DrawTextRow(
-            0, 1, FormatValue(QStringLiteral("Слишком малое число точек!"), n), ChartRed, false);
-        DrawTextRow(0, 2, QStringLiteral("Попробуйте уменьшить толерантность"), ChartRed, false);
+            0, nameRows + 1, QStringLiteral("Попробуйте уменьшить толерантность"), ChartRed, false);
         return;
     }
 
@@ -372,18 +401,22 @@ void TAstGraph::DrawAxes()
     TTraceList& trace = *Record().Trace;
     TCanvas& canvas = Image->Canvas();
     canvas.SetFontColor(ChartBlack);
-    SetRotatedFont(canvas, 12, ChartFace, 270);
-    DrawTimeMarks(trace);
-
+    DrawTimeMarks(trace, TTimeMarks::Ticks);
     SetRotatedFont(canvas, 8, ChartFace, 0);
     canvas.SetFontSize(7);
     const int d = canvas.TextHeight(QStringLiteral("1")) + 4;
+    canvas.SetBrushStyle(TBrushStyle::Clear);
     DrawHeightAxis(d);
     DrawSquares(trace, d);
+
+    // The labels last, so that a long one moved up over the finish square
+    // stays readable.
+    SetRotatedFont(canvas, 12, ChartFace, 270);
+    DrawTimeMarks(trace, TTimeMarks::Labels);
 }
 
 // A label running downwards and a tick under every fourth point after the first.
-void TAstGraph::DrawTimeMarks(TTraceList& trace)
+void TAstGraph::DrawTimeMarks(TTraceList& trace, TTimeMarks part)
 {
     TCanvas& canvas = Image->Canvas();
     Real time = 0, height = 0;
@@ -401,10 +434,13 @@ void TAstGraph::DrawTimeMarks(TTraceList& trace)
             const QString label = FixedText(time, 2);
             const long long endsAtTheBottom
                 = static_cast<long long>(ImageHeight()) - canvas.TextWidth(label);
-            canvas.TextOut(
-                x, ClampToInt(std::min<long long>(PlotHeight + 72, endsAtTheBottom)), label);
-            canvas.MoveTo(x, PlotHeight + PlotTop);
-            canvas.LineTo(x, PlotHeight + PlotTop + 4);
+            if (part == TTimeMarks::Labels)
+                canvas.TextOut(
+                    x, ClampToInt(std::min<long long>(PlotHeight + 72, endsAtTheBottom)), label);
+            if (part == TTimeMarks::Ticks) {
+                canvas.MoveTo(x, PlotHeight + PlotTop);
+                canvas.LineTo(x, PlotHeight + PlotTop + 4);
+            }
         }
         if (trace.IsLast())
             break;

@@ -90,6 +90,7 @@ public:
     void ClearChart(const QColor& color);
     // One caption in column 0, 1 or 2 (greater counts as 2) and row 0 and up.
     void DrawTextRow(int column, int row, const QString& text, const QColor& color, bool bold);
+    int DrawName(const QString& name);
 
     // The whole picture of a finished flight, on an image already cleared.
     void Draw();
@@ -120,7 +121,8 @@ private:
     void Paint();
     void WalkTrajectory(TTraceList& trace, int ys, int yf);
     void CloseSurface(int n, int ys, int xf, int yf);
-    void DrawTimeMarks(TTraceList& trace);
+    enum class TTimeMarks { Ticks, Labels };
+    void DrawTimeMarks(TTraceList& trace, TTimeMarks part);
     void DrawHeightAxis(int d);
     void DrawSquares(TTraceList& trace, int d);
     // Column at which a text of the given width starts when it should start

@@ -54,12 +54,13 @@ void TImage::paintEvent(QPaintEvent* event)
         settle.start();
     QPainter painter(this);
     painter.drawImage(0, 0, picture);
-    // A frame in the highlight colour while the keyboard has brought the
-    // focus here; over the picture, not in it, so copies never show it.
+    // A dotted frame in the highlight colour while the keyboard has brought
+    // the focus here: over the picture, not in it, so copies never show it,
+    // and thin, so that the labels at the edge stay legible.
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 0, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
 

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "ChartFaces.h"
 #include "ChartFlights.h"
 #include "ChartTestSupport.h"
 #include "Random.h"
@@ -318,6 +319,28 @@ TEST_F(DrawTest, LongTimeLabelsMoveUpToEndInTheImage)
     const QRect drawn = BoundsOf(Picture(), ChartBlack, QRect(x - 20, 455, 20, 49));
     EXPECT_EQ(drawn.height(), whole.height()) << "the whole label is drawn";
     EXPECT_LT(drawn.top(), 454 + 12);
+}
+
+TEST_F(DrawTest, NameTooLongForItsColumnGoesOnOverTheNextRows)
+{
+    Prepare(RiseAndFall(0));
+    flight.Name = " Очень длинное название небесного тела для проверки подписи";
+    DrawAfterStart();
+    // Every blue pixel lies left of the launch values' column, over more
+    // than one row.
+    const QRect name = BoundsOf(Picture(), ChartBlue, QRect(0, 0, Picture().width(), PlotTop));
+    ASSERT_FALSE(name.isEmpty());
+    EXPECT_LT(name.right(), Picture().width() / 3 + 8);
+    TCanvas& canvas = image.Canvas();
+    canvas.SetFontName(ChartFace);
+    canvas.SetFontSize(8);
+    canvas.SetFontBold(true);
+    const int row = canvas.TextHeight(QStringLiteral("1"));
+    EXPECT_TRUE(HasColour(Picture(), ChartBlue, QRect(8, 4 + row, Picture().width() / 3, row)))
+        << "the name's second row";
+    EXPECT_TRUE(HasColour(Picture(), ChartBlack,
+        QRect(Picture().width() / 3 + 8, 4, Picture().width() / 3, row)))
+        << "the launch speed beside it";
 }
 
 TEST_F(DrawTest, TimeLabelsThatFitStayAtTheirPlace)
