@@ -430,14 +430,14 @@ void TAstGraph::DrawTimeMarks(TTraceList& trace, TTimeMarks part)
         if (++j == 4) {
             j = 0;
             const int x = TimeToX(time);
-            // The label runs downwards; a long one moves up so as to end in the image.
-            const QString label = FixedText(time, 2);
-            const long long endsAtTheBottom
-                = static_cast<long long>(ImageHeight()) - canvas.TextWidth(label);
-            if (part == TTimeMarks::Labels)
+            if (part == TTimeMarks::Labels) {
+                // The label runs downwards; a long one moves up so as to end in the image.
+                const QString label = FixedText(time, 2);
+                const long long endsAtTheBottom
+                    = static_cast<long long>(ImageHeight()) - canvas.TextWidth(label);
                 canvas.TextOut(
                     x, ClampToInt(std::min<long long>(PlotHeight + 72, endsAtTheBottom)), label);
-            if (part == TTimeMarks::Ticks) {
+            } else {
                 canvas.MoveTo(x, PlotHeight + PlotTop);
                 canvas.LineTo(x, PlotHeight + PlotTop + 4);
             }

@@ -109,29 +109,40 @@ bool WriteAll(QFileDevice& file, const QByteArray& bytes, int& error)
     return written;
 }
 
+// Opens the file without waiting, so that a named pipe cannot block the
+// window, and tells what it is. Gives 0, or the system's error number.
+int OpenWithoutWaiting(const QString& fileName, int flags, QFile& file, struct stat& status)
+{
+    const int descriptor
+        = ::open(QFile::encodeName(fileName).constData(), flags | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return errno;
+    file.open(descriptor, (flags & O_ACCMODE) == O_RDONLY ? QIODevice::ReadOnly : QIODevice::WriteOnly,
+        QFileDevice::AutoCloseHandle);
+    return ::fstat(descriptor, &status) == 0 ? 0 : errno;
+}
+
 // The last resort when no temporary file can be made beside the journal
 // (a folder the user may not write into, a file he may): the file itself
 // is rewritten.
 QString WriteInPlace(const QString& fileName, const QByteArray& bytes, const QString& whyNotSafe)
 {
-    // Opened without waiting and emptied only once it is known to be a
-    // regular file, so that nothing else put there meanwhile blocks or loses.
-    const int descriptor
-        = ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return FileError(WriteFailure, fileName, whyNotSafe);
+    // Emptied only once it is known to be a regular file, so that nothing
+    // else put there meanwhile blocks or loses.
     QFile file;
-    file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
     struct stat status { };
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+    const int error = OpenWithoutWaiting(fileName, O_WRONLY, file, status);
+    if (!file.isOpen())
+        return FileError(WriteFailure, fileName, whyNotSafe);
+    if (error != 0 || !S_ISREG(status.st_mode))
         return FileError(WriteFailure, fileName, NotARegularFile);
-    if (::ftruncate(descriptor, 0) != 0)
+    if (::ftruncate(file.handle(), 0) != 0)
         return FileError(WriteFailure, fileName, Reason(errno, qt_error_string(errno)));
-    int error = 0;
-    if (WriteAll(file, bytes, error))
+    int writeError = 0;
+    if (WriteAll(file, bytes, writeError))
         return {};
     return FileError(WriteFailure, fileName,
-        Reason(file, error)
+        Reason(file, writeError)
             + QStringLiteral(".\r\nПрежнее содержимое файла могло быть повреждено."));
 }
 
@@ -175,18 +186,10 @@ QString DecodeJournal(const QByteArray& bytes)
 
 QString ReadJournalFile(const QString& fileName, QByteArray& bytes)
 {
-    // Opened without waiting, so that a named pipe cannot block the window.
-    const int descriptor
-        = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        const int error = errno;
-        return FileError(OpenFailure, fileName, Reason(error, qt_error_string(error)));
-    }
     QFile file;
-    file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     struct stat status { };
-    if (::fstat(descriptor, &status) != 0)
-        return FileError(OpenFailure, fileName, qt_error_string(errno));
+    if (const int error = OpenWithoutWaiting(fileName, O_RDONLY, file, status); error != 0)
+        return FileError(OpenFailure, fileName, Reason(error, qt_error_string(error)));
     if (S_ISDIR(status.st_mode))
         return FileError(OpenFailure, fileName, QStringLiteral("Это папка, а не файл"));
     if (!S_ISREG(status.st_mode))

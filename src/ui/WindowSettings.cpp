@@ -33,8 +33,8 @@ void SetProgramNames()
 
 void ApplySearchThreadsSetting()
 {
-    const int threads = OpenStore().value(SearchThreadsKey, 0).toInt();
-    SetSearchThreads(threads > 0 ? threads : 0);
+    // Not a number reads 0; the engine takes 0 and less as the default.
+    SetSearchThreads(OpenStore().value(SearchThreadsKey, 0).toInt());
 }
 
 TWindowSettings::TWindowSettings(QWidget* window, std::vector<QTabWidget*> pages)

@@ -30,10 +30,13 @@ QProcessEnvironment NoDisplay(const QString& language)
     return environment;
 }
 
-TRun RunProgram(const QStringList& arguments, const QString& language = QStringLiteral("C.UTF-8"))
+TRun RunProgram(const QStringList& arguments, const QString& language = QStringLiteral("C.UTF-8"),
+    const QString& outputFile = QString())
 {
     QProcess program;
     program.setProcessEnvironment(NoDisplay(language));
+    if (!outputFile.isEmpty())
+        program.setStandardOutputFile(outputFile);
     program.start(QStringLiteral(BALLISTICS_PROGRAM), arguments);
     const bool finished = program.waitForFinished(30000);
     EXPECT_TRUE(finished) << "the program did not end";
@@ -141,14 +144,10 @@ TEST(ProgramProcess, OutputThatCannotBeWrittenFailsTheRun)
     if (!std::filesystem::is_character_file("/dev/full", error))
         GTEST_SKIP() << "no full device here";
     for (const char* command : { "speed", "compare" }) {
-        QProcess program;
-        program.setProcessEnvironment(NoDisplay(QStringLiteral("ru_RU.UTF-8")));
-        program.setStandardOutputFile(QStringLiteral("/dev/full"));
-        program.start(QStringLiteral(BALLISTICS_PROGRAM), { command });
-        ASSERT_TRUE(program.waitForFinished(30000));
-        EXPECT_EQ(program.exitCode(), 1) << command;
-        EXPECT_TRUE(QString::fromUtf8(program.readAllStandardError())
-                        .contains(QStringLiteral("не удалось записать результат")))
+        const TRun run
+            = RunProgram({ command }, QStringLiteral("ru_RU.UTF-8"), QStringLiteral("/dev/full"));
+        EXPECT_EQ(run.exitStatus, 1) << command;
+        EXPECT_TRUE(run.errors.contains(QStringLiteral("не удалось записать результат")))
             << command;
     }
 }
