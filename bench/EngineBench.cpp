@@ -17,6 +17,7 @@
 
 #include "CalcAsteroid.h"
 #include "FlightFixtures.h"
+#include "LaunchSpeedSearch.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "ChartFaces.h"
 #include "Image.h"
 #include "Random.h"
-#include "Tools.h"
+#include "RotatedFont.h"
 
 namespace {
 

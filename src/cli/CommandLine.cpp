@@ -1,3 +1,4 @@
+#include "BodyCatalogue.h"
 #include "CommandLine.h"
 
 #include <QCommandLineOption>
@@ -13,6 +14,7 @@
 #include "CalcAsteroid.h"
 #include "Commands.h"
 #include "Comparison.h"
+#include "LocaleNumbers.h"
 #include "RunChecks.h"
 
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 
-// Ballistics engine: the flight record, the integration of one flight in
-// inverse-square gravity, the launch-speed search and the body catalogue.
+// Ballistics engine: the flight record and the integration of one flight in
+// inverse-square gravity. The launch-speed search (LaunchSpeedSearch.h) and
+// the body catalogue (BodyCatalogue.h) build on it.
 //
 // Data flow: the runs fill a TVtoH from the window's fields, CalcTrajectory
 // and FindLaunchSpeed read their inputs from it and leave every result in it,
@@ -58,31 +59,3 @@ Real EscapeSpeed(const TVtoH& flight);
 // steps it takes; only a stop requested through control ends it early
 // (then as failed, and control tells why).
 void CalcTrajectory(TVtoH& flight, TRunControl* control = nullptr);
-
-// Searches the launch speed whose flight reaches flight.Distance, raising the
-// launch angle when needed. Returns the speed, or -1 when none was found or
-// a stop was requested through control. On more than one thread the passes
-// (one angle each) and the next rounds of their bisection are flown side by
-// side; the result, SolveFailed and the record are bit for bit those of the
-// search on one thread, which flies one flight after another on the
-// caller's thread (as it always does with a trace list attached).
-Real FindLaunchSpeed(TVtoH& flight, TRunControl* control, int threads);
-
-// The same on SearchThreads() threads.
-Real FindLaunchSpeed(TVtoH& flight, TRunControl* control = nullptr);
-
-// How many threads the search may use: count > 0 sets it, 0 restores the
-// default of one per hardware thread. SearchThreads() is at least 1.
-void SetSearchThreads(int count) noexcept;
-int SearchThreads() noexcept;
-
-// One body of the built-in catalogue.
-struct TAst {
-    Real Mass;        // kg
-    Real Radius;      // m
-    Real Tolerance;   // percent
-    std::string Name; // UTF-8, begins with one blank
-};
-
-inline constexpr int AstCount = 23;
-extern const TAst Asts[AstCount];

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "JournalLines.h"
 #include "RunChecks.h"
 #include "RunSteps.h"
 

@@ -1,3 +1,5 @@
+#include "BodyCatalogue.h"
+#include "LocaleNumbers.h"
 #include "Comparison.h"
 
 #include <QThread>

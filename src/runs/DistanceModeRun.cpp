@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "BodyParameters.h"
+#include "JournalLines.h"
+#include "LaunchSpeedSearch.h"
+#include "LocaleNumbers.h"
 #include "RunChecks.h"
 #include "RunSteps.h"
 

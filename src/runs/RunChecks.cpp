@@ -1,30 +1,15 @@
 #include "RunChecks.h"
 
-#include <QLocale>
 #include <cmath>
 
-#include "NumberText.h"
+#include "LocaleNumbers.h"
 
 namespace {
 
 // Relative margin by which a corrected value stands inside its range.
 constexpr Real RangeMargin = 1e-10L;
 
-std::string LocaleSeparator() { return QLocale().decimalPoint().toStdString(); }
-
 } // namespace
-
-QString NumberText(Real value)
-{
-    return QString::fromStdString(FloatToText(value, LocaleSeparator()));
-}
-
-bool TextToNumber(const QString& text, Real& value)
-{
-    return TextToFloat(text.toStdString(), LocaleSeparator(), value);
-}
-
-QString SeparatorLine() { return QStringLiteral("-").repeated(40); }
 
 TRangeCheck CheckRange(Real low, Real high, Real value)
 {

@@ -1,13 +1,10 @@
 #include "RunSteps.h"
 
+#include "JournalLines.h"
+#include "LocaleNumbers.h"
 #include "RunChecks.h"
 
 namespace RunSteps {
-
-QString ValueLine(const QString& caption, Real value)
-{
-    return caption + QStringLiteral(" = ") + NumberText(value);
-}
 
 void JournalValue(TRunSink& sink, const QString& caption, Real value)
 {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "CalcAsteroid.h"
+#include "JournalLines.h"
 #include "RunReport.h"
 #include "RunSink.h"
 
@@ -49,8 +50,7 @@ inline void FreeTrace(TVtoH& flight)
     flight.Trace = nullptr;
 }
 
-// caption + " = " + the number text of value.
-QString ValueLine(const QString& caption, Real value);
+// Journals the value line of caption and value.
 void JournalValue(TRunSink& sink, const QString& caption, Real value);
 
 // An empty line, the separator, the body name as typed, the separator.

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "BodyParameters.h"
+#include "JournalLines.h"
+#include "LocaleNumbers.h"
 #include "RunChecks.h"
 #include "RunSteps.h"
 

@@ -6,7 +6,7 @@
 #include "Canvas.h"
 #include "ChartTestSupport.h"
 #include "Image.h"
-#include "Tools.h"
+#include "RotatedFont.h"
 
 namespace {
 

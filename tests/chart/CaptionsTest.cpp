@@ -2,7 +2,7 @@
 
 #include "ChartTestSupport.h"
 #include "ScopedLocale.h"
-#include "Tools.h"
+#include "RotatedFont.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "ChartTestSupport.h"
 #include "Random.h"
 #include "ScopedLocale.h"
-#include "Tools.h"
+#include "RotatedFont.h"
 
 namespace {
 

@@ -7,11 +7,14 @@
 #include <cmath>
 #include <functional>
 
+#include "BodyCatalogue.h"
 #include "Commands.h"
 #include "Comparison.h"
 #include "FlightFixtures.h"
 #include "RunFixture.h"
 #include "RunSteps.h"
+#include "JournalMemo.h"
+#include "LocaleNumbers.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "BodyCatalogue.h"
 #include "CalcAsteroid.h"
 
 TEST(Catalogue, FirstAndLastEntries)

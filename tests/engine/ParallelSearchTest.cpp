@@ -14,6 +14,7 @@
 
 #include "CalcAsteroid.h"
 #include "FlightFixtures.h"
+#include "LaunchSpeedSearch.h"
 
 namespace {
 

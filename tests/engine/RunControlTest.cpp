@@ -8,6 +8,7 @@
 
 #include "CalcAsteroid.h"
 #include "FlightFixtures.h"
+#include "LaunchSpeedSearch.h"
 
 namespace {
 

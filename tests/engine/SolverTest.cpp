@@ -2,6 +2,7 @@
 
 #include "CalcAsteroid.h"
 #include "FlightFixtures.h"
+#include "LaunchSpeedSearch.h"
 
 namespace {
 

@@ -7,10 +7,12 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <cstring>
 
+#include "BodyCatalogue.h"
 #include "Comparison.h"
 #include "NumberText.h"
 #include "RunFixture.h"
 #include "SpeedModeRun.h"
+#include "LocaleNumbers.h"
 
 namespace {
 

@@ -2,8 +2,10 @@
 #include <cmath>
 
 #include "FlightFixtures.h"
+#include "LaunchSpeedSearch.h"
 #include "RunFixture.h"
 #include "RunSteps.h"
+#include "LocaleNumbers.h"
 
 class DistanceModeRun : public RunTest { };
 

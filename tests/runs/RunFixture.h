@@ -14,6 +14,8 @@
 #include "QtPrinting.h"
 #include "RunWaiting.h"
 #include "ScopedLocale.h"
+#include "JournalMemo.h"
+#include "LocaleNumbers.h"
 
 inline const QString Separator = QString(40, u'-');
 

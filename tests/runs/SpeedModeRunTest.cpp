@@ -6,6 +6,8 @@
 #include "Image.h"
 #include "RunFixture.h"
 #include "RunSteps.h"
+#include "JournalMemo.h"
+#include "LocaleNumbers.h"
 
 namespace {
 

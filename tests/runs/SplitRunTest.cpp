@@ -5,6 +5,7 @@
 #include "RunFixture.h"
 #include "RunSteps.h"
 #include "SpeedModeRun.h"
+#include "JournalMemo.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
+#include "JournalMemo.h"
 
 namespace {
 

@@ -4,7 +4,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "BodyCatalogue.h"
 #include "WindowFixture.h"
+#include "JournalMemo.h"
+#include "LocaleNumbers.h"
 
 namespace {
 

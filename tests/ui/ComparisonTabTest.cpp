@@ -15,10 +15,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "BodyCatalogue.h"
 #include "ComparisonTab.h"
 #include "QtPrinting.h"
 #include "RunWaiting.h"
 #include "WindowFixture.h"
+#include "FieldChecks.h"
+#include "JournalMemo.h"
+#include "LocaleNumbers.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "JournalCommandsFixture.h"
+#include "JournalMemo.h"
 
 namespace {
 

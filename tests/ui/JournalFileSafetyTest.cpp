@@ -7,6 +7,9 @@
 
 #include "JournalCommandsFixture.h"
 #include "ScratchMounts.h"
+#include "JournalCodec.h"
+#include "JournalFile.h"
+#include "JournalMemo.h"
 
 namespace {
 

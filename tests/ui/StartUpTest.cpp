@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "AstGraph.h"
+#include "BodyCatalogue.h"
 #include "DesignedPlaces.h"
 #include "WindowFixture.h"
+#include "JournalMemo.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 
 #include "RunWaiting.h"
 #include "WindowFixture.h"
+#include "JournalMemo.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "FakeDialogs.h"
-#include "Journal.h"
 #include "MAIN.h"
 #include "ScopedLocale.h"
 

@@ -6,6 +6,7 @@
 
 #include "CalcAsteroid.h"
 #include "DesignedPlaces.h"
+#include "LaunchSpeedSearch.h"
 #include "WindowFixture.h"
 #include "WindowSettings.h"
 

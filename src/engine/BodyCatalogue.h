@@ -1,0 +1,18 @@
+#pragma once
+
+// The built-in catalogue of bodies that the window's list offers.
+
+#include <string>
+
+#include "Real.h"
+
+// One body of the built-in catalogue.
+struct TAst {
+    Real Mass;        // kg
+    Real Radius;      // m
+    Real Tolerance;   // percent
+    std::string Name; // UTF-8, begins with one blank
+};
+
+inline constexpr int AstCount = 23;
+extern const TAst Asts[AstCount];

@@ -1,0 +1,81 @@
+#include "LaunchSpeedSearch.h"
+
+#include <atomic>
+#include <thread>
+
+#include "ParallelSearch.h"
+#include "SearchRules.h"
+
+namespace {
+
+// The search one flight after another, on the caller's thread.
+Real FindLaunchSpeedSequentially(TVtoH& flight, TRunControl* control)
+{
+    using namespace search;
+
+    Real result = -1;
+    flight.SolveFailed = 1;
+
+    Real angle = flight.LaunchAngle;
+
+    for (int pass = 0; pass < MaxPasses; ++pass) {
+        if (control != nullptr)
+            control->SetPassCounts(pass + 1, pass, -1);
+        TSpeedBracket bracket = StartBracket(flight);
+        Real speed = 0;
+        for (int attempt = 0; attempt < MaxFlightsPerPass; ++attempt) {
+            AimAt(flight, angle, speed);
+            if (control != nullptr) {
+                control->SetSearchPosition(pass, attempt, angle * 180 / Pi);
+                control->Report();
+            }
+            CalcTrajectory(flight, control);
+            if (control != nullptr && control->StopRequested())
+                return result;
+            const TVerdict verdict = Judge(flight);
+            if (verdict == TVerdict::Match)
+                break;
+            speed = Bisect(bracket, speed, verdict);
+        }
+        if (control != nullptr)
+            control->SetPassCounts(pass + 1, pass + 1, flight.Failed == 0 ? pass : -1);
+        if (flight.Failed == 0) {
+            result = speed;
+            flight.SolveFailed = 0;
+            return result;
+        }
+        // The flight found does not reach the contact surface: steeper.
+        angle = RaisedAngle(angle);
+        if (BeyondGiveUpAngle(angle))
+            return result;
+    }
+    return result;
+}
+
+std::atomic<int> searchThreads { 0 };
+
+} // namespace
+
+void SetSearchThreads(int count) noexcept { searchThreads.store(count < 0 ? 0 : count); }
+
+int SearchThreads() noexcept
+{
+    const int count = searchThreads.load();
+    if (count > 0)
+        return count;
+    const unsigned hardware = std::thread::hardware_concurrency();
+    return hardware > 0 ? static_cast<int>(hardware) : 1;
+}
+
+Real FindLaunchSpeed(TVtoH& flight, TRunControl* control)
+{
+    return FindLaunchSpeed(flight, control, SearchThreads());
+}
+
+Real FindLaunchSpeed(TVtoH& flight, TRunControl* control, int threads)
+{
+    // Flights on several threads cannot share one trace list.
+    if (threads > 1 && flight.Trace == nullptr)
+        return FindLaunchSpeedInParallel(flight, control, threads);
+    return FindLaunchSpeedSequentially(flight, control);
+}

@@ -1,0 +1,158 @@
+#include "JournalFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString OpenFailure = QStringLiteral("Не удалось открыть файл");
+const QString ReadFailure = QStringLiteral("Не удалось прочитать файл");
+const QString WriteFailure = QStringLiteral("Не удалось записать файл");
+const QString NotARegularFile = QStringLiteral("Это не обычный файл");
+
+QString FileError(const QString& failure, const QString& fileName, const QString& reason)
+{
+    return QStringLiteral("%1 «%2»:\r\n%3")
+        .arg(failure, QDir::toNativeSeparators(fileName), reason);
+}
+
+// The reason of a failed file operation in the user's words where the
+// system's own text would say little ("Unknown error"), else the system's.
+QString Reason(int error, const QString& systemText)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("Недостаточно места на диске");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Нет прав доступа");
+    case EROFS:
+        return QStringLiteral("Диск доступен только для чтения");
+    case ENOENT:
+        return QStringLiteral("Файл или папка не найдены");
+    case EISDIR:
+        return QStringLiteral("Это папка, а не файл");
+    case ENAMETOOLONG:
+        return QStringLiteral("Слишком длинное имя файла");
+    case EIO:
+        return QStringLiteral("Ошибка ввода-вывода");
+    default:
+        return systemText;
+    }
+}
+
+QString Reason(const QFileDevice& file, int error) { return Reason(error, file.errorString()); }
+
+// Writes all bytes and pushes them to the file system; on failure the
+// system's error number is in error.
+bool WriteAll(QFileDevice& file, const QByteArray& bytes, int& error)
+{
+    errno = 0;
+    const bool written
+        = file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
+    error = errno;
+    return written;
+}
+
+// Opens the file without waiting, so that a named pipe cannot block the
+// window, and tells what it is. Gives 0, or the system's error number.
+int OpenWithoutWaiting(const QString& fileName, int flags, QFile& file, struct stat& status)
+{
+    const int descriptor
+        = ::open(QFile::encodeName(fileName).constData(), flags | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return errno;
+    file.open(descriptor, (flags & O_ACCMODE) == O_RDONLY ? QIODevice::ReadOnly : QIODevice::WriteOnly,
+        QFileDevice::AutoCloseHandle);
+    return ::fstat(descriptor, &status) == 0 ? 0 : errno;
+}
+
+// The last resort when no temporary file can be made beside the journal
+// (a folder the user may not write into, a file he may): the file itself
+// is rewritten.
+QString WriteInPlace(const QString& fileName, const QByteArray& bytes, const QString& whyNotSafe)
+{
+    // Emptied only once it is known to be a regular file, so that nothing
+    // else put there meanwhile blocks or loses.
+    QFile file;
+    struct stat status { };
+    const int error = OpenWithoutWaiting(fileName, O_WRONLY, file, status);
+    if (!file.isOpen())
+        return FileError(WriteFailure, fileName, whyNotSafe);
+    if (error != 0 || !S_ISREG(status.st_mode))
+        return FileError(WriteFailure, fileName, NotARegularFile);
+    if (::ftruncate(file.handle(), 0) != 0)
+        return FileError(WriteFailure, fileName, Reason(errno, qt_error_string(errno)));
+    int writeError = 0;
+    if (WriteAll(file, bytes, writeError))
+        return {};
+    return FileError(WriteFailure, fileName,
+        Reason(file, writeError)
+            + QStringLiteral(".\r\nПрежнее содержимое файла могло быть повреждено."));
+}
+
+} // namespace
+
+QString ReadJournalFile(const QString& fileName, QByteArray& bytes)
+{
+    QFile file;
+    struct stat status { };
+    if (const int error = OpenWithoutWaiting(fileName, O_RDONLY, file, status); error != 0)
+        return FileError(OpenFailure, fileName, Reason(error, qt_error_string(error)));
+    if (S_ISDIR(status.st_mode))
+        return FileError(OpenFailure, fileName, QStringLiteral("Это папка, а не файл"));
+    if (!S_ISREG(status.st_mode))
+        return FileError(OpenFailure, fileName,
+            QStringLiteral("Это не обычный файл: журнал загружается только из файла"));
+    if (status.st_size > MaxJournalFileBytes)
+        return FileError(
+            OpenFailure, fileName, QStringLiteral("Файл больше 16 МиБ, это не журнал"));
+
+    const QByteArray content = file.read(MaxJournalFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return FileError(ReadFailure, fileName, file.errorString());
+    if (content.size() > MaxJournalFileBytes)
+        return FileError(
+            OpenFailure, fileName, QStringLiteral("Файл больше 16 МиБ, это не журнал"));
+    if (content.contains('\0'))
+        return FileError(OpenFailure, fileName,
+            QStringLiteral("В файле есть нулевые байты, это не текстовый журнал"));
+    bytes = content;
+    return {};
+}
+
+QString WriteJournalFile(const QString& fileName, const QByteArray& bytes)
+{
+    // A named pipe or a device would block the window or be replaced by a
+    // file: only a regular file (or a new one) is written.
+    const QFileInfo target(fileName);
+    if (target.isDir())
+        return FileError(WriteFailure, fileName, QStringLiteral("Это папка, а не файл"));
+    if (target.exists() && !target.isFile())
+        return FileError(WriteFailure, fileName, NotARegularFile);
+    QSaveFile file(fileName);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        const QString reason = Reason(file, errno);
+        if (QFileInfo::exists(fileName))
+            return WriteInPlace(fileName, bytes, reason);
+        return FileError(WriteFailure, fileName, reason);
+    }
+    int error = 0;
+    if (!WriteAll(file, bytes, error)) {
+        const QString reason = Reason(file, error);
+        file.cancelWriting();
+        return FileError(WriteFailure, fileName, reason);
+    }
+    errno = 0;
+    if (!file.commit())
+        return FileError(WriteFailure, fileName, Reason(file, errno));
+    return {};
+}

@@ -1,0 +1,49 @@
+#include "JournalLines.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include "LocaleNumbers.h"
+
+namespace {
+
+bool IsMidnight(const QTime& time)
+{
+    return time.hour() == 0 && time.minute() == 0 && time.second() == 0;
+}
+
+// The locale's long time format without the time zone, which Qt's long
+// format adds (hours, minutes and seconds are what the journal shows).
+QString LongTimeFormat(const QLocale& locale)
+{
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
+    return format.trimmed();
+}
+
+} // namespace
+
+QString SeparatorLine() { return QStringLiteral("-").repeated(40); }
+
+QString ValueLine(const QString& caption, Real value)
+{
+    return caption + QStringLiteral(" = ") + NumberText(value);
+}
+
+QString WithLineFeeds(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+QString JournalOpeningLine(const QDateTime& moment)
+{
+    const QLocale locale;
+    QString line
+        = QStringLiteral("Журнал открыт: ") + locale.toString(moment.date(), QLocale::ShortFormat);
+    if (!IsMidnight(moment.time()))
+        line += u' ' + locale.toString(moment.time(), LongTimeFormat(locale));
+    return line;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+// The number texts of NumberText.h with the decimal separator of the user's
+// locale, read at each call, as the fields and the journal show them.
+
+#include <QString>
+
+#include "Real.h"
+
+// Number text with the separator of the user's locale.
+QString NumberText(Real value);
+// Reads a typed number with the user's locale separator.
+bool TextToNumber(const QString& text, Real& value);

@@ -1,0 +1,372 @@
+#include "BodyCatalogue.h"
+#include "ComparisonTab.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <atomic>
+#include <cmath>
+#include <memory>
+
+#include "Dialogs.h"
+#include "FieldChecks.h"
+#include "FileDialogs.h"
+#include "JournalFile.h"
+#include "JournalLines.h"
+#include "LocaleNumbers.h"
+#include "LongRun.h"
+#include "MAIN.h"
+#include "RunSteps.h"
+
+namespace {
+
+// Two lines at most, so that the numbers, not the titles, set the widths.
+const char* const ColumnTitles[TComparisonTab::ColumnCount] = {
+    "№",
+    "Тело",
+    "Масса\n(кг.)",
+    "Радиус\n(м.)",
+    "Первая космическая\nскорость (м./сек.)",
+    "Скорость пуска\n(м./сек.)",
+    "Высота контакта\n(м.)",
+    "Дальность\n(м.)",
+    "Время полета\n(сек.)",
+    "Максимальная\nвысота (м.)",
+    "Время подъема\n(сек.)",
+    "Скорость контакта\n(м./сек.)",
+    "Число\nучастков",
+    "Итог",
+};
+
+const QString NotComputedText
+    = QStringLiteral("Таблица пуста: «Рассчитать для всех тел» (F7) бросает тело с текущими углом, "
+                     "скоростью и высотой контакта на каждом теле каталога.");
+
+// The checks of a run before the table: a field that is not a number is
+// coloured and told once, as a run does; nothing else is shown.
+class TFieldCheckSink final : public TRunSink {
+public:
+    explicit TFieldCheckSink(TForm1& form)
+        : form(form)
+    {
+    }
+
+    void Journal(const QString&) override { }
+    void FieldRead(TField field, bool isNumber) override
+    {
+        ShowFieldRead(form.FieldEdit(field), isNumber);
+    }
+    void Corrected(TField, const QString&, Real) override { }
+
+private:
+    TForm1& form;
+};
+
+// A cell sorted by its value; a cell without one comes after every number.
+class TValueItem final : public QTableWidgetItem {
+public:
+    TValueItem(const QString& text, Real value)
+        : QTableWidgetItem(text)
+        , value(value)
+    {
+        setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    bool operator<(const QTableWidgetItem& other) const override
+    {
+        const auto* item = dynamic_cast<const TValueItem*>(&other);
+        if (item == nullptr)
+            return QTableWidgetItem::operator<(other);
+        // A cell without a value comes after every number in either order;
+        // the view sorts a descending order by swapping the two sides.
+        const bool empty = std::isnan(value);
+        const bool otherEmpty = std::isnan(item->value);
+        if (empty || otherEmpty)
+            return Descending() ? empty && !otherEmpty : !empty && otherEmpty;
+        return value < item->value;
+    }
+
+private:
+    bool Descending() const
+    {
+        return tableWidget() != nullptr
+            && tableWidget()->horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder;
+    }
+
+    Real value;
+};
+
+QTableWidgetItem* NumberItem(Real value) { return new TValueItem(NumberText(value), value); }
+
+QTableWidgetItem* EmptyItem() { return new TValueItem(QString(), NAN); }
+
+QString OutcomeText(TRunOutcome outcome)
+{
+    switch (outcome) {
+    case TRunOutcome::Flown:
+        return QStringLiteral("Полет выполнен");
+    case TRunOutcome::Failed:
+        return QStringLiteral("Не достигает высоты контакта");
+    case TRunOutcome::Escapes:
+        return QStringLiteral("Не вернется");
+    case TRunOutcome::Cancelled:
+        break;
+    }
+    return QStringLiteral("Отменено");
+}
+
+// The column that shows a corrected field; the name's column for the
+// fields the table has no column of (angle, tolerance).
+int ColumnOf(TField field)
+{
+    switch (field) {
+    case TField::Mass:
+        return TComparisonTab::MassColumn;
+    case TField::Radius:
+        return TComparisonTab::RadiusColumn;
+    case TField::RequestedSpeed:
+        return TComparisonTab::SpeedColumn;
+    case TField::ContactHeight:
+        return TComparisonTab::ContactHeightColumn;
+    default:
+        return TComparisonTab::BodyColumn;
+    }
+}
+
+// A corrected value: the warning icon, the notice as the tool tip, and the
+// same for screen readers.
+void MarkCorrected(QTableWidgetItem* item, const QString& message, const QIcon& icon)
+{
+    const QString notice = WithLineFeeds(message);
+    const QString tip = item->toolTip();
+    item->setIcon(icon);
+    item->setToolTip(tip.isEmpty() ? notice : tip + QStringLiteral("\n\n") + notice);
+    item->setData(Qt::AccessibleDescriptionRole,
+        QStringLiteral("Вне допуска, рассчитано с границей допуска"));
+}
+
+QPushButton* Button(const QString& text, const char* name, const char* description)
+{
+    auto* button = new QPushButton(text);
+    button->setAccessibleName(QString::fromUtf8(name));
+    button->setAccessibleDescription(QString::fromUtf8(description));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+TComparisonTab::TComparisonTab(TForm1& form)
+    : ComputeButton(Button(QStringLiteral("Рассчитать для всех тел"), "Рассчитать для всех тел",
+        "Тот же бросок на каждом теле каталога, F7"))
+    , CopyButton(Button(QStringLiteral("Копировать"), "Копировать таблицу сравнения",
+          "Таблица в буфер обмена в виде CSV"))
+    , SaveButton(Button(QStringLiteral("Сохранить CSV…"), "Сохранить таблицу сравнения в файл CSV",
+          "UTF-8, запятые, точка в числах"))
+    , Table(new QTableWidget(0, ColumnCount))
+    , Status(new QLabel(NotComputedText))
+    , ComputeAction(new QAction(QStringLiteral("Рассчитать для всех тел"), &form))
+    , form(form)
+{
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : { ComputeButton, CopyButton, SaveButton })
+        buttons->addWidget(button);
+    buttons->addStretch();
+
+    QStringList titles;
+    for (const char* title : ColumnTitles)
+        titles << QString::fromUtf8(title);
+    Table->setHorizontalHeaderLabels(titles);
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table->setTabKeyNavigation(false);
+    Table->verticalHeader()->hide();
+    Table->setIconSize(QSize(16, 16));
+    Table->horizontalHeader()->setSortIndicator(NumberColumn, Qt::AscendingOrder);
+    Table->horizontalHeader()->setSortIndicatorShown(true);
+    Table->setAccessibleName(QStringLiteral("Таблица сравнения тел"));
+    Table->setAccessibleDescription(
+        QStringLiteral("Щелчок по заголовку сортирует; двойной щелчок или Enter выбирает тело и "
+                       "возвращает угол, скорость и высоту контакта расчета"));
+
+    Status->setWordWrap(true);
+    Status->setAccessibleName(QStringLiteral("Состояние таблицы сравнения"));
+
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(buttons);
+    page->addWidget(Status);
+    page->addWidget(Table, 1);
+
+    setTabOrder(ComputeButton, CopyButton);
+    setTabOrder(CopyButton, SaveButton);
+    setTabOrder(SaveButton, Table);
+
+    ComputeAction->setShortcut(QKeySequence(Qt::Key_F7));
+    ComputeAction->setShortcutContext(Qt::WindowShortcut);
+    form.addAction(ComputeAction);
+    ComputeButton->setToolTip(QStringLiteral("Тот же бросок на каждом теле каталога (F7)"));
+
+    connect(ComputeButton, &QPushButton::clicked, this, &TComparisonTab::ComputeTable);
+    connect(ComputeAction, &QAction::triggered, this, &TComparisonTab::ComputeTable);
+    connect(CopyButton, &QPushButton::clicked, this, &TComparisonTab::CopyTable);
+    connect(SaveButton, &QPushButton::clicked, this, &TComparisonTab::SaveTable);
+    connect(Table, &QTableWidget::activated, this,
+        [this](const QModelIndex& index) { ActivateRow(index.row()); });
+    connect(form.LongRun(), &TLongRun::RunningChanged, this, &TComparisonTab::SetRunning);
+    SetRunning(false);
+}
+
+void TComparisonTab::ComputeTable()
+{
+    if (form.RunInProgress())
+        return;
+    const TRunFields fields = form.FieldTexts();
+    TFieldCheckSink sink(form);
+    TVtoH read;
+    Real speed = 0;
+    if (!RunSteps::ReadInputFields(fields, TField::RequestedSpeed, speed, read, sink))
+        return;
+
+    auto bodies = std::make_shared<const std::vector<TComparisonBody>>(ComparisonBodies(fields));
+    auto computed = std::make_shared<std::vector<TComparisonRow>>();
+    auto finished = std::make_shared<std::atomic<int>>(0);
+    const auto total = static_cast<int>(bodies->size());
+    form.LongRun()->Start(
+        [bodies, computed, finished](TRunControl& control) {
+            *computed = ComputeComparisonTable(
+                *bodies, control, TTableExecution::Parallel, finished.get());
+        },
+        [finished, total](const TProgress& progress) {
+            return QStringLiteral(
+                "Сравнение тел…\nРассчитано тел: %1 из %2\nПройдено участков: %L3")
+                .arg(finished->load())
+                .arg(total)
+                .arg(progress.Steps);
+        },
+        [this, computed] {
+            if (TableCancelled(*computed)) {
+                Status->setText(QStringLiteral("Расчет отменен; в таблице прежние строки."));
+                return;
+            }
+            ShowRows(std::move(*computed));
+        });
+}
+
+void TComparisonTab::ShowRows(std::vector<TComparisonRow> computed)
+{
+    rows = std::move(computed);
+    Table->setSortingEnabled(false);
+    Table->clearContents();
+    Table->setRowCount(static_cast<int>(rows.size()));
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        SetRow(static_cast<int>(row), rows[row]);
+    Table->setSortingEnabled(true);
+    Table->resizeColumnsToContents();
+
+    const TRunFields& fields = rows.front().Fields;
+    Status->setText(QStringLiteral("Угол пуска %1 град., скорость пуска %2 м./сек., высота "
+                                   "контакта %3 м.; значок у числа: значение вне допуска, тело "
+                                   "рассчитано с границей допуска (подробности в подсказке).")
+                        .arg(fields.Angle.trimmed(), fields.RequestedSpeed.trimmed(),
+                            fields.ContactHeight.trimmed()));
+    SetRunning(false);
+}
+
+void TComparisonTab::SetRow(int row, const TComparisonRow& computed)
+{
+    const bool catalogue = computed.CatalogueIndex != HandCorrectedBody;
+    auto* number = new TValueItem(
+        catalogue ? QString::number(computed.CatalogueIndex + 1) : QStringLiteral("—"),
+        catalogue ? computed.CatalogueIndex + 1 : AstCount + 1);
+    // Where the row stands in Rows(), whatever the sorting.
+    number->setData(Qt::UserRole, row);
+    Table->setItem(row, NumberColumn, number);
+
+    auto* body = new QTableWidgetItem(RowTitle(computed));
+    if (!catalogue)
+        body->setToolTip(QStringLiteral("Тело полей для ручной корректировки"));
+    Table->setItem(row, BodyColumn, body);
+
+    const TVtoH& flight = computed.Flight;
+    const bool read = computed.FieldsRead;
+    const bool flown = computed.Flown();
+    const auto set = [&](int column, bool shown, Real value) {
+        Table->setItem(row, column, shown ? NumberItem(value) : EmptyItem());
+    };
+    set(MassColumn, read, flight.Mass);
+    set(RadiusColumn, read, flight.Radius);
+    set(FirstCosmicSpeedColumn, read, flight.FirstCosmicSpeed);
+    set(SpeedColumn, read, flight.LaunchSpeed);
+    set(ContactHeightColumn, read, flight.ContactHeight);
+    set(RangeColumn, flown, flight.Distance);
+    set(FlightTimeColumn, flown, flight.FlightTime);
+    set(ApexHeightColumn, flown, flight.ApexHeight);
+    set(ApexTimeColumn, flown, flight.ApexTime);
+    set(ContactSpeedColumn, flown, flight.ContactSpeed);
+    Table->setItem(row, StepsColumn,
+        flown ? new TValueItem(QString::number(flight.StepCount), flight.StepCount) : EmptyItem());
+    Table->setItem(row, OutcomeColumn, new QTableWidgetItem(OutcomeText(computed.Outcome)));
+
+    const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    for (const TCorrection& correction : computed.Corrections)
+        MarkCorrected(Table->item(row, ColumnOf(correction.Field)), correction.Message, warning);
+}
+
+void TComparisonTab::CopyTable() const
+{
+    if (!rows.empty())
+        QGuiApplication::clipboard()->setText(ComparisonCsv(rows));
+}
+
+void TComparisonTab::SaveTable()
+{
+    if (rows.empty())
+        return;
+    QString fileName;
+    ExecuteSaveDialog(saveDialog, QStringLiteral("Таблица CSV"), QStringLiteral(".csv"), fileName);
+    if (fileName.isEmpty())
+        return;
+    const QString error = WriteJournalFile(fileName, ComparisonCsv(rows).toUtf8());
+    if (!error.isEmpty())
+        Dialogs().ShowMessage(error);
+}
+
+void TComparisonTab::ActivateRow(int row)
+{
+    const QTableWidgetItem* number = Table->item(row, NumberColumn);
+    if (form.RunInProgress() || number == nullptr)
+        return;
+    const TComparisonRow& computed = rows.at(number->data(Qt::UserRole).toInt());
+    const TRunFields& fields = computed.Fields;
+    if (computed.CatalogueIndex != HandCorrectedBody) {
+        form.cbbAst->setCurrentIndex(computed.CatalogueIndex);
+        form.cbbAstClick();
+    } else {
+        form.ClearResults();
+        form.edtName->setText(fields.Name);
+        form.edtM->setText(fields.Mass);
+        form.edtR->setText(fields.Radius);
+        form.edtGamma->setText(fields.Tolerance);
+    }
+    form.edtAlpha->setText(fields.Angle);
+    form.edtRqSpeed->setText(fields.RequestedSpeed);
+    form.edtUpDn->setText(fields.ContactHeight);
+}
+
+void TComparisonTab::SetRunning(bool running)
+{
+    ComputeButton->setEnabled(!running);
+    ComputeAction->setEnabled(!running);
+    CopyButton->setEnabled(!running && !rows.empty());
+    SaveButton->setEnabled(!running && !rows.empty());
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+// The page "Сравнение тел" beside the journal and the chart: the window's
+// angle, launch speed and contact height thrown on every catalogue body
+// (and on the hand-corrected body when its fields hold none of them).
+//
+// Data flow: the window's field texts → checked for numbers as a run checks
+// them (the one message and the pink field) → the rows, computed on the
+// thread pool as a long run (progress, cancel, run controls disabled) → the
+// table, sortable by value → the clipboard or a CSV file. A row's activation
+// chooses its body as the body list does and puts back the angle, speed and
+// contact height of the computation.
+
+#include <QWidget>
+#include <vector>
+
+#include "Comparison.h"
+#include "FileDialogs.h"
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class TForm1;
+
+class TComparisonTab : public QWidget {
+    Q_OBJECT
+
+public:
+    enum TColumn {
+        NumberColumn,
+        BodyColumn,
+        MassColumn,
+        RadiusColumn,
+        FirstCosmicSpeedColumn,
+        SpeedColumn,
+        ContactHeightColumn,
+        RangeColumn,
+        FlightTimeColumn,
+        ApexHeightColumn,
+        ApexTimeColumn,
+        ContactSpeedColumn,
+        StepsColumn,
+        OutcomeColumn,
+        ColumnCount
+    };
+
+    // The page's title in the window's page control.
+    static inline const QString Title = QStringLiteral("Сравнение тел");
+
+    explicit TComparisonTab(TForm1& form);
+
+    // "Рассчитать для всех тел": checks the fields and starts the rows.
+    void ComputeTable();
+    // "Копировать": the table as CSV to the clipboard.
+    void CopyTable() const;
+    // "Сохранить CSV…": the table as CSV to a file chosen in the save dialog.
+    void SaveTable();
+    // Chooses the body of the table's row (as shown, after sorting) and
+    // puts back the angle, speed and contact height it was computed with.
+    void ActivateRow(int row);
+
+    // The rows as computed, in catalogue order.
+    const std::vector<TComparisonRow>& Rows() const { return rows; }
+
+    QPushButton* ComputeButton;
+    QPushButton* CopyButton;
+    QPushButton* SaveButton;
+    QTableWidget* Table;
+    QLabel* Status;
+    QAction* ComputeAction;
+
+private:
+    void ShowRows(std::vector<TComparisonRow> computed);
+    void SetRow(int row, const TComparisonRow& computed);
+    void SetRunning(bool running);
+
+    TForm1& form;
+    std::vector<TComparisonRow> rows;
+    TFileDialog saveDialog;
+};

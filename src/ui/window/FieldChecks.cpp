@@ -1,0 +1,71 @@
+#include "FieldChecks.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QLineEdit>
+#include <QPalette>
+
+#include "Dialogs.h"
+#include "LocaleNumbers.h"
+#include "RunChecks.h"
+
+namespace {
+
+// The field's normal background and text: those of the application's
+// palette for this kind of widget, in every colour group.
+void SetNormalColor(QLineEdit* edit)
+{
+    const QPalette normal = QApplication::palette(edit);
+    QPalette palette = edit->palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        const auto colorGroup = static_cast<QPalette::ColorGroup>(group);
+        for (const auto role : { QPalette::Base, QPalette::Text })
+            palette.setBrush(colorGroup, role, normal.brush(colorGroup, role));
+    }
+    edit->setPalette(palette);
+}
+
+// Pink, with black text, legible in a dark palette too.
+void SetErrorColor(QLineEdit* edit)
+{
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, QColor(ErrorColorRed, ErrorColorGreen, ErrorColorBlue));
+    palette.setColor(QPalette::Text, Qt::black);
+    edit->setPalette(palette);
+}
+
+} // namespace
+
+bool EditToFloat(QLineEdit* edit, Real& value)
+{
+    Real number = 0;
+    const bool isNumber = TextToNumber(edit->text(), number);
+    if (isNumber)
+        value = number;
+    ShowFieldRead(edit, isNumber);
+    return isNumber;
+}
+
+void ShowFieldRead(QLineEdit* edit, bool isNumber)
+{
+    if (isNumber) {
+        SetNormalColor(edit);
+        return;
+    }
+    SetErrorColor(edit);
+    Dialogs().ShowMessage(QStringLiteral("Не могу преобразовать в цифру"));
+}
+
+Real RangeCheck(QLineEdit* edit, const QString& caption, Real low, Real high, Real value)
+{
+    const TRangeCheck check = CheckRange(low, high, value);
+    if (check.Outside)
+        ShowCorrection(edit, RangeMessage(caption, check.Shown), check.Shown);
+    return check.Value;
+}
+
+void ShowCorrection(QLineEdit* edit, const QString& message, Real shown)
+{
+    Dialogs().InformationOk(message);
+    edit->setText(NumberText(shown));
+}

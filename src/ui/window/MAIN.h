@@ -1,0 +1,135 @@
+#pragma once
+
+// The main window. Data flow of a run: the input fields are read and
+// checked into the one flight record Flight (src/runs, through a sink that
+// shows message boxes and corrects fields), the engine integrates or
+// searches on a copy of it on a thread of the pool (TLongRun), and the
+// run's report comes back as data: Flight, the journal MemReport, the
+// result fields, and the chart that Graph draws.
+//
+// The controls come from MAIN.ui (members of Ui::TForm1); the event handlers
+// are here and in MAIN.cpp; the window's side of the runs in WindowRuns.cpp.
+
+#include <QKeySequence>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "CalcAsteroid.h"
+#include "RunReport.h"
+#include "RunSink.h"
+#include "FileDialogs.h"
+#include "ui_MAIN.h"
+
+class QAction;
+class TAstGraph;
+class TComparisonTab;
+class TLongRun;
+
+// The one flight record of the program.
+extern TVtoH Flight;
+// The one chart object, bound to Img1 and Flight while the window exists.
+extern TAstGraph* Graph;
+
+// Gives the window's font face, rarely installed outside Windows, faces with
+// Cyrillic that are, and makes the chart's face known (ChartFaces.h);
+// called once before the window is made.
+void SubstituteWindowFonts();
+
+// The colour of the window's accent labels in the palette: legible on its
+// window colour, light or dark.
+QColor AccentTextColour(const QPalette& palette);
+
+// The question before a changed journal would be lost.
+inline const QString SaveJournalQuestion = QStringLiteral("Сохранить журнал?");
+
+class TForm1 : public QWidget, public Ui::TForm1 {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr); // FormCreate
+    ~TForm1() override;                         // FormDestroy
+
+    TFileDialog OpenDialog1;
+    TFileDialog SaveDialog1;
+
+    void ClearResults();
+    void FillBodyList();
+
+    // The runs (WindowRuns.cpp). A run reads and checks its fields at once
+    // and calculates in the background; the window stays live meanwhile.
+    void CalcBodyParameters();
+    void RunSpeedMode();
+    void RunDistanceMode();
+    bool RunInProgress() const;
+    // Asks the calculation to stop, as the progress dialog's "Отмена" does.
+    void CancelRun();
+    TLongRun* LongRun() const { return longRun; }
+    // The page "Сравнение тел" (ComparisonTab.h).
+    TComparisonTab* ComparisonPage() const { return comparisonPage; }
+
+    QLineEdit* FieldEdit(TField field) const;
+    TRunFields FieldTexts() const;
+
+    // The journal changed since it was started, cleared, loaded or saved.
+    bool JournalChanged() const;
+
+signals:
+    // A run's calculation has ended and its report is shown.
+    void RunFinished();
+
+public slots:
+    void cbbAstClick();
+    void btnRunSpeedClick();
+    void btnRunDistClick();
+    void btnRepClearClick();
+    void btnRepOpenClick();
+    void btnRepSaveClick();
+
+protected:
+    // A changed journal is offered for saving first; a run is stopped.
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    using TPrepare = bool (*)(const TRunFields&, TVtoH&, TRunSink&);
+    template <typename TComputation>
+    void StartRun(TPrepare prepare, TComputation (*compute)(TVtoH, bool, TRunControl&),
+        TRunReport (*report)(const TComputation&),
+        std::function<QString(const TProgress&)> progressText);
+
+    // Keys, keyboard order, accessible names and colours (WindowAccess.cpp).
+    QAction* AddCommand(const QString& text, const QKeySequence& keys);
+    QAction* AddCommand(
+        const QString& text, QKeySequence::StandardKey key, const QKeySequence& usual);
+    void SetUpKeyboard();
+    void SetUpAccessibility();
+    void ApplyAccentColours();
+    // Asks whether to save a changed journal; false when the user cancels
+    // or the save does not succeed.
+    bool OfferToSaveJournal();
+    bool SaveJournalAs();
+    QString AskJournalFileName();
+    void ForgetJournalUndo();
+
+    void ShowReport(const TRunReport& report);
+    void SetRunControlsEnabled(bool enabled);
+
+    void FormCreate();
+    void FormDestroy();
+
+    void ShowBody(int index);
+    void StartJournal();
+    void LoadJournal(const QString& fileName);
+    bool SaveJournal(const QString& fileName);
+
+    TLongRun* longRun;
+    TComparisonTab* comparisonPage = nullptr;
+    QPointer<QWidget> focusBeforeRun;
+    QAction* runSpeedAction = nullptr;
+    QAction* runDistanceAction = nullptr;
+    QAction* clearAction = nullptr;
+    QAction* openAction = nullptr;
+    QAction* saveAction = nullptr;
+    QAction* undoAction = nullptr;
+};

@@ -1,0 +1,185 @@
+// Runs calculate off the window's thread: the window stays live, shows the
+// progress of a long run, can stop it, and closes cleanly during one.
+
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "AstGraph.h"
+#include "Image.h"
+#include "JournalCodec.h"
+#include "JournalFile.h"
+#include "JournalMemo.h"
+#include "LongRun.h"
+#include "RunFixture.h"
+#include "RunSteps.h"
+
+namespace {
+
+const QStringList CancelledEnd { Separator, RunSteps::CancelledText };
+
+class LongRun : public testing::Test {
+protected:
+    LongRun()
+    {
+        form = std::make_unique<TForm1>();
+        openingLines = JournalLines(form->MemReport).size();
+    }
+
+    QStringList RunLines() const { return JournalLines(form->MemReport).mid(openingLines); }
+
+    // A tiny hand-corrected body on which the lowest launch speed (0.5 m/s
+    // is corrected to 1) climbs for about 45 million steps: seconds of work.
+    void TypeLongFlight()
+    {
+        form->edtM->setText(QStringLiteral("2,7E16"));
+        form->edtR->setText(QStringLiteral("7000000"));
+        form->edtGamma->setText(QStringLiteral("0,002"));
+        form->edtRqSpeed->setText(QStringLiteral("0,5"));
+    }
+
+    void WaitForProgressDialog()
+    {
+        while (form->LongRun()->ProgressDialog() == nullptr && form->RunInProgress())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+
+    void ExpectCancelled()
+    {
+        EXPECT_FALSE(form->RunInProgress());
+        EXPECT_EQ(RunLines().mid(RunLines().size() - 2), CancelledEnd);
+        EXPECT_FALSE(
+            dialogs.Texts(TFakeDialogs::Kind::InformationOk).contains(RunSteps::FailureText));
+        EXPECT_TRUE(form->edtCalcDist->text().isEmpty());
+        EXPECT_TRUE(form->edtCalcSpeed->text().isEmpty());
+        EXPECT_TRUE(AllPixelsAre(form->Img1->Picture(), ChartBackground));
+        EXPECT_EQ(Flight.Trace, nullptr);
+    }
+
+    TScopedLocale locale { TScopedLocale::Comma() };
+    TFakeDialogs dialogs;
+    std::unique_ptr<TForm1> form;
+    qsizetype openingLines = 0;
+};
+
+} // namespace
+
+TEST_F(LongRun, CancelEndsEitherModeWithTheCancelledLine)
+{
+    // Long work in both modes, so that the stop always comes before the end.
+    TypeLongFlight();
+    form->btnRunSpeedClick();
+    form->CancelRun();
+    WaitForRun(*form);
+    ExpectCancelled();
+    EXPECT_EQ(RunLines().size(), 18 + 2); // after the launch speed's components
+
+    openingLines = JournalLines(form->MemReport).size();
+    const QString angleBefore = form->edtAlpha->text();
+    form->btnRunDistClick();
+    form->CancelRun();
+    WaitForRun(*form);
+    ExpectCancelled();
+    EXPECT_EQ(RunLines().size(), 15 + 2); // after the separator before the search
+    EXPECT_EQ(form->edtAlpha->text(), angleBefore);
+
+    // The window is ready for the next run, whose journal is complete.
+    RunSpeedAndWait(*form);
+    EXPECT_TRUE(RunLines().last().startsWith(QStringLiteral("Число участков на траектории = ")));
+}
+
+TEST_F(LongRun, ProgressDialogShowsTheStepsAndItsCancelStopsTheRun)
+{
+    TypeLongFlight();
+    form->btnRunSpeedClick();
+    EXPECT_TRUE(form->RunInProgress());
+    WaitForProgressDialog();
+    QProgressDialog* const progress = form->LongRun()->ProgressDialog();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_FALSE(progress->isModal());
+    EXPECT_TRUE(progress->labelText().contains(QStringLiteral("Пройдено участков: ")));
+    for (QWidget* control : std::initializer_list<QWidget*> { form->edtM, form->edtRqSpeed,
+             form->cbbAst, form->btnRunSpeed, form->btnRunDist, form->btnRepClear, form->btnRepOpen,
+             form->btnRepSave })
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    EXPECT_TRUE(form->MemReport->isReadOnly());
+
+    QPushButton* const cancel = progress->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), QStringLiteral("Отмена"));
+    cancel->click();
+    WaitForRun(*form);
+    ExpectCancelled();
+    EXPECT_EQ(form->LongRun()->ProgressDialog(), nullptr);
+    EXPECT_TRUE(form->edtM->isEnabled());
+    EXPECT_TRUE(form->btnRunSpeed->isEnabled());
+    EXPECT_FALSE(form->MemReport->isReadOnly());
+}
+
+TEST_F(LongRun, ClosingTheWindowAsksAndStopsTheRunFirst)
+{
+    form->show();
+    TypeLongFlight();
+    form->btnRunSpeedClick();
+    ASSERT_TRUE(form->RunInProgress());
+
+    // Cancel lets the run go on.
+    dialogs.saveAnswers = { TSaveAnswer::Cancel };
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->RunInProgress());
+    EXPECT_TRUE(form->isVisible());
+
+    dialogs.saveAnswers = { TSaveAnswer::Discard };
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(dialogs.Texts(TFakeDialogs::Kind::AskSave),
+        QStringList(2, QStringLiteral("Сохранить журнал?")));
+    ExpectCancelled();
+}
+
+TEST_F(LongRun, SavingOnCloseStopsTheRunOnlyOnceTheFileIsChosen)
+{
+    form->show();
+    TypeLongFlight();
+    form->btnRunSpeedClick();
+    ASSERT_TRUE(form->RunInProgress());
+
+    // Save, then a cancelled file dialog: the window stays and so does the run.
+    dialogs.saveAnswers = { TSaveAnswer::Save };
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->RunInProgress());
+    EXPECT_TRUE(form->isVisible());
+
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("journal.txt"));
+    dialogs.saveAnswers = { TSaveAnswer::Save };
+    dialogs.fileAnswers = { fileName };
+    EXPECT_TRUE(form->close());
+    ExpectCancelled();
+    QByteArray bytes;
+    ASSERT_EQ(ReadJournalFile(fileName, bytes), QString());
+    // The file ends with a line break.
+    const QStringList saved = DecodeJournal(bytes).split(QLatin1Char('\n'));
+    EXPECT_EQ(saved.mid(saved.size() - 3), CancelledEnd + QStringList { QString() });
+}
+
+TEST_F(LongRun, ComputeThreadsUseTheFullMantissa)
+{
+    // One pool thread, left with a 53-bit mantissa by earlier work.
+    QThreadPool* const pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    QtConcurrent::run([] { SetX87ControlWord(0x027F); }).waitForFinished();
+
+    unsigned short seen = 0;
+    TLongRun run(form.get());
+    run.Start([&seen](TRunControl&) { seen = X87ControlWord(); },
+        [](const TProgress&) { return QString(); }, [] {});
+    while (run.IsRunning())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    pool->setMaxThreadCount(threads);
+    EXPECT_EQ(seen, FullPrecisionControlWord);
+}
