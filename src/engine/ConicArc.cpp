@@ -1,0 +1,86 @@
+#include "ConicArc.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// sqrt of a difference that rounding may have pushed a hair below 0.
+Real RootOfGap(Real gap) { return std::sqrt(std::max(gap, Real(0))); }
+
+// Apoapsis radius - R = R (e - (1 - Nu)) / (2 - Nu). Below the circular
+// speed the difference is taken from e^2 - (1 - Nu)^2 = Nu (2 - Nu) sin^2.
+Real ApexHeightOf(Real R, Real nu, Real twoMinusNu, Real e, Real sinSquared)
+{
+    if (nu <= 1)
+        return (R * nu * sinSquared) / (e + (1 - nu));
+    return (R * (e + (nu - 1))) / twoMinusNu;
+}
+
+// R - periapsis radius = R (1 + e - Nu) / (2 - Nu), the same identity used
+// above the circular speed.
+Real PeriapsisDepthOf(Real R, Real nu, Real twoMinusNu, Real e, Real sinSquared)
+{
+    if (nu <= 1)
+        return (R * (e + (1 - nu))) / twoMinusNu;
+    return (R * nu * sinSquared) / (e + (nu - 1));
+}
+
+} // namespace
+
+TConicArc MakeConicArc(Real GM, Real R, Real v, Real sinGamma, Real cosGamma)
+{
+    TConicArc arc;
+    arc.Nu = (v * v * R) / GM;
+    arc.TwoMinusNu = 2 - arc.Nu;
+    // Eccentricity vector in the launch's frame: e cos = 1 - Nu cos^2,
+    // e sin = Nu sin cos (from the apoapsis).
+    const Real alongApsis = 1 - arc.Nu * cosGamma * cosGamma;
+    const Real across = arc.Nu * sinGamma * cosGamma;
+    arc.E = std::hypot(alongApsis, across);
+    // 1 - e^2 = Nu (2 - Nu) cos^2 keeps the digits of a nearly radial orbit.
+    arc.OneMinusE = (arc.Nu * arc.TwoMinusNu * cosGamma * cosGamma) / (1 + arc.E);
+    const Real sinSquared = sinGamma * sinGamma;
+    arc.ApexHeight = ApexHeightOf(R, arc.Nu, arc.TwoMinusNu, arc.E, sinSquared);
+    arc.PeriapsisDepth = PeriapsisDepthOf(R, arc.Nu, arc.TwoMinusNu, arc.E, sinSquared);
+    const Real semiMajorAxis = R / arc.TwoMinusNu;
+    arc.TimeScale = semiMajorAxis * std::sqrt(semiMajorAxis / GM);
+    arc.Climbing = sinGamma >= 0;
+    return arc;
+}
+
+Real EccentricAnomalyAt(const TConicArc& arc, Real z)
+{
+    return 2 * std::atan2(RootOfGap(arc.ApexHeight - z), RootOfGap(z + arc.PeriapsisDepth));
+}
+
+Real LaunchEccentricAnomaly(const TConicArc& arc)
+{
+    const Real psi = EccentricAnomalyAt(arc, 0);
+    return arc.Climbing ? -psi : psi;
+}
+
+Real TrueAnomalyAt(const TConicArc& arc, Real z)
+{
+    return 2
+        * std::atan2(RootOfGap(arc.OneMinusE * (arc.ApexHeight - z)),
+            RootOfGap((1 + arc.E) * (z + arc.PeriapsisDepth)));
+}
+
+Real LaunchTrueAnomaly(const TConicArc& arc)
+{
+    const Real alpha = TrueAnomalyAt(arc, 0);
+    return arc.Climbing ? -alpha : alpha;
+}
+
+Real TimeFromApex(const TConicArc& arc, Real psi)
+{
+    return arc.TimeScale * (psi + arc.E * std::sin(psi));
+}
+
+Real RadialSpeedAt(const TConicArc& arc, Real GM, Real R, Real z)
+{
+    const Real r = R + z;
+    const Real gaps = RootOfGap(arc.ApexHeight - z) * RootOfGap(z + arc.PeriapsisDepth);
+    return (std::sqrt((GM * arc.TwoMinusNu) / R) * gaps) / r;
+}
