@@ -31,6 +31,8 @@ const QString Description = QStringLiteral(
     "  distance  скорость пуска для заданной дальности; печатает журнал расчёта\n"
     "  compare   тот же бросок на каждом теле каталога (и на теле, заданном\n"
     "            параметрами --mass и --radius); печатает таблицу CSV\n"
+    "  exact     полёт speed (с --range — поиск distance) рядом с точным решением\n"
+    "            той же модели и полётом над шаровым телом; печатает таблицу CSV\n"
     "Параметр, которого нет в командной строке, берётся таким, каким его\n"
     "показывает окно после выбора тела (первого, если --body не задан).\n"
     "Числа пишутся с десятичным разделителем языка пользователя или с точкой.\n"
@@ -43,7 +45,8 @@ const QString Description = QStringLiteral(
     "Примеры:\n"
     "  ballistics speed --body Луна --angle 30 --speed 100\n"
     "  ballistics distance --body 16 --range 20000 --contact -50\n"
-    "  ballistics compare --speed 40 > сравнение.csv");
+    "  ballistics compare --speed 40 > сравнение.csv\n"
+    "  ballistics exact --speed 200 --angle 60");
 
 const QString CommandName = QStringLiteral("команда");
 
@@ -63,6 +66,7 @@ constexpr TCommandName CommandNames[] = {
     { "speed", TCommandKind::Speed },
     { "distance", TCommandKind::Distance },
     { "compare", TCommandKind::Compare },
+    { "exact", TCommandKind::Exact },
 };
 
 // The options that stand for the window's number fields.
@@ -81,9 +85,9 @@ const TNumberOption NumberOptions[] = {
         "каталога. В compare применяется ко всем телам.",
         &TRunFields::Tolerance },
     { "angle", "град", "Угол пуска (град.); по умолчанию 45.", &TRunFields::Angle },
-    { "speed", "м/с", "Скорость пуска (м./сек.) для speed и compare; по умолчанию 50.",
+    { "speed", "м/с", "Скорость пуска (м./сек.) для speed, compare и exact; по умолчанию 50.",
         &TRunFields::RequestedSpeed },
-    { "range", "м", "Дальность полёта (м.) для distance; по умолчанию 5000.",
+    { "range", "м", "Дальность полёта (м.) для distance и exact; по умолчанию 5000.",
         &TRunFields::RequestedRange },
     { "contact", "м", "Высота контакта относительно точки пуска (м.); по умолчанию 0.",
         &TRunFields::ContactHeight },
@@ -139,7 +143,7 @@ QCommandLineOption AddHelpOption(QCommandLineParser& parser)
 void AddModeOptions(QCommandLineParser& parser)
 {
     parser.addPositionalArgument(CommandName,
-        QStringLiteral("speed, distance или compare; без команды открывается окно."),
+        QStringLiteral("speed, distance, compare или exact; без команды открывается окно."),
         QStringLiteral("[команда]"));
     parser.addOption({ QStringLiteral("body"),
         QStringLiteral("Тело: название из списка каталога (пробел в начале можно не писать) "
@@ -225,6 +229,9 @@ std::optional<QString> FieldNumberText(const QString& value)
 // The option named that does not belong to the command, if any.
 std::optional<QString> ForeignOption(const QCommandLineParser& parser, TCommandKind kind)
 {
+    // exact runs the speed mode, or with --range the distance mode.
+    if (kind == TCommandKind::Exact)
+        return std::nullopt;
     const QString foreign
         = kind == TCommandKind::Distance ? QStringLiteral("speed") : QStringLiteral("range");
     if (parser.isSet(foreign))
@@ -269,6 +276,7 @@ TCommandLineOutcome ModeOutcome(const QCommandLineParser& parser, TCommandKind k
     }
     if (kind == TCommandKind::Compare && parser.isSet(QStringLiteral("tolerance")))
         command.ToleranceForAll = command.Fields.Tolerance;
+    command.ExactForRange = kind == TCommandKind::Exact && parser.isSet(QStringLiteral("range"));
     TCommandLineOutcome outcome = Finished({});
     outcome.Command = command;
     return outcome;
@@ -318,7 +326,7 @@ TCommandLineOutcome ParseCommandLine(const QStringList& arguments)
     if (commands.isEmpty()) {
         if (const auto option = ModeOptionWithoutCommand(parser))
             return UsageError(QStringLiteral("Параметр --%1 действует только с командой speed, "
-                                             "distance или compare.")
+                                             "distance, compare или exact.")
                                   .arg(*option));
         return StartWindow();
     }

@@ -24,7 +24,7 @@ constexpr int FailedStatus = 1;
 constexpr int OutputLostStatus = FailedStatus;
 constexpr int UsageErrorStatus = 2;
 
-enum class TCommandKind { Speed, Distance, Compare };
+enum class TCommandKind { Speed, Distance, Compare, Exact };
 
 // A mode to run without the window.
 struct TCommand {
@@ -33,6 +33,8 @@ struct TCommand {
     TRunFields Fields;
     // compare with an explicit --tolerance: every row's tolerance.
     std::optional<QString> ToleranceForAll;
+    // exact with --range: the distance mode instead of the speed mode.
+    bool ExactForRange = false;
 };
 
 // What the program does after reading its command line.

@@ -4,6 +4,8 @@
 
 #include "Comparison.h"
 #include "DistanceModeRun.h"
+#include "ExactComparison.h"
+#include "FlightDuration.h"
 #include "RunSteps.h"
 #include "SpeedModeRun.h"
 
@@ -42,21 +44,59 @@ private:
     const TCommandPrinter& printer;
 };
 
-using TMode = bool (*)(const TRunFields&, TVtoH&, TRunSink&, bool, TRunControl&, TRunReport&);
-
-int RunMode(TMode mode, const TRunFields& fields, const TCommandPrinter& printer)
+// The three phases of a mode: a long flight is announced on standard error
+// before it is flown, and the run goes on. False when a field is not a
+// number.
+bool RunPhases(TRunMode mode, const TRunFields& fields, TCommandSink& sink,
+    const TCommandPrinter& printer, TRunReport& report)
 {
-    TCommandSink sink(printer);
     TVtoH flight;
     TRunControl control;
+    if (mode == TRunMode::Distance) {
+        if (!PrepareDistanceRun(fields, flight, sink))
+            return false;
+        report = ReportDistanceRun(ComputeDistanceRun(flight, false, control));
+        return true;
+    }
+    if (!PrepareSpeedRun(fields, flight, sink))
+        return false;
+    const Real seconds = PredictedSeconds(SpeedRunSteps(flight, false));
+    if (seconds > LongFlightSeconds)
+        printer.Errors(QStringLiteral("Расчет займет около %1\n").arg(DurationText(seconds)));
+    report = ReportSpeedRun(ComputeSpeedRun(flight, false, control));
+    return true;
+}
+
+int ExitStatusOf(const TRunReport& report)
+{
+    return report.Outcome == TRunOutcome::Flown ? FlownStatus : FailedStatus;
+}
+
+int RunMode(TRunMode mode, const TRunFields& fields, const TCommandPrinter& printer)
+{
+    TCommandSink sink(printer);
     TRunReport report;
-    if (!mode(fields, flight, sink, false, control, report))
+    if (!RunPhases(mode, fields, sink, printer, report))
         return UsageErrorStatus;
     for (const QString& line : report.Lines)
         sink.Journal(line);
     if (report.ShowAdvice)
         sink.Journal(RunSteps::FailureText);
-    return report.Outcome == TRunOutcome::Flown ? FlownStatus : FailedStatus;
+    return ExitStatusOf(report);
+}
+
+// The run's journal is not printed: its checks' corrections go to standard
+// error as in the other modes, the comparison to standard output.
+int RunExact(const TCommand& command, const TCommandPrinter& printer)
+{
+    const TRunMode mode = command.ExactForRange ? TRunMode::Distance : TRunMode::Speed;
+    const TCommandPrinter quiet { [](const QString&) { }, printer.Errors };
+    TCommandSink sink(quiet);
+    TRunReport report;
+    if (!RunPhases(mode, command.Fields, sink, printer, report))
+        return UsageErrorStatus;
+    printer.Output(ExactCsv(CompareWithExact(report, mode)));
+    return ExitStatusOf(report);
 }
 
 // The table's columns mark the corrected speed and contact height of each
@@ -98,11 +138,13 @@ int RunCommand(const TCommand& command, const TCommandPrinter& printer)
     UseFullPrecision();
     switch (command.Kind) {
     case TCommandKind::Speed:
-        return RunMode(RunSpeedModeWith, command.Fields, printer);
+        return RunMode(TRunMode::Speed, command.Fields, printer);
     case TCommandKind::Distance:
-        return RunMode(RunDistanceModeWith, command.Fields, printer);
+        return RunMode(TRunMode::Distance, command.Fields, printer);
     case TCommandKind::Compare:
         return RunComparison(command, printer);
+    case TCommandKind::Exact:
+        return RunExact(command, printer);
     }
     return UsageErrorStatus;
 }

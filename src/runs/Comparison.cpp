@@ -7,6 +7,7 @@
 #include <QtConcurrent/QtConcurrentMap>
 #include <string>
 
+#include "ExactComparison.h"
 #include "NumberText.h"
 #include "RunChecks.h"
 #include "SpeedModeRun.h"
@@ -82,6 +83,11 @@ QStringList CsvCells(const TComparisonRow& row)
     else
         cells << QStringList(6, QString());
     cells << OutcomeKey(row.Outcome);
+    if (row.Flown() && row.Sphere.Outcome == TExactOutcome::Flown)
+        cells << CsvNumber(row.Sphere.Range) << CsvNumber(row.Sphere.FlightTime)
+              << CsvNumber(((row.Sphere.Range - flight.Distance) / flight.Distance) * 100);
+    else
+        cells << QStringList(3, QString());
     return cells;
 }
 
@@ -151,6 +157,8 @@ TComparisonRow ComputeComparisonRow(const TComparisonBody& body, TRunControl& co
     const TRunReport report = ReportSpeedRun(ComputeSpeedRun(flight, false, control));
     row.Outcome = report.Outcome;
     row.Flight = report.Flight;
+    if (row.Outcome != TRunOutcome::Cancelled)
+        row.Sphere = RoundBodyFlight(LaunchOf(report, TRunMode::Speed));
     return row;
 }
 

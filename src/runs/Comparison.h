@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "CalcAsteroid.h"
+#include "ExactSolutions.h"
 #include "RunReport.h"
 #include "RunSink.h"
 
@@ -47,6 +48,8 @@ struct TComparisonRow {
     // The record as the speed-mode run leaves it (Trace null).
     TVtoH Flight;
     std::vector<TCorrection> Corrections;
+    // The same launch over a round body of the row's mass and radius.
+    TExactFlight Sphere;
 
     bool Flown() const { return Outcome == TRunOutcome::Flown; }
     // The correction of field, or null when its value was in range.
@@ -102,12 +105,15 @@ QString RowTitle(const TComparisonRow& row);
 inline const QStringList ComparisonCsvHeader { "body", "mass_kg", "radius_m",
     "first_cosmic_speed_ms", "speed_flown_ms", "speed_corrected", "contact_height_m",
     "contact_corrected", "range_m", "flight_time_s", "apex_height_m", "apex_time_s",
-    "contact_speed_ms", "steps", "outcome" };
+    "contact_speed_ms", "steps", "outcome", "sphere_range_m", "sphere_flight_time_s",
+    "range_difference_pct" };
 
 // The outcome as the table's texts name it: flown, failed, escapes.
 QString OutcomeKey(TRunOutcome outcome);
 
 // UTF-8 CSV: the header, then one line per row; commas, the point as the
 // decimal separator, 15 significant digits; the corrections as 1 or 0; the
-// results of a flight that did not come down are empty. Lines end with LF.
+// results of a flight that did not come down are empty; the round body's
+// range and flight time, and its range's difference in percent of the
+// row's, where both came down. Lines end with LF.
 QString ComparisonCsv(const std::vector<TComparisonRow>& rows);

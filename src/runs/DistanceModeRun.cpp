@@ -97,6 +97,7 @@ TRunReport ReportDistanceRun(const TDistanceComputation& computation)
 
     TRunReport report;
     report.Flight = computation.Flight;
+    report.Journalled = computation.Searched;
     if (computation.Searched.SolveFailed != 0) {
         report.Outcome = TRunOutcome::Failed;
         report.ClearChart = true;

@@ -34,6 +34,10 @@ struct TRunReport {
     std::vector<std::pair<TField, QString>> FieldTexts;
     // The record as the run leaves it; its Trace is null.
     TVtoH Flight;
+    // The flight whose results the journal reports: Flight for the speed
+    // mode, the search's last flight for the distance mode (Flight then
+    // holds the chart's repeat of the found speed, when one was flown).
+    TVtoH Journalled;
     // The points the chart draws, or null when nothing is drawn.
     std::shared_ptr<TTraceList> Trace;
 };

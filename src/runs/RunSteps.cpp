@@ -69,6 +69,7 @@ TRunReport CancelledReport(const TVtoH& flight)
     report.Lines = QStringList { SeparatorLine(), CancelledText };
     report.ClearChart = true;
     report.Flight = flight;
+    report.Journalled = flight;
     return report;
 }
 

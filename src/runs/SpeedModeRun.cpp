@@ -90,6 +90,7 @@ TRunReport ReportSpeedRun(const TSpeedComputation& computation)
 
     TRunReport report;
     report.Flight = computation.Flight;
+    report.Journalled = computation.Flight;
     if (computation.Escapes) {
         report.Outcome = TRunOutcome::Escapes;
         report.Lines << ValueLine(QStringLiteral("Вторая космическая скорость (м./сек.)"),

@@ -259,10 +259,11 @@ TEST_P(Comparison, CsvHasTheFixedHeaderPointsAndOutcomes)
     EXPECT_EQ(lines[0],
         "body,mass_kg,radius_m,first_cosmic_speed_ms,speed_flown_ms,speed_corrected,"
         "contact_height_m,contact_corrected,range_m,flight_time_s,apex_height_m,apex_time_s,"
-        "contact_speed_ms,steps,outcome");
+        "contact_speed_ms,steps,outcome,sphere_range_m,sphere_flight_time_s,"
+        "range_difference_pct");
     // The first body's apex is about 2.5 km: the flight does not come down.
     EXPECT_EQ(
-        lines[1], "Астероид Веста,2.59076E20,262700,256.554336631237,50,0,3000,0,,,,,,,failed");
+        lines[1], "Астероид Веста,2.59076E20,262700,256.554336631237,50,0,3000,0,,,,,,,failed,,,");
     // A small body: the launch speed is held at 0.9 of its first cosmic speed.
     const TVtoH& small = rows[9].Flight;
     ASSERT_EQ(rows[9].Outcome, TRunOutcome::Flown);
@@ -272,11 +273,13 @@ TEST_P(Comparison, CsvHasTheFixedHeaderPointsAndOutcomes)
             { "Астероид Виктория", "1.5E18", "57175", point(small.FirstCosmicSpeed),
                 point(0.9L * small.FirstCosmicSpeed), "1", "3000", "0", point(small.Distance),
                 point(small.FlightTime), point(small.ApexHeight), point(small.ApexTime),
-                point(small.ContactSpeed), QString::number(small.StepCount), "flown" })
+                point(small.ContactSpeed), QString::number(small.StepCount), "flown",
+                point(rows[9].Sphere.Range), point(rows[9].Sphere.FlightTime),
+                point(((rows[9].Sphere.Range - small.Distance) / small.Distance) * 100) })
             .join(u','));
     EXPECT_TRUE(lines[24].startsWith(
         "\"Пылинка, лёгкая (ручная корректировка)\",10000000000,7000000,"));
-    EXPECT_TRUE(lines[24].endsWith(",1,1,3000,0,,,,,,,escapes")) << lines[24].toStdString();
+    EXPECT_TRUE(lines[24].endsWith(",1,1,3000,0,,,,,,,escapes,,,")) << lines[24].toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, Comparison, testing::Bool(), SeparatorName);

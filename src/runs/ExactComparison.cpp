@@ -1,0 +1,211 @@
+#include "ExactComparison.h"
+
+#include <cmath>
+
+#include "Comparison.h"
+#include "NumberText.h"
+
+namespace {
+
+Real Degrees(Real radians) { return (radians * 180) / Pi; }
+
+bool HasApex(const TExactFlight& flight)
+{
+    return flight.Outcome == TExactOutcome::Flown || flight.Outcome == TExactOutcome::Failed
+        || flight.Outcome == TExactOutcome::Orbits;
+}
+
+std::optional<Real> FlightValue(const TExactFlight& flight, TExactQuantity quantity)
+{
+    if (quantity == TExactQuantity::ApexHeight || quantity == TExactQuantity::ApexTime) {
+        if (!HasApex(flight))
+            return std::nullopt;
+        return quantity == TExactQuantity::ApexHeight ? flight.ApexHeight : flight.ApexTime;
+    }
+    if (flight.Outcome != TExactOutcome::Flown)
+        return std::nullopt;
+    switch (quantity) {
+    case TExactQuantity::Range:
+        return flight.Range;
+    case TExactQuantity::FlightTime:
+        return flight.FlightTime;
+    case TExactQuantity::ContactSpeed:
+        return flight.ContactSpeed;
+    case TExactQuantity::ContactAngle:
+        return flight.ContactAngle;
+    case TExactQuantity::CentralAngle:
+        return flight.CentralAngle;
+    default:
+        return std::nullopt;
+    }
+}
+
+QString CsvNumber(std::optional<Real> value)
+{
+    return value ? QString::fromStdString(FloatToText(*value, ".")) : QString();
+}
+
+QString CsvSteps(std::optional<Real> value)
+{
+    return value ? QString::number(static_cast<long long>(*value)) : QString();
+}
+
+struct TCsvRow {
+    const char* Key;
+    TExactQuantity Quantity;
+};
+
+const TCsvRow CsvRows[] = {
+    { "range_m", TExactQuantity::Range },
+    { "flight_time_s", TExactQuantity::FlightTime },
+    { "apex_height_m", TExactQuantity::ApexHeight },
+    { "apex_time_s", TExactQuantity::ApexTime },
+    { "contact_speed_ms", TExactQuantity::ContactSpeed },
+    { "contact_angle_deg", TExactQuantity::ContactAngle },
+    { "central_angle_deg", TExactQuantity::CentralAngle },
+    { "steps", TExactQuantity::Steps },
+};
+
+QString Line(const QString& key, const QString& model, const QString& exact, const QString& sphere)
+{
+    return QStringList { key, model, exact, sphere }.join(u',') + u'\n';
+}
+
+} // namespace
+
+TExactLaunch LaunchOf(const TRunReport& report, TRunMode mode)
+{
+    const TVtoH& flight = report.Flight;
+    TExactLaunch launch;
+    launch.Mass = flight.Mass;
+    launch.Radius = flight.Radius;
+    launch.Speed = flight.LaunchSpeed;
+    launch.Angle = mode == TRunMode::Distance ? report.Journalled.LaunchAngle : flight.LaunchAngle;
+    launch.ContactHeight = flight.ContactHeight;
+    return launch;
+}
+
+TExactComparison CompareWithExact(const TRunReport& report, TRunMode mode)
+{
+    TExactComparison comparison;
+    comparison.Mode = mode;
+    comparison.Outcome = report.Outcome;
+    comparison.Journalled = report.Journalled;
+    comparison.Launch = LaunchOf(report, mode);
+    comparison.Solved = mode == TRunMode::Speed || RunFlown(comparison);
+    if (comparison.Solved) {
+        comparison.Model = ExactModelFlight(comparison.Launch);
+        comparison.Sphere = RoundBodyFlight(comparison.Launch);
+        comparison.PredictedSteps = PredictedStepCount(comparison.Launch, report.Flight.StepTime);
+    }
+    if (comparison.Solved && comparison.Sphere.Outcome == TExactOutcome::Flown)
+        comparison.Hop
+            = CheapestHop(comparison.Launch.Mass, comparison.Launch.Radius, comparison.Sphere.Range);
+    if (mode == TRunMode::Distance) {
+        const TExactLaunch& launch = comparison.Launch;
+        comparison.RequestedRange = report.Journalled.Distance;
+        comparison.FoundSpeed = launch.Speed;
+        comparison.FoundAngle = Degrees(launch.Angle);
+        comparison.ModelSpeedForRange = ExactModelSpeedForRange(launch.Mass, launch.Radius,
+            launch.Angle, launch.ContactHeight, comparison.RequestedRange);
+        comparison.SphereSpeedForRange = RoundBodySpeedForRange(launch.Mass, launch.Radius,
+            launch.Angle, launch.ContactHeight, comparison.RequestedRange);
+    }
+    return comparison;
+}
+
+std::optional<Real> JournalledValue(const TExactComparison& comparison, TExactQuantity quantity)
+{
+    if (!RunFlown(comparison))
+        return std::nullopt;
+    const TVtoH& flight = comparison.Journalled;
+    switch (quantity) {
+    case TExactQuantity::Range:
+        return flight.FlightTime * flight.SpeedX;
+    case TExactQuantity::FlightTime:
+        return flight.FlightTime;
+    case TExactQuantity::ApexHeight:
+        return flight.ApexHeight;
+    case TExactQuantity::ApexTime:
+        return flight.ApexTime;
+    case TExactQuantity::ContactSpeed:
+        return std::sqrt(flight.SpeedX * flight.SpeedX + flight.ContactSpeedY * flight.ContactSpeedY);
+    case TExactQuantity::ContactAngle:
+        return Degrees(std::atan2(std::fabs(flight.ContactSpeedY), std::fabs(flight.SpeedX)));
+    case TExactQuantity::CentralAngle:
+        return std::nullopt;
+    case TExactQuantity::Steps:
+        return static_cast<Real>(flight.StepCount);
+    }
+    return std::nullopt;
+}
+
+std::optional<Real> ModelValue(const TExactComparison& comparison, TExactQuantity quantity)
+{
+    if (!comparison.Solved || quantity == TExactQuantity::CentralAngle)
+        return std::nullopt;
+    if (quantity == TExactQuantity::Steps) {
+        if (comparison.PredictedSteps <= 0 || comparison.PredictedSteps == NeverEndingSteps)
+            return std::nullopt;
+        return static_cast<Real>(comparison.PredictedSteps);
+    }
+    return FlightValue(comparison.Model, quantity);
+}
+
+std::optional<Real> SphereValue(const TExactComparison& comparison, TExactQuantity quantity)
+{
+    if (!comparison.Solved || quantity == TExactQuantity::Steps)
+        return std::nullopt;
+    return FlightValue(comparison.Sphere, quantity);
+}
+
+std::optional<Real> PercentOf(std::optional<Real> exact, std::optional<Real> journalled)
+{
+    if (!exact || !journalled || *journalled == 0)
+        return std::nullopt;
+    return ((*exact - *journalled) / *journalled) * 100;
+}
+
+QString ExactOutcomeKey(TExactOutcome outcome)
+{
+    switch (outcome) {
+    case TExactOutcome::Flown:
+        return QStringLiteral("flown");
+    case TExactOutcome::Failed:
+        return QStringLiteral("failed");
+    case TExactOutcome::Escapes:
+        return QStringLiteral("escapes");
+    case TExactOutcome::Orbits:
+        return QStringLiteral("orbits");
+    }
+    return QString();
+}
+
+QString ExactCsv(const TExactComparison& comparison)
+{
+    QString text = ExactCsvHeader.join(u',') + u'\n';
+    for (const TCsvRow& row : CsvRows) {
+        const auto format = row.Quantity == TExactQuantity::Steps ? CsvSteps : CsvNumber;
+        text += Line(QString::fromLatin1(row.Key), format(JournalledValue(comparison, row.Quantity)),
+            format(ModelValue(comparison, row.Quantity)),
+            format(SphereValue(comparison, row.Quantity)));
+    }
+    const auto solvedKey = [&comparison](TExactOutcome outcome) {
+        return comparison.Solved ? ExactOutcomeKey(outcome) : QString();
+    };
+    text += Line(QStringLiteral("outcome"), OutcomeKey(comparison.Outcome),
+        solvedKey(comparison.Model.Outcome), solvedKey(comparison.Sphere.Outcome));
+    const TCheapestHop& hop = comparison.Hop;
+    const auto hopValue = [&hop](Real value) { return hop.Exists ? std::optional(value) : std::nullopt; };
+    text += Line(QStringLiteral("hop_angle_deg"), {}, {}, CsvNumber(hopValue(hop.Angle)));
+    text += Line(QStringLiteral("hop_speed_ms"), {}, {}, CsvNumber(hopValue(hop.Speed)));
+    if (comparison.Mode == TRunMode::Distance) {
+        const bool found = RunFlown(comparison);
+        const auto foundValue = [found](Real value) { return found ? std::optional(value) : std::nullopt; };
+        text += Line(QStringLiteral("speed_ms"), CsvNumber(foundValue(comparison.FoundSpeed)),
+            CsvNumber(comparison.ModelSpeedForRange), CsvNumber(comparison.SphereSpeedForRange));
+        const QString angle = CsvNumber(comparison.FoundAngle);
+        text += Line(QStringLiteral("angle_deg"), found ? angle : QString(), angle, angle);
+    }
+    return text;
+}

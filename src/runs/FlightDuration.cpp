@@ -1,0 +1,85 @@
+#include "FlightDuration.h"
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+
+#include "ExactSolutions.h"
+
+namespace {
+
+std::atomic<double> chosenRate { 0 };
+
+// A flight of some hundred thousand steps on the first catalogue body at a
+// fine step: a few milliseconds, long enough for a steady rate.
+Real MeasuredRate()
+{
+    TVtoH flight;
+    flight.Mass = 2.59076e20L;
+    flight.Radius = 262700;
+    flight.StepTime = 0.0005L;
+    flight.SpeedY = 30;
+    const auto start = std::chrono::steady_clock::now();
+    CalcTrajectory(flight);
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    return spent.count() > 0 ? flight.StepCount / static_cast<Real>(spent.count()) : 1e9L;
+}
+
+} // namespace
+
+long long SpeedRunSteps(const TVtoH& prepared, bool withTrace)
+{
+    if (prepared.SpeedY >= EscapeSpeed(prepared))
+        return 0;
+    TExactLaunch launch;
+    launch.Mass = prepared.Mass;
+    launch.Radius = prepared.Radius;
+    launch.Speed = prepared.LaunchSpeed;
+    launch.Angle = prepared.LaunchAngle;
+    launch.ContactHeight = prepared.ContactHeight;
+    const long long steps = PredictedStepCount(launch, prepared.StepTime);
+    if (steps == NeverEndingSteps)
+        return 0;
+    const bool repeated = withTrace && ExactModelFlight(launch).Outcome == TExactOutcome::Flown;
+    return repeated ? 2 * steps : steps;
+}
+
+Real StepsPerSecond()
+{
+    const double chosen = chosenRate.load();
+    if (chosen > 0)
+        return chosen;
+    static const Real measured = MeasuredRate();
+    return measured;
+}
+
+void SetStepsPerSecond(Real rate) { chosenRate.store(static_cast<double>(rate)); }
+
+Real PredictedSeconds(long long steps) { return steps / StepsPerSecond(); }
+
+QString DurationText(Real seconds)
+{
+    const long long whole = std::llround(seconds);
+    if (whole < 60)
+        return QStringLiteral("%1 сек").arg(whole);
+    const long long minutes = std::llround(seconds / 60);
+    if (minutes < 60)
+        return QStringLiteral("%1 мин").arg(minutes);
+    const long long hours = minutes / 60;
+    if (minutes % 60 == 0)
+        return QStringLiteral("%1 ч").arg(hours);
+    return QStringLiteral("%1 ч %2 мин").arg(hours).arg(minutes % 60);
+}
+
+QString LongFlightQuestion(Real seconds)
+{
+    return QStringLiteral("Расчет займет около %1. Продолжить?").arg(DurationText(seconds));
+}
+
+Real SecondsLeft(long long done, long long total, Real elapsed)
+{
+    if (done <= 0 || total <= 0 || elapsed <= 0)
+        return -1;
+    const long long left = total > done ? total - done : 0;
+    return elapsed * left / done;
+}
