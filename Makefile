@@ -55,13 +55,15 @@ bench:
 	$(BUILD_DIR)/bench/bench/engine_bench
 	$(BUILD_DIR)/bench/bench/comparison_bench
 
-# The window at start-up, and after a speed-mode run with the chart in front.
+# The window at start-up, and after a speed-mode run with the chart in front
+# and with the page of the exact solutions in front.
 screenshot: build
 	@$(DEPS) test run screenshot
 	$(CMAKE) -S . -B $(BUILD_DIR)/test -DCMAKE_BUILD_TYPE=Release
 	$(CMAKE) --build $(BUILD_DIR)/test -j $(JOBS) --target run_screenshot
 	scripts/screenshot.sh $(APP) docs/window.png
 	scripts/screenshot.sh $(BUILD_DIR)/test/tests/screenshot/run_screenshot docs/speed-run.png
+	scripts/screenshot.sh $(BUILD_DIR)/test/tests/screenshot/run_screenshot docs/exact-page.png 3 exact
 
 clean:
 	rm -rf $(BUILD_DIR)

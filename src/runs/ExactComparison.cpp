@@ -209,3 +209,37 @@ QString ExactCsv(const TExactComparison& comparison)
     }
     return text;
 }
+
+std::vector<QPointF> RoundBodyPath(const TExactComparison& comparison, int count)
+{
+    const TExactLaunch& launch = comparison.Launch;
+    if (!comparison.Solved || comparison.Sphere.Outcome != TExactOutcome::Flown || count < 2)
+        return {};
+    // The conic r = p / (1 + e cos(f0 + phi)) through the launch point, with
+    // phi the central angle from the launch: e cos f0 and e sin f0 from the
+    // launch's speed and angle.
+    const Real mu = G * launch.Mass;
+    const Real k = launch.Radius * launch.Speed * launch.Speed / mu;
+    const Real cosAngle = std::cos(launch.Angle);
+    const Real sinAngle = std::sin(launch.Angle);
+    const Real eCos = k * cosAngle * cosAngle - 1;
+    const Real eSin = k * sinAngle * cosAngle;
+    const Real p = launch.Radius * k * cosAngle * cosAngle;
+    const Real end = comparison.Sphere.CentralAngle * Pi / 180;
+    std::vector<QPointF> points;
+    points.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const Real phi = end * i / (count - 1);
+        const Real r = p / (1 + eCos * std::cos(phi) - eSin * std::sin(phi));
+        points.emplace_back(double(r * std::sin(phi)), double(r * std::cos(phi) - launch.Radius));
+    }
+    return points;
+}
+
+std::vector<QPointF> ModelPath(const TTraceList& trace, Real speedX)
+{
+    std::vector<QPointF> points;
+    for (const TItem* item = trace.First; item != nullptr; item = item->Next)
+        points.emplace_back(double(item->X * speedX), double(item->Y));
+    return points;
+}

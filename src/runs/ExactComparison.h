@@ -11,13 +11,16 @@
 // page "Точное решение" and for `ballistics exact`, which show the same
 // numbers.
 
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "CalcAsteroid.h"
 #include "ExactSolutions.h"
 #include "RunReport.h"
+#include "TraceList.h"
 
 enum class TRunMode { Speed, Distance };
 
@@ -87,3 +90,10 @@ inline const QStringList ExactCsvHeader { "quantity", "model", "model_exact", "s
 // per quantity (range_m … steps), outcome, the cheapest hop, and after a
 // distance-mode run speed_ms and angle_deg.
 QString ExactCsv(const TExactComparison& comparison);
+
+// The paths for a picture, in metres in the launch point's frame (x along
+// the launch level's tangent, y up; the body's centre at (0, -radius)): the
+// round body's conic from the launch to the contact in count points, none
+// unless it came down; the model's recorded points, x = time * speedX.
+std::vector<QPointF> RoundBodyPath(const TExactComparison& comparison, int count = 200);
+std::vector<QPointF> ModelPath(const TTraceList& trace, Real speedX);

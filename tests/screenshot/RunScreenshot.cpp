@@ -1,24 +1,30 @@
 // Shows the main window after a speed-mode run with the window's defaults,
-// with the chart tab in front, for the picture in the README. It stays open
-// until it is killed: scripts/run-screenshot.sh takes the picture.
+// with the chart tab in front (or, with the argument "exact", the page of
+// the exact solutions), for the pictures in the README. It stays open until
+// it is killed: scripts/screenshot.sh takes the picture.
 
 #include <QApplication>
 #include <QTimer>
 
+#include "ExactTab.h"
 #include "MAIN.h"
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     SubstituteWindowFonts();
+    const bool exactPage = QApplication::arguments().contains(QStringLiteral("exact"));
 
     TForm1 form;
     form.move(0, 0);
     form.show();
-    QTimer::singleShot(200, &form, [&form] {
+    QTimer::singleShot(200, &form, [&form, exactPage] {
         form.PageControl1->setCurrentWidget(form.TabSheet1);
         form.btnRunSpeedClick();
-        form.PageControl2->setCurrentWidget(form.TabSheet4);
+        if (exactPage)
+            form.PageControl2->setCurrentWidget(form.ExactPage());
+        else
+            form.PageControl2->setCurrentWidget(form.TabSheet4);
     });
     return application.exec();
 }

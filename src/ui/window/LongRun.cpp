@@ -27,10 +27,11 @@ TLongRun::~TLongRun()
     QApplication::restoreOverrideCursor();
 }
 
-void TLongRun::Start(TWork work, TProgressText text, TDone whenDone)
+void TLongRun::Start(TWork work, TProgressText text, TDone whenDone, TProgressShare share)
 {
     running = true;
     progressText = std::move(text);
+    progressShare = std::move(share);
     done = std::move(whenDone);
     control = std::make_shared<TRunControl>();
     QApplication::setOverrideCursor(Qt::BusyCursor);
@@ -75,8 +76,17 @@ void TLongRun::ShowDialog()
 
 void TLongRun::RefreshDialog()
 {
-    if (dialog != nullptr)
-        dialog->setLabelText(progressText(control->Progress()));
+    if (dialog == nullptr)
+        return;
+    const TProgress progress = control->Progress();
+    dialog->setLabelText(progressText(progress));
+    const double share = progressShare ? progressShare(progress) : -1;
+    if (share >= 0) {
+        dialog->setRange(0, 1000);
+        dialog->setValue(static_cast<int>(share * 1000));
+    } else {
+        dialog->setRange(0, 0);
+    }
 }
 
 void TLongRun::Ended()

@@ -30,6 +30,9 @@ public:
     using TWork = std::function<void(TRunControl&)>;
     using TProgressText = std::function<QString(const TProgress&)>;
     using TDone = std::function<void()>;
+    // The share of the work done, from 0 to 1, for the dialog's bar;
+    // negative while unknown (the bar then only shows that work goes on).
+    using TProgressShare = std::function<double(const TProgress&)>;
 
     // Time after which the progress dialog appears, and its refresh period.
     static constexpr int ShowAfterMs = 300;
@@ -39,7 +42,7 @@ public:
     // A work still running is stopped and waited for; done does not run.
     ~TLongRun() override;
 
-    void Start(TWork work, TProgressText progressText, TDone done);
+    void Start(TWork work, TProgressText progressText, TDone done, TProgressShare share = {});
     bool IsRunning() const { return running; }
     // Asks the work to stop; done follows once it has ended.
     void Cancel();
@@ -67,5 +70,6 @@ private:
     QTimer refreshTimer;
     QPointer<QProgressDialog> dialog;
     TProgressText progressText;
+    TProgressShare progressShare;
     TDone done;
 };

@@ -11,6 +11,7 @@
 #include "ChartFaces.h"
 #include "ChartMenu.h"
 #include "ComparisonTab.h"
+#include "ExactTab.h"
 #include "Dialogs.h"
 #include "FileDialogs.h"
 #include "JournalCodec.h"
@@ -73,6 +74,8 @@ TForm1::TForm1(QWidget* parent)
     FormCreate();
     comparisonPage = new TComparisonTab(*this);
     PageControl2->addTab(comparisonPage, TComparisonTab::Title);
+    exactPage = new TExactTab;
+    PageControl2->addTab(exactPage, TExactTab::Title);
     LayOutMainWindow(*this);
     new TChartMenu(Img1, Graph);
     new TWindowSettings(this, { PageControl1, PageControl2 });

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "CalcAsteroid.h"
+#include "ExactComparison.h"
 #include "RunReport.h"
 #include "RunSink.h"
 #include "FileDialogs.h"
@@ -24,6 +25,7 @@
 class QAction;
 class TAstGraph;
 class TComparisonTab;
+class TExactTab;
 class TLongRun;
 
 // The one flight record of the program.
@@ -67,6 +69,8 @@ public:
     TLongRun* LongRun() const { return longRun; }
     // The page "Сравнение тел" (ComparisonTab.h).
     TComparisonTab* ComparisonPage() const { return comparisonPage; }
+    // The page "Точное решение" (ExactTab.h), filled after every run.
+    TExactTab* ExactPage() const { return exactPage; }
 
     QLineEdit* FieldEdit(TField field) const;
     TRunFields FieldTexts() const;
@@ -94,9 +98,9 @@ protected:
 private:
     using TPrepare = bool (*)(const TRunFields&, TVtoH&, TRunSink&);
     template <typename TComputation>
-    void StartRun(TPrepare prepare, TComputation (*compute)(TVtoH, bool, TRunControl&),
-        TRunReport (*report)(const TComputation&),
-        std::function<QString(const TProgress&)> progressText);
+    void StartRun(TRunMode mode, TPrepare prepare,
+        TComputation (*compute)(TVtoH, bool, TRunControl&),
+        TRunReport (*report)(const TComputation&));
 
     // Keys, keyboard order, accessible names and colours (WindowAccess.cpp).
     QAction* AddCommand(const QString& text, const QKeySequence& keys);
@@ -112,7 +116,7 @@ private:
     QString AskJournalFileName();
     void ForgetJournalUndo();
 
-    void ShowReport(const TRunReport& report);
+    void ShowReport(const TRunReport& report, TRunMode mode);
     void SetRunControlsEnabled(bool enabled);
 
     void FormCreate();
@@ -125,6 +129,7 @@ private:
 
     TLongRun* longRun;
     TComparisonTab* comparisonPage = nullptr;
+    TExactTab* exactPage = nullptr;
     QPointer<QWidget> focusBeforeRun;
     QAction* runSpeedAction = nullptr;
     QAction* runDistanceAction = nullptr;

@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "AstGraph.h"
 #include "BodyParameters.h"
@@ -13,6 +15,8 @@
 #include "FieldChecks.h"
 #include "JournalMemo.h"
 #include "DistanceModeRun.h"
+#include "ExactTab.h"
+#include "FlightDuration.h"
 #include "LongRun.h"
 #include "MAIN.h"
 #include "RunSteps.h"
@@ -47,10 +51,31 @@ QString StepsText(const TProgress& progress)
     return QStringLiteral("Пройдено участков: %L1").arg(progress.Steps);
 }
 
-QString SpeedProgressText(const TProgress& progress)
-{
-    return QStringLiteral("Расчет полета…\n") + StepsText(progress);
-}
+// A flight's progress against its predicted step count: the share done and
+// the time left at the pace so far.
+struct TSpeedProgress {
+    long long Total = 0;
+    std::shared_ptr<QElapsedTimer> Clock;
+
+    double Share(const TProgress& progress) const
+    {
+        return Total > 0 ? std::min(1.0, double(progress.Steps) / double(Total)) : -1.0;
+    }
+    QString Text(const TProgress& progress) const
+    {
+        QString text = QStringLiteral("Расчет полета…\n");
+        if (Total <= 0)
+            return text + StepsText(progress);
+        text += QStringLiteral("Пройдено участков: %L1 из %L2 (%3 %)")
+                    .arg(progress.Steps)
+                    .arg(Total)
+                    .arg(int(Share(progress) * 100));
+        const Real left = SecondsLeft(progress.Steps, Total, Clock->elapsed() / 1000.0L);
+        if (left >= 0)
+            text += QStringLiteral("\nОсталось около ") + DurationText(left);
+        return text;
+    }
+};
 
 QString DistanceProgressText(const TProgress& progress)
 {
@@ -110,11 +135,12 @@ void TForm1::CalcBodyParameters()
 }
 
 // Reads and checks the fields at once, then calculates in the background
-// and shows the report when the calculation has ended.
+// and shows the report when the calculation has ended. A speed-mode flight
+// predicted to take long is asked about first; No ends the run as "Отмена"
+// does.
 template <typename TComputation>
-void TForm1::StartRun(TPrepare prepare, TComputation (*compute)(TVtoH, bool, TRunControl&),
-    TRunReport (*report)(const TComputation&),
-    std::function<QString(const TProgress&)> progressText)
+void TForm1::StartRun(TRunMode mode, TPrepare prepare,
+    TComputation (*compute)(TVtoH, bool, TRunControl&), TRunReport (*report)(const TComputation&))
 {
     if (longRun->IsRunning())
         return;
@@ -125,28 +151,46 @@ void TForm1::StartRun(TPrepare prepare, TComputation (*compute)(TVtoH, bool, TRu
     ForgetJournalUndo();
     if (!prepared)
         return;
+    const bool withTrace = Graph != nullptr;
+    TLongRun::TProgressText progressText = DistanceProgressText;
+    TLongRun::TProgressShare progressShare;
+    if (mode == TRunMode::Speed) {
+        const TSpeedProgress progress { SpeedRunSteps(Flight, withTrace),
+            std::make_shared<QElapsedTimer>() };
+        const Real seconds = PredictedSeconds(progress.Total);
+        if (seconds > LongFlightSeconds && !Dialogs().InformationYesNo(LongFlightQuestion(seconds))) {
+            ShowReport(RunSteps::CancelledReport(Flight), mode);
+            emit RunFinished();
+            return;
+        }
+        progress.Clock->start();
+        progressText = [progress](const TProgress& now) { return progress.Text(now); };
+        progressShare = [progress](const TProgress& now) { return progress.Share(now); };
+    }
     auto computation = std::make_shared<TComputation>();
     longRun->Start(
-        [prepared = Flight, withTrace = Graph != nullptr, computation, compute](
+        [prepared = Flight, withTrace, computation, compute](
             TRunControl& control) { *computation = compute(prepared, withTrace, control); },
-        std::move(progressText), [this, computation, report] { ShowReport(report(*computation)); });
+        std::move(progressText),
+        [this, computation, report, mode] { ShowReport(report(*computation), mode); },
+        std::move(progressShare));
 }
 
 void TForm1::RunSpeedMode()
 {
-    StartRun(PrepareSpeedRun, ComputeSpeedRun, ReportSpeedRun, SpeedProgressText);
+    StartRun(TRunMode::Speed, PrepareSpeedRun, ComputeSpeedRun, ReportSpeedRun);
 }
 
 void TForm1::RunDistanceMode()
 {
-    StartRun(PrepareDistanceRun, ComputeDistanceRun, ReportDistanceRun, DistanceProgressText);
+    StartRun(TRunMode::Distance, PrepareDistanceRun, ComputeDistanceRun, ReportDistanceRun);
 }
 
 bool TForm1::RunInProgress() const { return longRun->IsRunning(); }
 
 void TForm1::CancelRun() { longRun->Cancel(); }
 
-void TForm1::ShowReport(const TRunReport& report)
+void TForm1::ShowReport(const TRunReport& report, TRunMode mode)
 {
     Flight = report.Flight;
     for (const QString& line : report.Lines)
@@ -165,6 +209,7 @@ void TForm1::ShowReport(const TRunReport& report)
         Graph->Draw();
         Flight.Trace = nullptr;
     }
+    exactPage->ShowRun(report, mode);
     ForgetJournalUndo();
 }
 

@@ -1,0 +1,266 @@
+#include "ExactTab.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "Dialogs.h"
+#include "ExactPicture.h"
+#include "JournalFile.h"
+#include "LocaleNumbers.h"
+
+namespace {
+
+const char* const ColumnTitles[TExactTab::ColumnCount] = {
+    "Величина",
+    "Расчет по шагам",
+    "Та же модель точно",
+    "Шаровое тело точно",
+    "Разница модели\n(%)",
+    "Разница шарового\nтела (%)",
+};
+
+struct TRow {
+    const char* Caption;
+    TExactQuantity Quantity;
+};
+
+const TRow Rows[] = {
+    { "Дальность (м.)", TExactQuantity::Range },
+    { "Время полета (сек.)", TExactQuantity::FlightTime },
+    { "Максимальная высота (м.)", TExactQuantity::ApexHeight },
+    { "Время подъема (сек.)", TExactQuantity::ApexTime },
+    { "Скорость контакта (м./сек.)", TExactQuantity::ContactSpeed },
+    { "Угол контакта (град.)", TExactQuantity::ContactAngle },
+    { "Число участков", TExactQuantity::Steps },
+};
+
+const QString NotComputedText = QStringLiteral(
+    "Здесь появится сравнение после расчета: числа журнала рядом с точным решением той же модели "
+    "(истинная ошибка расчета по шагам) и с полетом над шаровым телом (ошибка плоской модели).");
+
+QString ValueText(std::optional<Real> value, TExactQuantity quantity)
+{
+    if (!value)
+        return QString();
+    if (quantity == TExactQuantity::Steps)
+        return QString::number(static_cast<long long>(*value));
+    return NumberText(*value);
+}
+
+QTableWidgetItem* Item(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+QString WhyNoNumbers(TRunOutcome outcome)
+{
+    switch (outcome) {
+    case TRunOutcome::Failed:
+        return QStringLiteral("Расчет не удался: полет не достигает высоты контакта или скорость "
+                              "не найдена; сравнивать не с чем.");
+    case TRunOutcome::Escapes:
+        return QStringLiteral("Тело не вернется: вертикальная скорость не ниже второй "
+                              "космической; сравнивать не с чем.");
+    case TRunOutcome::Cancelled:
+        return QStringLiteral("Расчет отменен пользователем; сравнивать не с чем.");
+    case TRunOutcome::Flown:
+        break;
+    }
+    return QString();
+}
+
+QString SpeedText(const std::optional<Real>& speed)
+{
+    return speed ? NumberText(*speed) + QStringLiteral(" м./сек.")
+                 : QStringLiteral("нет (ни одна скорость ниже второй космической)");
+}
+
+QPushButton* Button(const QString& text, const char* name, const char* description)
+{
+    auto* button = new QPushButton(text);
+    button->setAccessibleName(QString::fromUtf8(name));
+    button->setAccessibleDescription(QString::fromUtf8(description));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* TextLabel(const char* accessibleName)
+{
+    auto* label = new QLabel;
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setAccessibleName(QString::fromUtf8(accessibleName));
+    return label;
+}
+
+} // namespace
+
+TExactTab::TExactTab(QWidget* parent)
+    : QWidget(parent)
+    , Status(TextLabel("Состояние сравнения с точным решением"))
+    , Table(new QTableWidget(std::size(Rows), ColumnCount))
+    , Hop(TextLabel("Наименьшая скорость для этой дальности"))
+    , SpeedsForRange(TextLabel("Скорости для запрошенной дальности"))
+    , Picture(new TExactPicture)
+    , CopyButton(Button(QStringLiteral("Копировать"), "Копировать сравнение с точным решением",
+          "Таблица в буфер обмена в виде CSV"))
+    , SaveButton(Button(QStringLiteral("Сохранить CSV…"),
+          "Сохранить сравнение с точным решением в файл CSV", "UTF-8, запятые, точка в числах"))
+{
+    QStringList titles;
+    for (const char* title : ColumnTitles)
+        titles << QString::fromUtf8(title);
+    Table->setHorizontalHeaderLabels(titles);
+    Table->horizontalHeaderItem(ModelDifferenceColumn)
+        ->setToolTip(QStringLiteral("(точно − по шагам) / по шагам × 100: истинная ошибка "
+                                    "расчета по шагам"));
+    Table->horizontalHeaderItem(SphereDifferenceColumn)
+        ->setToolTip(QStringLiteral("(шаровое тело − по шагам) / по шагам × 100: ошибка плоской "
+                                    "модели"));
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setTabKeyNavigation(false);
+    Table->verticalHeader()->hide();
+    Table->setAccessibleName(QStringLiteral("Сравнение с точным решением"));
+    Table->setAccessibleDescription(QStringLiteral(
+        "Строка на величину: расчет по шагам, та же модель точно, шаровое тело точно и их "
+        "разница в процентах от расчета по шагам"));
+    for (int row = 0; row < Table->rowCount(); ++row)
+        Table->setItem(row, QuantityColumn, new QTableWidgetItem(QString::fromUtf8(Rows[row].Caption)));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(CopyButton);
+    buttons->addWidget(SaveButton);
+    buttons->addStretch();
+
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(buttons);
+    page->addWidget(Status);
+    page->addWidget(Table);
+    page->addWidget(Hop);
+    page->addWidget(SpeedsForRange);
+    page->addWidget(Picture, 1);
+
+    setTabOrder(CopyButton, SaveButton);
+    setTabOrder(SaveButton, Table);
+
+    Table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(CopyButton, &QPushButton::clicked, this, &TExactTab::CopyTable);
+    connect(SaveButton, &QPushButton::clicked, this, &TExactTab::SaveTable);
+    ShowNothing(NotComputedText);
+    Table->resizeColumnsToContents();
+    FitTableHeight();
+}
+
+// Every row in sight: the picture below takes the height that is left.
+void TExactTab::FitTableHeight()
+{
+    Table->resizeRowsToContents();
+    int height = Table->horizontalHeader()->sizeHint().height() + 2 * Table->frameWidth();
+    for (int row = 0; row < Table->rowCount(); ++row)
+        height += Table->rowHeight(row);
+    // Room for the horizontal scroll bar of a narrow window.
+    Table->setFixedHeight(height + Table->horizontalScrollBar()->sizeHint().height());
+}
+
+void TExactTab::ShowRun(const TRunReport& report, TRunMode mode)
+{
+    comparison = CompareWithExact(report, mode);
+    if (!RunFlown(*comparison)) {
+        ShowNothing(WhyNoNumbers(report.Outcome));
+        return;
+    }
+    ShowNumbers(*comparison);
+    const Real speedX = report.Flight.SpeedX;
+    Picture->SetPaths(report.Trace != nullptr ? ModelPath(*report.Trace, speedX)
+                                              : std::vector<QPointF> {},
+        RoundBodyPath(*comparison), static_cast<double>(comparison->Launch.Radius));
+}
+
+void TExactTab::ShowNumbers(const TExactComparison& shown)
+{
+    for (int row = 0; row < Table->rowCount(); ++row) {
+        const TExactQuantity quantity = Rows[row].Quantity;
+        const auto journalled = JournalledValue(shown, quantity);
+        const auto model = ModelValue(shown, quantity);
+        const auto sphere = SphereValue(shown, quantity);
+        Table->setItem(row, JournalledColumn, Item(ValueText(journalled, quantity)));
+        Table->setItem(row, ModelColumn, Item(ValueText(model, quantity)));
+        Table->setItem(row, SphereColumn, Item(ValueText(sphere, quantity)));
+        const auto difference = [&](std::optional<Real> exact) {
+            const auto percent = PercentOf(exact, journalled);
+            return Item(percent ? NumberText(*percent) : QString());
+        };
+        Table->setItem(row, ModelDifferenceColumn, difference(model));
+        Table->setItem(row, SphereDifferenceColumn, difference(sphere));
+    }
+    Table->resizeColumnsToContents();
+    FitTableHeight();
+    Table->setEnabled(true);
+
+    Status->setText(QStringLiteral("Пуск %1 м./сек. под углом %2 град., высота контакта %3 м.")
+                        .arg(NumberText(shown.Launch.Speed),
+                            NumberText((shown.Launch.Angle * 180) / Pi),
+                            NumberText(shown.Launch.ContactHeight)));
+    const TCheapestHop& hop = shown.Hop;
+    Hop->setText(hop.Exists
+            ? QStringLiteral("Наименьшая скорость для этой дальности (шаровое тело) %1 м./сек. "
+                             "при угле %2 град.")
+                  .arg(NumberText(hop.Speed), NumberText(hop.Angle))
+            : QStringLiteral("Наименьшая скорость для этой дальности: нет (шаровое тело не "
+                             "долетает или дальность не меньше половины окружности)."));
+    SpeedsForRange->setVisible(shown.Mode == TRunMode::Distance);
+    if (shown.Mode == TRunMode::Distance)
+        SpeedsForRange->setText(
+            QStringLiteral("Скорость для запрошенной дальности %1 м. при угле %2 град.: по шагам "
+                           "%3 м./сек.; та же модель точно %4; шаровое тело точно %5.")
+                .arg(NumberText(shown.RequestedRange), NumberText(shown.FoundAngle),
+                    NumberText(shown.FoundSpeed), SpeedText(shown.ModelSpeedForRange),
+                    SpeedText(shown.SphereSpeedForRange)));
+    CopyButton->setEnabled(true);
+    SaveButton->setEnabled(true);
+}
+
+void TExactTab::ShowNothing(const QString& why)
+{
+    Status->setText(why);
+    for (int row = 0; row < Table->rowCount(); ++row)
+        for (int column = JournalledColumn; column < ColumnCount; ++column)
+            Table->setItem(row, column, Item(QString()));
+    Table->setEnabled(false);
+    Hop->clear();
+    SpeedsForRange->clear();
+    SpeedsForRange->hide();
+    Picture->Clear();
+    const bool any = comparison.has_value();
+    CopyButton->setEnabled(any);
+    SaveButton->setEnabled(any);
+}
+
+void TExactTab::CopyTable() const
+{
+    if (comparison)
+        QGuiApplication::clipboard()->setText(ExactCsv(*comparison));
+}
+
+void TExactTab::SaveTable()
+{
+    if (!comparison)
+        return;
+    QString fileName;
+    ExecuteSaveDialog(saveDialog, QStringLiteral("Таблица CSV"), QStringLiteral(".csv"), fileName);
+    if (fileName.isEmpty())
+        return;
+    const QString error = WriteJournalFile(fileName, ExactCsv(*comparison).toUtf8());
+    if (!error.isEmpty())
+        Dialogs().ShowMessage(error);
+}
