@@ -10,6 +10,8 @@
 #include "BodyCatalogue.h"
 #include "Commands.h"
 #include "Comparison.h"
+#include "ExactTab.h"
+#include "FlightDuration.h"
 #include "FlightFixtures.h"
 #include "RunFixture.h"
 #include "RunSteps.h"
@@ -252,6 +254,74 @@ TEST_P(Commands, BadArgumentsEndWithStatusTwoNamingTheOption)
         EXPECT_TRUE(printed.errors.contains(QString::fromUtf8(c.option)))
             << printed.errors.toStdString();
     }
+}
+
+// exact with a mode's options: the same run, and the page's CSV after the
+// same run in the window, bit for bit.
+TEST_P(Commands, ExactPrintsThePagesComparisonOfTheSameRun)
+{
+    for (const TModeCase& c : ModeCases) {
+        SCOPED_TRACE(c.name);
+        QStringList options = c.options;
+        options[0] = QStringLiteral("exact");
+        if (c.distance && !options.contains(QStringLiteral("--range")))
+            options << QStringLiteral("--range") << QStringLiteral("5000");
+        const TPrinted printed = RunProgram(options);
+
+        form = std::make_unique<TForm1>();
+        if (c.choose)
+            c.choose(*this, *form);
+        c.distance ? RunDistanceAndWait(*form) : RunSpeedAndWait(*form);
+
+        EXPECT_EQ(printed.status, c.status);
+        ASSERT_TRUE(form->ExactPage()->Comparison().has_value());
+        EXPECT_EQ(printed.output, ExactCsv(*form->ExactPage()->Comparison()));
+        EXPECT_TRUE(printed.output.startsWith(QStringLiteral("quantity,model,model_exact,sphere\n")));
+        EXPECT_EQ(printed.output.contains(QStringLiteral("\nspeed_ms,")), c.distance);
+    }
+}
+
+// The default throw on Vesta over a round body: 10169,84 m along the
+// surface in 291,40 s, 0,63 % farther than the model's flat ground.
+TEST_P(Commands, ExactAndCompareTellTheRoundBodysDifference)
+{
+    const TPrinted exact = RunProgram({ "exact" });
+    ASSERT_EQ(exact.status, FlownStatus);
+    const QStringList lines = Lines(exact.output);
+    const auto cells = [&lines](const char* key) {
+        for (const QString& line : lines)
+            if (line.startsWith(QString::fromLatin1(key) + u','))
+                return line.split(u',');
+        return QStringList();
+    };
+    EXPECT_EQ(cells("range_m").value(1), QStringLiteral("10105.7346489799"));
+    EXPECT_NEAR(cells("range_m").value(3).toDouble(), 10169.84, 0.005);
+    EXPECT_NEAR(cells("flight_time_s").value(3).toDouble(), 291.40, 0.005);
+    EXPECT_NEAR(cells("apex_height_m").value(3).toDouble(), 2567.39, 0.005);
+    EXPECT_EQ(cells("steps").value(1), cells("steps").value(2));
+    EXPECT_EQ(cells("outcome"), QStringList({ "outcome", "flown", "flown", "flown" }));
+    EXPECT_EQ(cells("central_angle_deg").value(1), QString());
+
+    const TPrinted compare = RunProgram({ "compare" });
+    const QStringList header = Lines(compare.output).constFirst().split(u',');
+    const QStringList vesta = Lines(compare.output).at(1).split(u',');
+    const qsizetype column = header.indexOf(QStringLiteral("range_difference_pct"));
+    ASSERT_EQ(column, header.size() - 1);
+    EXPECT_NEAR(vesta.at(column).toDouble(), 0.634, 0.0005);
+    EXPECT_EQ(vesta.at(header.indexOf(QStringLiteral("sphere_range_m"))), cells("range_m").value(3));
+}
+
+// On a machine slow enough for the default flight to take over ten minutes
+// the command line says so on standard error and runs it all the same.
+TEST_P(Commands, LongFlightIsAnnouncedOnStandardErrorAndFlown)
+{
+    const TPrinted quick = RunProgram({ "speed" });
+    SetStepsPerSecond(10);
+    const TPrinted slow = RunProgram({ "speed" });
+    SetStepsPerSecond(0);
+    EXPECT_EQ(slow.status, FlownStatus);
+    EXPECT_EQ(slow.output, quick.output);
+    EXPECT_EQ(slow.errors, QStringLiteral("Расчет займет около 19 мин\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, Commands, testing::Bool(), SeparatorName);

@@ -1,0 +1,101 @@
+// A run beside its exact solutions: the journalled column is the journal's
+// flight, the differences are in percent of it, and the round body's path
+// for the picture starts at the launch point and ends on the contact sphere.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Comparison.h"
+#include "DistanceModeRun.h"
+#include "ExactComparison.h"
+#include "RunSink.h"
+#include "SpeedModeRun.h"
+
+namespace {
+
+class TSilentSink final : public TRunSink {
+public:
+    void Journal(const QString&) override { }
+    void FieldRead(TField, bool) override { }
+    void Corrected(TField, const QString&, Real) override { }
+};
+
+TRunReport DefaultRun(TRunMode mode, const char* contact)
+{
+    TRunFields request;
+    request.Angle = QStringLiteral("60");
+    request.ContactHeight = QString::fromLatin1(contact);
+    request.RequestedSpeed = QStringLiteral("200");
+    request.RequestedRange = QStringLiteral("50000");
+    TSilentSink sink;
+    TVtoH flight;
+    TRunControl control;
+    TRunReport report;
+    const TRunFields fields = CatalogueFields(0, request);
+    if (mode == TRunMode::Speed)
+        EXPECT_TRUE(RunSpeedModeWith(fields, flight, sink, true, control, report));
+    else
+        EXPECT_TRUE(RunDistanceModeWith(fields, flight, sink, true, control, report));
+    return report;
+}
+
+} // namespace
+
+TEST(ExactComparison, JournalledColumnIsTheJournalsFlight)
+{
+    const TRunReport report = DefaultRun(TRunMode::Speed, "0");
+    const TExactComparison comparison = CompareWithExact(report, TRunMode::Speed);
+    ASSERT_TRUE(RunFlown(comparison));
+    EXPECT_EQ(JournalledValue(comparison, TExactQuantity::Range), report.Flight.Distance);
+    EXPECT_EQ(JournalledValue(comparison, TExactQuantity::ContactSpeed), report.Flight.ContactSpeed);
+    EXPECT_EQ(JournalledValue(comparison, TExactQuantity::Steps), Real(report.Flight.StepCount));
+    EXPECT_FALSE(JournalledValue(comparison, TExactQuantity::CentralAngle));
+    EXPECT_FALSE(ModelValue(comparison, TExactQuantity::CentralAngle));
+    EXPECT_FALSE(SphereValue(comparison, TExactQuantity::Steps));
+    // At 200 m/s and 60 degrees the flat model flies 24 % too far.
+    const auto range = JournalledValue(comparison, TExactQuantity::Range);
+    const auto sphere = PercentOf(SphereValue(comparison, TExactQuantity::Range), range);
+    ASSERT_TRUE(sphere);
+    EXPECT_NEAR(double(*sphere), -19.25, 0.05);
+    EXPECT_EQ(*sphere, ((comparison.Sphere.Range - *range) / *range) * 100);
+}
+
+TEST(ExactComparison, DistanceRunComparesTheSearchsLastFlightAndItsSpeed)
+{
+    const TRunReport report = DefaultRun(TRunMode::Distance, "0");
+    const TExactComparison comparison = CompareWithExact(report, TRunMode::Distance);
+    ASSERT_TRUE(RunFlown(comparison));
+    EXPECT_EQ(JournalledValue(comparison, TExactQuantity::Range),
+        report.Journalled.FlightTime * report.Journalled.SpeedX);
+    EXPECT_EQ(comparison.FoundSpeed, report.Flight.LaunchSpeed);
+    EXPECT_EQ(comparison.RequestedRange, 50000);
+    ASSERT_TRUE(comparison.ModelSpeedForRange);
+    ASSERT_TRUE(comparison.SphereSpeedForRange);
+    // At 60 degrees the flat model flies too far: the round body needs more.
+    EXPECT_GT(*comparison.SphereSpeedForRange, *comparison.ModelSpeedForRange);
+    EXPECT_NEAR(double(*comparison.ModelSpeedForRange), double(comparison.FoundSpeed),
+        1e-6 * double(comparison.FoundSpeed));
+}
+
+TEST(ExactComparison, RoundBodyPathRunsFromTheLaunchToTheContactSphere)
+{
+    for (const char* contact : { "0", "-2000", "1500" }) {
+        SCOPED_TRACE(contact);
+        const TExactComparison comparison
+            = CompareWithExact(DefaultRun(TRunMode::Speed, contact), TRunMode::Speed);
+        const std::vector<QPointF> path = RoundBodyPath(comparison);
+        ASSERT_EQ(path.size(), 200u);
+        const double radius = double(comparison.Launch.Radius);
+        EXPECT_NEAR(path.front().x(), 0, 1e-6);
+        EXPECT_NEAR(path.front().y(), 0, 1e-6);
+        const QPointF end = path.back();
+        EXPECT_NEAR(std::hypot(end.x(), end.y() + radius) - radius,
+            double(comparison.Launch.ContactHeight), 1e-3);
+        double top = 0;
+        for (const QPointF& point : path)
+            top = std::max(top, std::hypot(point.x(), point.y() + radius) - radius);
+        // The highest of 200 points lies within the sampling's reach of the apex.
+        EXPECT_NEAR(top, double(comparison.Sphere.ApexHeight), 1e-4 * double(comparison.Sphere.ApexHeight));
+    }
+}

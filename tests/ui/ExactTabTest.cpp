@@ -1,0 +1,108 @@
+// The page "Точное решение" after the window's runs: the journalled numbers
+// beside the exact ones, why there are none after a failed or cancelled
+// run, and the question before a flight predicted to take long.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include "ExactPicture.h"
+#include "ExactTab.h"
+#include "FlightDuration.h"
+#include "JournalMemo.h"
+#include "LocaleNumbers.h"
+#include "RunSteps.h"
+#include "RunWaiting.h"
+#include "WindowFixture.h"
+
+namespace {
+
+QString Cell(const TExactTab& page, int row, int column)
+{
+    const QTableWidgetItem* item = page.Table->item(row, column);
+    return item != nullptr ? item->text() : QString();
+}
+
+// The machine's step rate as a test sets it, restored afterwards.
+struct TSlowMachine {
+    explicit TSlowMachine(Real stepsPerSecond) { SetStepsPerSecond(stepsPerSecond); }
+    ~TSlowMachine() { SetStepsPerSecond(0); }
+};
+
+} // namespace
+
+class ExactTabTest : public WindowTest {
+protected:
+    TExactTab& Page() { return *form->ExactPage(); }
+};
+
+TEST_F(ExactTabTest, SpeedRunShowsTheJournalledNumbersBesideTheExactOnes)
+{
+    RunSpeedAndWait(*form);
+    const TExactTab& page = Page();
+    ASSERT_TRUE(page.Table->isEnabled());
+    // Row 0 is the range: the journal's number as the result field shows it.
+    EXPECT_EQ(Cell(page, 0, TExactTab::JournalledColumn), form->edtCalcDist->text());
+    EXPECT_EQ(Cell(page, 0, TExactTab::SphereColumn),
+        NumberText(page.Comparison()->Sphere.Range));
+    EXPECT_EQ(Cell(page, 1, TExactTab::JournalledColumn), NumberText(Flight.FlightTime));
+    EXPECT_EQ(Cell(page, 6, TExactTab::JournalledColumn), QString::number(Flight.StepCount));
+    // The round body flies 0,63 % farther than the journalled range.
+    EXPECT_TRUE(Cell(page, 0, TExactTab::SphereDifferenceColumn).startsWith(QStringLiteral("0,634")))
+        << Cell(page, 0, TExactTab::SphereDifferenceColumn).toStdString();
+    EXPECT_TRUE(page.Hop->text().startsWith(
+        QStringLiteral("Наименьшая скорость для этой дальности (шаровое тело) 49,99")));
+    EXPECT_TRUE(page.SpeedsForRange->isHidden());
+    EXPECT_GT(page.Picture->ModelPath().size(), 100u);
+    EXPECT_EQ(page.Picture->SpherePath().size(), 200u);
+}
+
+TEST_F(ExactTabTest, DistanceRunAddsTheSpeedsForTheRequestedRange)
+{
+    RunDistanceAndWait(*form);
+    const TExactTab& page = Page();
+    ASSERT_TRUE(page.Table->isEnabled());
+    EXPECT_FALSE(page.SpeedsForRange->isHidden());
+    EXPECT_TRUE(page.SpeedsForRange->text().startsWith(
+        QStringLiteral("Скорость для запрошенной дальности 5000 м. при угле 45 град.: по шагам ")
+        + form->edtCalcSpeed->text()))
+        << page.SpeedsForRange->text().toStdString();
+}
+
+TEST_F(ExactTabTest, FailedRunShowsWhyInsteadOfNumbers)
+{
+    RunSpeedAndWait(*form);
+    form->edtUpDn->setText(QStringLiteral("3000"));
+    RunSpeedAndWait(*form);
+    const TExactTab& page = Page();
+    EXPECT_FALSE(page.Table->isEnabled());
+    EXPECT_EQ(Cell(page, 0, TExactTab::JournalledColumn), QString());
+    EXPECT_TRUE(page.Status->text().startsWith(QStringLiteral("Расчет не удался")));
+    EXPECT_TRUE(page.Picture->ModelPath().empty());
+    EXPECT_TRUE(page.Hop->text().isEmpty());
+}
+
+TEST_F(ExactTabTest, LongFlightIsAskedAboutAndNoEndsItAsCancelDoes)
+{
+    const TSlowMachine slow(10);
+    dialogs.yesNoAnswers = { false };
+    RunSpeedAndWait(*form);
+    // The flight and its traced repeat for the chart: 2 × 11166 steps.
+    EXPECT_EQ(dialogs.Texts(TFakeDialogs::Kind::InformationYesNo),
+        QStringList { QStringLiteral("Расчет займет около 37 мин. Продолжить?") });
+    EXPECT_EQ(JournalLines(form->MemReport).constLast(), RunSteps::CancelledText);
+    EXPECT_TRUE(form->edtCalcDist->text().isEmpty());
+    EXPECT_TRUE(Page().Status->text().startsWith(QStringLiteral("Расчет отменен")));
+
+    dialogs.yesNoAnswers = { true };
+    RunSpeedAndWait(*form);
+    EXPECT_EQ(dialogs.Texts(TFakeDialogs::Kind::InformationYesNo).size(), 2);
+    EXPECT_EQ(form->edtCalcDist->text(), NumberText(Flight.Distance));
+    EXPECT_TRUE(Page().Table->isEnabled());
+}
+
+TEST_F(ExactTabTest, ShortFlightIsNotAskedAbout)
+{
+    RunSpeedAndWait(*form);
+    EXPECT_TRUE(dialogs.Texts(TFakeDialogs::Kind::InformationYesNo).isEmpty());
+}
