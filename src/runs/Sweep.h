@@ -1,0 +1,101 @@
+#pragma once
+
+// How range, flight time and apex height change with the launch angle (or
+// the launch speed) on one body: a speed-mode run per point, beside the
+// same launch over a round body, the best angle of each curve, and a
+// handful of whole paths.
+//
+// Data flow: the window's (or the command line's) field texts → one
+// TRunFields per point, its angle or speed typed as the point's 15-digit
+// number text → the speed-mode run's three phases per point, exactly as
+// the comparison table runs its rows (on the thread pool, corrections
+// recorded, not shown) → the points in order → the best angles by a
+// golden-section search on the closed forms → the CSV.
+//
+// A point is exactly what the speed-mode run gives for the point's text in
+// the angle (or speed) field: the same checks and the same integration.
+
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <optional>
+#include <vector>
+
+#include "Comparison.h"
+#include "RunSink.h"
+
+enum class TSweepOver { Angle, Speed };
+
+struct TSweepRequest {
+    TRunFields Fields; // the body, angle, speed and contact height of the window
+    TSweepOver Over = TSweepOver::Angle;
+    Real From = 1;
+    Real To = 89.99L;
+    int Points = 90; // the ends included, evenly spaced
+};
+
+// The ends and point counts of a sweep when none are given: the angle from
+// 1 to 89.99 degrees in 90 points; the speed from 1 m/s to 0.9 of the first
+// cosmic speed of the fields' body in 100 points. Nothing when the fields'
+// mass or radius is not a number.
+std::optional<TSweepRequest> DefaultSweep(const TRunFields& fields, TSweepOver over);
+
+// The value of point index (from 0) of the request, rounded to the number
+// text that its run reads.
+Real SweepValue(const TSweepRequest& request, int index);
+
+// The best angle of a curve: the greatest range and where it lies.
+struct TBestAngle {
+    bool Found = false;
+    Real Angle = 0; // degrees
+    Real Range = 0; // m
+};
+
+// A whole path of the family: height against horizontal distance.
+struct TSweepPath {
+    Real Value = 0; // the angle (degrees) or the speed (m/s) it was flown at
+    bool Flown = false;
+    std::vector<QPointF> Points; // x = time * horizontal speed, y = height, m
+};
+
+struct TSweep {
+    TSweepRequest Request;
+    std::vector<TComparisonRow> Points; // in the order of the values
+    // Angle sweeps only: the model's best angle (its range that of the
+    // speed-mode run at that angle) and the round body's.
+    TBestAngle BestModel;
+    TBestAngle BestSphere;
+    std::vector<TSweepPath> Family;
+    bool Cancelled = false;
+    // Every field was a number; when not, nothing was computed.
+    bool FieldsRead = true;
+};
+
+// The values of the family of paths: five angles from 15 to 75 degrees, or
+// five speeds up to the sweep's top.
+std::vector<Real> FamilyValues(const TSweepRequest& request);
+
+// The points, their best angles and the family; any thread. The points run
+// in parallel on the toolkit's pool (or one after another), every point the
+// same either way. finishedPoints, when given, counts the points as they
+// end. A stop through control ends it (Cancelled).
+TSweep ComputeSweep(const TSweepRequest& request, TRunControl& control,
+    TTableExecution execution = TTableExecution::Parallel,
+    std::atomic<int>* finishedPoints = nullptr);
+
+// The columns of the sweep's CSV.
+inline const QStringList SweepCsvHeader { "angle_deg", "speed_ms", "range_m", "flight_time_s",
+    "apex_height_m", "steps", "outcome", "sphere_range_m", "sphere_flight_time_s",
+    "sphere_apex_height_m", "sphere_outcome" };
+
+// UTF-8 CSV, the point as separator, 15 significant digits, LF; a point's
+// results are empty where its flight did not come down.
+QString SweepCsv(const TSweep& sweep);
+
+// "best model: angle_deg=A range_m=R" and "best sphere: …", one line each
+// (empty for a speed sweep or a curve without a flown point).
+QString BestAngleLines(const TSweep& sweep);
+
+// True when some point of the sweep came down.
+bool AnyPointFlown(const TSweep& sweep);
