@@ -12,6 +12,7 @@
 #include "ChartMenu.h"
 #include "ComparisonTab.h"
 #include "ExactTab.h"
+#include "SweepTab.h"
 #include "Dialogs.h"
 #include "FileDialogs.h"
 #include "JournalCodec.h"
@@ -76,6 +77,8 @@ TForm1::TForm1(QWidget* parent)
     PageControl2->addTab(comparisonPage, TComparisonTab::Title);
     exactPage = new TExactTab;
     PageControl2->addTab(exactPage, TExactTab::Title);
+    sweepPage = new TSweepTab(*this);
+    PageControl2->addTab(sweepPage, TSweepTab::Title);
     LayOutMainWindow(*this);
     new TChartMenu(Img1, Graph);
     new TWindowSettings(this, { PageControl1, PageControl2 });

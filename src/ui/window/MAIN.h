@@ -26,6 +26,7 @@ class QAction;
 class TAstGraph;
 class TComparisonTab;
 class TExactTab;
+class TSweepTab;
 class TLongRun;
 
 // The one flight record of the program.
@@ -71,6 +72,8 @@ public:
     TComparisonTab* ComparisonPage() const { return comparisonPage; }
     // The page "Точное решение" (ExactTab.h), filled after every run.
     TExactTab* ExactPage() const { return exactPage; }
+    // The page "Угол и скорость" (SweepTab.h).
+    TSweepTab* SweepPage() const { return sweepPage; }
 
     QLineEdit* FieldEdit(TField field) const;
     TRunFields FieldTexts() const;
@@ -130,6 +133,7 @@ private:
     TLongRun* longRun;
     TComparisonTab* comparisonPage = nullptr;
     TExactTab* exactPage = nullptr;
+    TSweepTab* sweepPage = nullptr;
     QPointer<QWidget> focusBeforeRun;
     QAction* runSpeedAction = nullptr;
     QAction* runDistanceAction = nullptr;

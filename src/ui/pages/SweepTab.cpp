@@ -1,0 +1,531 @@
+#include "SweepTab.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QSplitter>
+#include <QToolTip>
+#include <QValueAxis>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+
+#include "Dialogs.h"
+#include "FieldChecks.h"
+#include "JournalFile.h"
+#include "LocaleNumbers.h"
+#include "LongRun.h"
+#include "MAIN.h"
+#include "RunSteps.h"
+
+namespace {
+
+const QString NotComputedText = QStringLiteral(
+    "Графики пусты: «Построить» (F8) рассчитывает полет при каждом угле пуска от 1 до 89,99 град. "
+    "(или при каждой скорости) с текущими телом, скоростью и высотой контакта.");
+
+// The checks of a run before the sweep: a field that is not a number is
+// coloured and told once, as a run does; nothing else is shown.
+class TFieldCheckSink final : public TRunSink {
+public:
+    explicit TFieldCheckSink(TForm1& form)
+        : form(form)
+    {
+    }
+
+    void Journal(const QString&) override { }
+    void FieldRead(TField field, bool isNumber) override
+    {
+        ShowFieldRead(form.FieldEdit(field), isNumber);
+    }
+    void Corrected(TField, const QString&, Real) override { }
+
+private:
+    TForm1& form;
+};
+
+Real Degrees(Real radians) { return (radians * 180) / Pi; }
+
+QString QuantityTitle(TSweepTab::TQuantity quantity)
+{
+    switch (quantity) {
+    case TSweepTab::TQuantity::Range:
+        return QStringLiteral("Дальность (м.)");
+    case TSweepTab::TQuantity::FlightTime:
+        return QStringLiteral("Время полета (сек.)");
+    case TSweepTab::TQuantity::ApexHeight:
+        return QStringLiteral("Максимальная высота (м.)");
+    }
+    return QString();
+}
+
+QString OverTitle(TSweepOver over)
+{
+    return over == TSweepOver::Angle ? QStringLiteral("Угол пуска (град.)")
+                                     : QStringLiteral("Скорость пуска (м./сек.)");
+}
+
+std::optional<Real> ModelValue(const TComparisonRow& row, TSweepTab::TQuantity quantity)
+{
+    if (!row.Flown())
+        return std::nullopt;
+    switch (quantity) {
+    case TSweepTab::TQuantity::Range:
+        return row.Flight.Distance;
+    case TSweepTab::TQuantity::FlightTime:
+        return row.Flight.FlightTime;
+    case TSweepTab::TQuantity::ApexHeight:
+        return row.Flight.ApexHeight;
+    }
+    return std::nullopt;
+}
+
+std::optional<Real> SphereValue(const TComparisonRow& row, TSweepTab::TQuantity quantity)
+{
+    const TExactFlight& sphere = row.Sphere;
+    if (!row.FieldsRead || row.Outcome == TRunOutcome::Cancelled)
+        return std::nullopt;
+    if (quantity == TSweepTab::TQuantity::ApexHeight)
+        return sphere.Outcome != TExactOutcome::Escapes ? std::optional(sphere.ApexHeight)
+                                                        : std::nullopt;
+    if (sphere.Outcome != TExactOutcome::Flown)
+        return std::nullopt;
+    return quantity == TSweepTab::TQuantity::Range ? sphere.Range : sphere.FlightTime;
+}
+
+Real SweptValue(const TComparisonRow& row, TSweepOver over)
+{
+    return over == TSweepOver::Angle ? Degrees(row.Flight.LaunchAngle) : row.Flight.LaunchSpeed;
+}
+
+QString Short(qreal value) { return QLocale().toString(value, 'g', 7); }
+
+// The values at the pointer, for the tool tip of a series.
+void ShowValuesOnHover(QXYSeries* series, const QString& xTitle, const QString& yTitle)
+{
+    QObject::connect(series, &QXYSeries::hovered, series,
+        [series, xTitle, yTitle](const QPointF& point, bool entered) {
+            if (!entered) {
+                QToolTip::hideText();
+                return;
+            }
+            QToolTip::showText(QCursor::pos(),
+                QStringLiteral("%1\n%2: %3\n%4: %5")
+                    .arg(series->name(), xTitle, Short(point.x()), yTitle, Short(point.y())));
+        });
+}
+
+QValueAxis* Axis(const QString& title)
+{
+    auto* axis = new QValueAxis;
+    axis->setTitleText(title);
+    axis->setLabelFormat(QStringLiteral("%.6g"));
+    return axis;
+}
+
+void Attach(QChart* chart, QAbstractSeries* series, QValueAxis* x, QValueAxis* y)
+{
+    chart->addSeries(series);
+    series->attachAxis(x);
+    series->attachAxis(y);
+}
+
+QPushButton* Button(const QString& text, const char* name, const char* description)
+{
+    auto* button = new QPushButton(text);
+    button->setAccessibleName(QString::fromUtf8(name));
+    button->setAccessibleDescription(QString::fromUtf8(description));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QChartView* ChartView(const char* name, const char* description)
+{
+    auto* view = new QChartView(new QChart);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setRubberBand(QChartView::RectangleRubberBand);
+    view->setAccessibleName(QString::fromUtf8(name));
+    view->setAccessibleDescription(QString::fromUtf8(description));
+    view->setFocusPolicy(Qt::StrongFocus);
+    view->setMinimumHeight(150);
+    QChart* chart = view->chart();
+    chart->setLocalizeNumbers(true);
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->setBackgroundRoundness(0);
+    chart->legend()->setAlignment(Qt::AlignRight);
+    return view;
+}
+
+} // namespace
+
+TSweepTab::TSweepTab(TForm1& form)
+    : Over(new QComboBox)
+    , Quantity(new QComboBox)
+    , ComputeButton(Button(QStringLiteral("Построить"), "Построить графики",
+          "Полет при каждом угле или скорости, F8"))
+    , ResetZoomButton(Button(QStringLiteral("Весь график"), "Показать весь график",
+          "Отменяет увеличение; рамка мышью увеличивает"))
+    , CopyButton(Button(QStringLiteral("Копировать"), "Копировать точки графика",
+          "Точки в буфер обмена в виде CSV"))
+    , SaveButton(Button(QStringLiteral("Сохранить CSV…"), "Сохранить точки графика в файл CSV",
+          "UTF-8, запятые, точка в числах"))
+    , ImageButton(Button(QStringLiteral("Сохранить изображение…"),
+          "Сохранить графики в файл PNG", "Оба графика одним изображением"))
+    , Status(new QLabel(NotComputedText))
+    , CurvesView(ChartView("График по углу или скорости",
+          "Модель программы и шаровое тело; наибольшая дальность и текущее значение отмечены"))
+    , PathsView(ChartView("Траектории при нескольких углах или скоростях",
+          "Высота над точкой пуска против расстояния"))
+    , ComputeAction(new QAction(QStringLiteral("Построить графики"), &form))
+    , form(form)
+{
+    Over->addItems({ QStringLiteral("По углу пуска"), QStringLiteral("По скорости пуска") });
+    Over->setAccessibleName(QStringLiteral("Что меняется"));
+    Quantity->addItems({ QStringLiteral("Дальность"), QStringLiteral("Время полета"),
+        QStringLiteral("Максимальная высота") });
+    Quantity->setAccessibleName(QStringLiteral("Величина на графике"));
+
+    auto* controls = new QHBoxLayout;
+    for (QWidget* control :
+        std::initializer_list<QWidget*> { ComputeButton, Over, Quantity, ResetZoomButton })
+        controls->addWidget(control);
+    controls->addStretch();
+    auto* exports = new QHBoxLayout;
+    for (QWidget* control : std::initializer_list<QWidget*> { CopyButton, SaveButton, ImageButton })
+        exports->addWidget(control);
+    exports->addStretch();
+
+    Status->setWordWrap(true);
+    Status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Status->setAccessibleName(QStringLiteral("Наибольшая дальность и состояние графиков"));
+
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(controls);
+    page->addLayout(exports);
+    page->addWidget(Status);
+    // The user shares the height between the two plots.
+    auto* plots = new QSplitter(Qt::Vertical);
+    plots->addWidget(CurvesView);
+    plots->addWidget(PathsView);
+    plots->setStretchFactor(0, 3);
+    plots->setStretchFactor(1, 2);
+    plots->setChildrenCollapsible(false);
+    page->addWidget(plots, 1);
+
+    ComputeAction->setShortcut(QKeySequence(Qt::Key_F8));
+    ComputeAction->setShortcutContext(Qt::WindowShortcut);
+    form.addAction(ComputeAction);
+    ComputeButton->setToolTip(QStringLiteral("Полет при каждом угле или скорости (F8)"));
+
+    connect(ComputeButton, &QPushButton::clicked, this, &TSweepTab::ComputeSweep);
+    connect(ComputeAction, &QAction::triggered, this, &TSweepTab::ComputeSweep);
+    connect(Over, &QComboBox::activated, this, [this] {
+        if (sweep)
+            ComputeSweep();
+    });
+    connect(Quantity, &QComboBox::currentIndexChanged, this, [this] { DrawCurves(); });
+    connect(ResetZoomButton, &QPushButton::clicked, this, [this] {
+        CurvesView->chart()->zoomReset();
+        PathsView->chart()->zoomReset();
+    });
+    connect(CopyButton, &QPushButton::clicked, this, &TSweepTab::CopyTable);
+    connect(SaveButton, &QPushButton::clicked, this, &TSweepTab::SaveTable);
+    connect(ImageButton, &QPushButton::clicked, this, &TSweepTab::SaveImage);
+    connect(form.LongRun(), &TLongRun::RunningChanged, this, &TSweepTab::SetRunning);
+    ApplyTheme();
+    SetRunning(false);
+}
+
+void TSweepTab::ComputeSweep()
+{
+    if (form.RunInProgress())
+        return;
+    const TRunFields fields = form.FieldTexts();
+    TFieldCheckSink sink(form);
+    TVtoH read;
+    Real speed = 0;
+    if (!RunSteps::ReadInputFields(fields, TField::RequestedSpeed, speed, read, sink))
+        return;
+    const TSweepOver over = Over->currentIndex() == 1 ? TSweepOver::Speed : TSweepOver::Angle;
+    const std::optional<TSweepRequest> request = DefaultSweep(fields, over);
+    if (!request)
+        return;
+    const Real current = over == TSweepOver::Angle ? read.LaunchAngle : speed;
+
+    auto computed = std::make_shared<TSweep>();
+    auto finished = std::make_shared<std::atomic<int>>(0);
+    const int total = request->Points;
+    form.LongRun()->Start(
+        [request = *request, computed, finished](TRunControl& control) {
+            *computed = ::ComputeSweep(request, control, TTableExecution::Parallel, finished.get());
+        },
+        [finished, total](const TProgress& progress) {
+            return QStringLiteral("Угол и скорость…\nРассчитано точек: %1 из %2\nПройдено "
+                                  "участков: %L3")
+                .arg(finished->load())
+                .arg(total)
+                .arg(progress.Steps);
+        },
+        [this, computed, current] {
+            if (computed->Cancelled) {
+                Status->setText(QStringLiteral("Расчет отменен; на графиках прежние точки."));
+                return;
+            }
+            ShowSweep(std::move(*computed), current);
+        },
+        [finished, total](const TProgress&) { return double(finished->load()) / total; });
+}
+
+void TSweepTab::ShowSweep(TSweep computed, Real current)
+{
+    sweep = std::move(computed);
+    currentValue = current;
+    DrawCurves();
+    DrawPaths();
+
+    QString text;
+    const auto best = [](const char* curve, const TBestAngle& angle) {
+        return angle.Found ? QStringLiteral("%1 %2 м. при угле %3 град.")
+                                 .arg(QString::fromUtf8(curve), NumberText(angle.Range),
+                                     NumberText(angle.Angle))
+                           : QStringLiteral("%1 не долетает").arg(QString::fromUtf8(curve));
+    };
+    if (sweep->Request.Over == TSweepOver::Angle)
+        text = QStringLiteral("Наибольшая дальность: ") + best("модель", sweep->BestModel)
+            + QStringLiteral("; ") + best("шаровое тело", sweep->BestSphere);
+    else
+        text = QStringLiteral("Скорость пуска от %1 до %2 м./сек. при угле %3 град.")
+                   .arg(NumberText(SweepValue(sweep->Request, 0)),
+                       NumberText(SweepValue(sweep->Request, sweep->Request.Points - 1)),
+                       sweep->Request.Fields.Angle.trimmed());
+    const bool corrected = std::any_of(sweep->Points.begin(), sweep->Points.end(),
+        [](const TComparisonRow& row) { return !row.Corrections.empty(); });
+    if (corrected)
+        text += QStringLiteral(" Ромбы: значение вне допуска, точка рассчитана с границей допуска.");
+    Status->setText(text);
+    SetRunning(false);
+}
+
+void TSweepTab::DrawCurves()
+{
+    QChart* chart = CurvesView->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes())
+        chart->removeAxis(axis);
+    if (!sweep)
+        return;
+    const TSweepOver over = sweep->Request.Over;
+    const auto quantity = static_cast<TQuantity>(Quantity->currentIndex());
+    const QString xTitle = OverTitle(over);
+    const QString yTitle = QuantityTitle(quantity);
+    QValueAxis* x = Axis(xTitle);
+    QValueAxis* y = Axis(yTitle);
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+
+    auto* model = new QLineSeries;
+    model->setName(QStringLiteral("Модель"));
+    auto* sphere = new QLineSeries;
+    sphere->setName(QStringLiteral("Шаровое тело"));
+    auto* marked = new QScatterSeries;
+    marked->setName(QStringLiteral("Вне допуска"));
+    marked->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    marked->setMarkerSize(8);
+    double top = 0;
+    for (const TComparisonRow& row : sweep->Points) {
+        if (!row.FieldsRead)
+            continue;
+        const double at = double(SweptValue(row, over));
+        if (const auto value = ModelValue(row, quantity)) {
+            model->append(at, double(*value));
+            top = std::max(top, double(*value));
+            if (!row.Corrections.empty())
+                marked->append(at, double(*value));
+        }
+        if (const auto value = SphereValue(row, quantity)) {
+            sphere->append(at, double(*value));
+            top = std::max(top, double(*value));
+        }
+    }
+    for (QXYSeries* series : { static_cast<QXYSeries*>(model), static_cast<QXYSeries*>(sphere) }) {
+        Attach(chart, series, x, y);
+        ShowValuesOnHover(series, xTitle, yTitle);
+    }
+    QPen dashed = sphere->pen();
+    dashed.setStyle(Qt::DashLine);
+    dashed.setWidth(2);
+    sphere->setPen(dashed);
+    if (marked->count() > 0)
+        Attach(chart, marked, x, y);
+    else
+        delete marked;
+
+    if (over == TSweepOver::Angle && quantity == TQuantity::Range) {
+        auto* best = new QScatterSeries;
+        best->setName(QStringLiteral("Наибольшая дальность"));
+        best->setMarkerSize(11);
+        for (const TBestAngle* angle : { &sweep->BestModel, &sweep->BestSphere })
+            if (angle->Found)
+                best->append(double(angle->Angle), double(angle->Range));
+        Attach(chart, best, x, y);
+        ShowValuesOnHover(best, xTitle, yTitle);
+    }
+    const double low = double(std::min(sweep->Request.From, sweep->Request.To));
+    const double high = double(std::max(sweep->Request.From, sweep->Request.To));
+    x->setRange(low, high);
+    if (over == TSweepOver::Angle) {
+        // Ticks at whole multiples of 15 degrees, whatever the ends.
+        x->setTickType(QValueAxis::TicksDynamic);
+        x->setTickAnchor(0);
+        x->setTickInterval(15);
+    } else {
+        x->applyNiceNumbers();
+    }
+    y->setRange(0, top > 0 ? top * 1.05 : 1);
+    y->applyNiceNumbers();
+
+    auto* now = new QLineSeries;
+    now->setName(over == TSweepOver::Angle ? QStringLiteral("Текущий угол")
+                                           : QStringLiteral("Текущая скорость"));
+    now->append(double(currentValue), y->min());
+    now->append(double(currentValue), y->max());
+    QPen thin = now->pen();
+    thin.setStyle(Qt::DotLine);
+    now->setPen(thin);
+    Attach(chart, now, x, y);
+    ApplyTheme();
+}
+
+void TSweepTab::DrawPaths()
+{
+    QChart* chart = PathsView->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes())
+        chart->removeAxis(axis);
+    if (!sweep)
+        return;
+    QValueAxis* x = Axis(QStringLiteral("Расстояние (м.)"));
+    QValueAxis* y = Axis(QStringLiteral("Высота (м.)"));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    const bool angles = sweep->Request.Over == TSweepOver::Angle;
+    double right = 1, top = 1, bottom = 0;
+    for (const TSweepPath& path : sweep->Family) {
+        if (!path.Flown)
+            continue;
+        auto* series = new QLineSeries;
+        series->setName(angles ? QStringLiteral("%1 град.").arg(NumberText(path.Value))
+                               : QStringLiteral("%1 м./сек.").arg(NumberText(path.Value)));
+        for (const QPointF& point : path.Points) {
+            series->append(point);
+            right = std::max(right, point.x());
+            top = std::max(top, point.y());
+            bottom = std::min(bottom, point.y());
+        }
+        Attach(chart, series, x, y);
+        ShowValuesOnHover(series, x->titleText(), y->titleText());
+    }
+    x->setRange(0, right);
+    y->setRange(bottom, top * 1.05);
+    x->applyNiceNumbers();
+    y->applyNiceNumbers();
+    ApplyTheme();
+}
+
+// The charts follow the palette: a dark theme on a dark window.
+void TSweepTab::ApplyTheme()
+{
+    const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    for (QChartView* view : { CurvesView, PathsView }) {
+        QChart* chart = view->chart();
+        const QChart::ChartTheme theme = dark ? QChart::ChartThemeDark : QChart::ChartThemeLight;
+        if (chart->theme() != theme)
+            chart->setTheme(theme);
+        chart->setLocale(QLocale());
+    }
+}
+
+void TSweepTab::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange) {
+        ApplyTheme();
+        DrawCurves();
+        DrawPaths();
+    }
+    QWidget::changeEvent(event);
+}
+
+QImage TSweepTab::PlotsImage() const
+{
+    const QPixmap curves = CurvesView->grab();
+    const QPixmap paths = PathsView->grab();
+    const qreal ratio = curves.devicePixelRatio();
+    QImage image(std::max(curves.width(), paths.width()), curves.height() + paths.height(),
+        QImage::Format_RGB32);
+    image.fill(palette().color(QPalette::Window));
+    QPainter painter(&image);
+    painter.drawPixmap(QPoint(0, 0), curves);
+    painter.drawPixmap(QPoint(0, curves.height()), paths);
+    painter.end();
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+void TSweepTab::CopyTable() const
+{
+    if (sweep)
+        QGuiApplication::clipboard()->setText(SweepCsv(*sweep));
+}
+
+void TSweepTab::SaveTable()
+{
+    if (!sweep)
+        return;
+    QString fileName;
+    ExecuteSaveDialog(csvDialog, QStringLiteral("Таблица CSV"), QStringLiteral(".csv"), fileName);
+    if (fileName.isEmpty())
+        return;
+    const QString error = WriteJournalFile(fileName, SweepCsv(*sweep).toUtf8());
+    if (!error.isEmpty())
+        Dialogs().ShowMessage(error);
+}
+
+void TSweepTab::SaveImage()
+{
+    if (!sweep)
+        return;
+    QString fileName;
+    ExecuteSaveDialog(
+        imageDialog, QStringLiteral("Изображение PNG"), QStringLiteral(".png"), fileName);
+    if (fileName.isEmpty())
+        return;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    PlotsImage().save(&buffer, "PNG");
+    const QString error = WriteJournalFile(fileName, bytes);
+    if (!error.isEmpty())
+        Dialogs().ShowMessage(error);
+}
+
+void TSweepTab::SetRunning(bool running)
+{
+    ComputeButton->setEnabled(!running);
+    ComputeAction->setEnabled(!running);
+    Over->setEnabled(!running);
+    for (QPushButton* button : { CopyButton, SaveButton, ImageButton })
+        button->setEnabled(!running && sweep.has_value());
+}
