@@ -192,8 +192,7 @@ TExactLaunch ExactLaunchOf(const TVtoH& flight)
         flight.ContactHeight };
 }
 
-template <class TCall>
-void PerCall(benchmark::State& state, const TCall& call)
+template <class TCall> void PerCall(benchmark::State& state, const TCall& call)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(call());
@@ -201,13 +200,15 @@ void PerCall(benchmark::State& state, const TCall& call)
 
 void BM_ExactModelFlight(benchmark::State& state)
 {
-    const TExactLaunch launch = ExactLaunchOf(state.range(0) == 0 ? DefaultFlight() : LongestFlight());
+    const TExactLaunch launch
+        = ExactLaunchOf(state.range(0) == 0 ? DefaultFlight() : LongestFlight());
     PerCall(state, [&] { return ExactModelFlight(launch).Range; });
 }
 
 void BM_RoundBodyFlight(benchmark::State& state)
 {
-    const TExactLaunch launch = ExactLaunchOf(state.range(0) == 0 ? DefaultFlight() : LongestFlight());
+    const TExactLaunch launch
+        = ExactLaunchOf(state.range(0) == 0 ? DefaultFlight() : LongestFlight());
     PerCall(state, [&] { return RoundBodyFlight(launch).Range; });
 }
 

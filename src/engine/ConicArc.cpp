@@ -9,11 +9,15 @@ namespace {
 Real RootOfGap(Real gap) { return std::sqrt(std::max(gap, Real(0))); }
 
 // Apoapsis radius - R = R (e - (1 - Nu)) / (2 - Nu). Below the circular
-// speed the difference is taken from e^2 - (1 - Nu)^2 = Nu (2 - Nu) sin^2.
+// speed the difference is taken from e^2 - (1 - Nu)^2 = Nu (2 - Nu) sin^2;
+// it vanishes only with the level launch at the circular speed, whose
+// circle has its apoapsis everywhere.
 Real ApexHeightOf(Real R, Real nu, Real twoMinusNu, Real e, Real sinSquared)
 {
-    if (nu <= 1)
-        return (R * nu * sinSquared) / (e + (1 - nu));
+    if (nu <= 1) {
+        const Real sum = e + (1 - nu);
+        return sum > 0 ? (R * nu * sinSquared) / sum : 0;
+    }
     return (R * (e + (nu - 1))) / twoMinusNu;
 }
 

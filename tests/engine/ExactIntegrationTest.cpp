@@ -50,7 +50,8 @@ TVtoH VestaFlight(const TIntegrationCase& row, Real tolerance)
     TVtoH flight = BodyFlight(2.59076e20L, 262700, tolerance);
     const Real speed = row.Speed > 0 ? row.Speed : 0.9L * flight.FirstCosmicSpeed;
     Aim(flight, speed, row.AngleDegrees, 0);
-    flight.ContactHeight = std::isnan(row.ContactHeight) ? LowestContact(flight) : row.ContactHeight;
+    flight.ContactHeight
+        = std::isnan(row.ContactHeight) ? LowestContact(flight) : row.ContactHeight;
     return flight;
 }
 
@@ -76,7 +77,8 @@ TEST_P(ExactAgainstIntegration, IntegrationConvergesToTheExactModel)
         const Real contactSpeed = std::hypot(flight.SpeedX, flight.ContactSpeedY);
         EXPECT_LT(RelativeError(contactSpeed, exact.ContactSpeed), 1e-9L);
         if (previousError > 0) {
-            EXPECT_LT(timeError, previousError / 3) << "tolerance " << static_cast<double>(tolerance);
+            EXPECT_LT(timeError, previousError / 3)
+                << "tolerance " << static_cast<double>(tolerance);
         }
         previousError = timeError;
     }
@@ -115,10 +117,7 @@ struct TBodyLaunch {
 };
 
 const TBodyLaunch BodyLaunches[] = {
-    { 0.3L, 45, 0, 0 },
-    { 0.9L, 89.99L, 1, 0 },
-    { 0.5L, 30, 0, 0.5L },
-    { 0.2L, 10, 0.5L, 0 },
+    { 0.3L, 45, 0, 0 }, { 0.9L, 89.99L, 1, 0 }, { 0.5L, 30, 0, 0.5L }, { 0.2L, 10, 0.5L, 0 },
     { 0.6L, 60, 0, 1.001L }, // contact above the apex: fails at its first falling step
 };
 

@@ -10,42 +10,41 @@ Big Pi() { return boost::math::constants::pi<Big>(); }
 
 namespace {
 
-Big Degrees(const Big& radians) { return radians * 180 / Pi(); }
+    Big Degrees(const Big& radians) { return radians * 180 / Pi(); }
 
-TFlight Escaping()
-{
-    TFlight flight;
-    flight.Outcome = TExactOutcome::Escapes;
-    return flight;
-}
-
-// Eccentric anomaly from the periapsis of radius r on a radial orbit
-// r = a (1 - cos eta), on the climbing half.
-Big RadialAnomaly(const Big& a, const Big& r) { return acos(1 - r / a); }
-
-// Eccentric anomaly from the periapsis belonging to a true anomaly in
-// (0, 2 pi).
-Big EccentricFromTrue(const Big& e, const Big& theta)
-{
-    return 2 * atan2(sqrt(1 - e) * sin(theta / 2), sqrt(1 + e) * cos(theta / 2));
-}
-
-Big MeanAnomaly(const Big& e, const Big& eccentric) { return eccentric - e * sin(eccentric); }
-
-template <class TFlyAt>
-Big Bisect(const TFlyAt& flyAt, Big top, const Big& range)
-{
-    Big low = 0;
-    Big high = top;
-    for (int halving = 0; halving < 200; ++halving) {
-        const Big middle = (low + high) / 2;
-        const TFlight flight = flyAt(middle);
-        const bool shortOfIt = flight.Outcome == TExactOutcome::Failed
-            || (flight.Outcome == TExactOutcome::Flown && flight.Range < range);
-        (shortOfIt ? low : high) = middle;
+    TFlight Escaping()
+    {
+        TFlight flight;
+        flight.Outcome = TExactOutcome::Escapes;
+        return flight;
     }
-    return (low + high) / 2;
-}
+
+    // Eccentric anomaly from the periapsis of radius r on a radial orbit
+    // r = a (1 - cos eta), on the climbing half.
+    Big RadialAnomaly(const Big& a, const Big& r) { return acos(1 - r / a); }
+
+    // Eccentric anomaly from the periapsis belonging to a true anomaly in
+    // (0, 2 pi).
+    Big EccentricFromTrue(const Big& e, const Big& theta)
+    {
+        return 2 * atan2(sqrt(1 - e) * sin(theta / 2), sqrt(1 + e) * cos(theta / 2));
+    }
+
+    Big MeanAnomaly(const Big& e, const Big& eccentric) { return eccentric - e * sin(eccentric); }
+
+    template <class TFlyAt> Big Bisect(const TFlyAt& flyAt, Big top, const Big& range)
+    {
+        Big low = 0;
+        Big high = top;
+        for (int halving = 0; halving < 200; ++halving) {
+            const Big middle = (low + high) / 2;
+            const TFlight flight = flyAt(middle);
+            const bool shortOfIt = flight.Outcome == TExactOutcome::Failed
+                || (flight.Outcome == TExactOutcome::Flown && flight.Range < range);
+            (shortOfIt ? low : high) = middle;
+        }
+        return (low + high) / 2;
+    }
 
 } // namespace
 
@@ -123,8 +122,8 @@ TFlight RoundBodyFlight(const TLaunch& launch)
     flight.Range = R * (contactTrue - launchTrue);
     flight.ContactSpeed = sqrt(GM * (2 / contactRadius - 1 / a));
     const Big contactTangential = momentum / contactRadius;
-    const Big contactRadial = sqrt(
-        flight.ContactSpeed * flight.ContactSpeed - contactTangential * contactTangential);
+    const Big contactRadial
+        = sqrt(flight.ContactSpeed * flight.ContactSpeed - contactTangential * contactTangential);
     flight.ContactAngle = Degrees(atan2(contactRadial, contactTangential));
     return flight;
 }

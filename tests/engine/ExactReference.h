@@ -23,8 +23,8 @@ struct TFlight {
     Big ApexHeight = 0;
     Big ApexTime = 0;
     Big ContactSpeed = 0;
-    Big ContactAngle = 0; // degrees
-    Big CentralAngle = 0; // degrees
+    Big ContactAngle = 0;   // degrees
+    Big CentralAngle = 0;   // degrees
     Big PeriapsisDepth = 0; // R - periapsis radius (round body)
 };
 

@@ -41,7 +41,7 @@ const TRangeCase RangeCases[] = {
     { "Steep", VestaMass, VestaRadius, 60, -2000, 50000 },
     { "Flat", VestaMass, VestaRadius, 1, 0, 20000 },
     { "NearVertical", VestaMass, VestaRadius, 89.99L, 0, 1 },
-    { "QuarterOfTheWayRound", VestaMass, VestaRadius, 30, 0, Pi * VestaRadius / 2 },
+    { "QuarterOfTheWayRound", VestaMass, VestaRadius, 30, 0, Pi* VestaRadius / 2 },
     { "ContactAbove", VestaMass, VestaRadius, 70, 500, 2000 },
     { "LightSmallBody", 1e10L, 20000, 45, 0, 1000 },
     { "HeavyLargeBody", 1e26L, 7e6L, 30, -10000, 1e6L },
@@ -51,8 +51,8 @@ class SpeedForRange : public testing::TestWithParam<TRangeCase> { };
 
 reference::TLaunch ReferenceLaunch(const TRangeCase& row)
 {
-    return reference::Exactly({ row.Mass, row.Radius, 0, Radians(row.AngleDegrees),
-        row.ContactHeight });
+    return reference::Exactly(
+        { row.Mass, row.Radius, 0, Radians(row.AngleDegrees), row.ContactHeight });
 }
 
 } // namespace
@@ -92,7 +92,8 @@ TEST(SpeedForRange, NoneWhereNoBoundFlightReachesTheRange)
     // At 45 degrees even a speed a hair below the escape speed comes down
     // less than half way round.
     EXPECT_TRUE(RoundBodySpeedForRange(VestaMass, VestaRadius, steep, 0, 0.99L * Pi * VestaRadius));
-    EXPECT_FALSE(RoundBodySpeedForRange(VestaMass, VestaRadius, steep, 0, 1.01L * Pi * VestaRadius));
+    EXPECT_FALSE(
+        RoundBodySpeedForRange(VestaMass, VestaRadius, steep, 0, 1.01L * Pi * VestaRadius));
     for (const Real range : { Real(0), Real(-5) }) {
         EXPECT_FALSE(ExactModelSpeedForRange(VestaMass, VestaRadius, steep, 0, range));
         EXPECT_FALSE(RoundBodySpeedForRange(VestaMass, VestaRadius, steep, 0, range));
@@ -111,8 +112,8 @@ struct THopCase {
 const THopCase HopCases[] = {
     { "OneMetre", VestaMass, VestaRadius, 1 },
     { "VestaDefault", VestaMass, VestaRadius, 10169.841698130267L },
-    { "QuarterOfTheWayRound", VestaMass, VestaRadius, Pi * VestaRadius / 2 },
-    { "NearlyHalfWayRound", VestaMass, VestaRadius, 0.99L * Pi * VestaRadius },
+    { "QuarterOfTheWayRound", VestaMass, VestaRadius, Pi* VestaRadius / 2 },
+    { "NearlyHalfWayRound", VestaMass, VestaRadius, 0.99L * Pi* VestaRadius },
     { "LightSmallBody", 1e10L, 20000, 100 },
     { "Earth", 5.97426e24L, 6378700, 1e6L },
 };
@@ -126,8 +127,8 @@ TEST_P(CheapestHopTable, AgreesWithTheReferenceMinimum)
     const THopCase& row = GetParam();
     const TCheapestHop hop = CheapestHop(row.Mass, row.Radius, row.Range);
     ASSERT_TRUE(hop.Exists);
-    const reference::THop exact
-        = reference::CheapestHop(reference::Exactly({ row.Mass, row.Radius, 0, 0, 0 }), Big(row.Range));
+    const reference::THop exact = reference::CheapestHop(
+        reference::Exactly({ row.Mass, row.Radius, 0, 0, 0 }), Big(row.Range));
     ExpectClose("angle", hop.Angle, exact.AngleDegrees);
     ExpectClose("speed", hop.Speed, exact.Speed);
 }

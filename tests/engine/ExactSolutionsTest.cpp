@@ -88,8 +88,8 @@ TExactLaunch PlacedLaunch(const TCase& row, const TReference& solve)
 void ExpectClose(const char* what, Real value, const Big& exact)
 {
     const Big error = exact == 0 ? abs(Big(value)) : abs((Big(value) - exact) / exact);
-    EXPECT_LE(error, Big(Accuracy)) << what << ": " << Big(value).str(22) << " against "
-                                    << exact.str(22);
+    EXPECT_LE(error, Big(Accuracy))
+        << what << ": " << Big(value).str(22) << " against " << exact.str(22);
 }
 
 void ExpectSameFlight(const TExactFlight& flight, const reference::TFlight& exact)
@@ -185,7 +185,8 @@ TEST_P(OutcomeBoundary, RoundBodyEscapesFromTheEscapeSpeedOn)
 TEST_P(OutcomeBoundary, RoundBodyOrbitsBelowThePeriapsis)
 {
     TExactLaunch launch = LaunchAt(GetParam(), 0);
-    const Real depth = ToReal(reference::RoundBodyFlight(reference::Exactly(launch)).PeriapsisDepth);
+    const Real depth
+        = ToReal(reference::RoundBodyFlight(reference::Exactly(launch)).PeriapsisDepth);
     launch.ContactHeight = -depth * Inside;
     EXPECT_EQ(RoundBodyFlight(launch).Outcome, TExactOutcome::Flown);
     launch.ContactHeight = -depth * Outside;
@@ -225,4 +226,12 @@ TEST(ExactOutcomes, ALevelLaunchFallsOnlyToAContactBelow)
     ExpectClose("FlightTime", drop.FlightTime,
         reference::ModelFlight(reference::Exactly(below)).FlightTime);
     EXPECT_EQ(RoundBodyFlight(below).FlightTime, drop.FlightTime);
+}
+
+TEST(ExactOutcomes, ALevelLaunchAtTheCircularSpeedStaysUp)
+{
+    TExactLaunch circle { VestaMass, VestaRadius, CircularSpeed(VestaMass, VestaRadius), 0, 0 };
+    EXPECT_EQ(RoundBodyFlight(circle).Outcome, TExactOutcome::Failed);
+    circle.ContactHeight = -1;
+    EXPECT_EQ(RoundBodyFlight(circle).Outcome, TExactOutcome::Orbits);
 }
