@@ -30,13 +30,32 @@ Real PeriapsisDepthOf(Real R, Real nu, Real twoMinusNu, Real e, Real sinSquared)
     return (R * nu * sinSquared) / (e + (nu - 1));
 }
 
+// 2 - Nu = (2 GM - v^2 R) / GM with both products split into their rounded
+// value and its exact error (fmal), so that only the final quotient rounds.
+Real TwoMinusNuOf(const TGravity& gravity, Real R, Real v)
+{
+    const Real speedSquared = v * v;
+    const Real speedSquaredError = std::fmal(v, v, -speedSquared);
+    const Real kinetic = speedSquared * R;
+    const Real kineticError = std::fmal(speedSquared, R, -kinetic) + speedSquaredError * R;
+    const Real difference = (2 * gravity.GM - kinetic) + (2 * gravity.GMError - kineticError);
+    return difference / gravity.GM;
+}
+
 } // namespace
 
-TConicArc MakeConicArc(Real GM, Real R, Real v, Real sinGamma, Real cosGamma)
+TGravity GravityOf(Real g, Real mass)
 {
+    const Real GM = g * mass;
+    return { GM, std::fmal(g, mass, -GM) };
+}
+
+TConicArc MakeConicArc(const TGravity& gravity, Real R, Real v, Real sinGamma, Real cosGamma)
+{
+    const Real GM = gravity.GM;
     TConicArc arc;
     arc.Nu = (v * v * R) / GM;
-    arc.TwoMinusNu = 2 - arc.Nu;
+    arc.TwoMinusNu = TwoMinusNuOf(gravity, R, v);
     // Eccentricity vector in the launch's frame: e cos = 1 - Nu cos^2,
     // e sin = Nu sin cos (from the apoapsis).
     const Real alongApsis = 1 - arc.Nu * cosGamma * cosGamma;

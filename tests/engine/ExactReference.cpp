@@ -2,6 +2,8 @@
 
 #include <boost/math/constants/constants.hpp>
 
+#include <cmath>
+
 #include "CalcAsteroid.h"
 
 namespace reference {
@@ -51,15 +53,16 @@ namespace {
 TLaunch Exactly(const TExactLaunch& launch)
 {
     return { Big(G) * Big(launch.Mass), Big(launch.Radius), Big(launch.Speed), Big(launch.Angle),
-        Big(launch.ContactHeight) };
+        Big(launch.ContactHeight), Big(std::cos(launch.Angle) * launch.Speed),
+        Big(std::sin(launch.Angle) * launch.Speed) };
 }
 
 Big EscapeSpeed(const TLaunch& launch) { return sqrt(2 * launch.GM / launch.R); }
 
 TFlight ModelFlight(const TLaunch& launch)
 {
-    const Big vertical = launch.Speed * sin(launch.Angle);
-    const Big horizontal = launch.Speed * cos(launch.Angle);
+    const Big vertical = launch.SpeedY;
+    const Big horizontal = launch.SpeedX;
     if (vertical >= EscapeSpeed(launch))
         return Escaping();
     const Big energy = vertical * vertical / 2 - launch.GM / launch.R;
@@ -131,7 +134,8 @@ TFlight RoundBodyFlight(const TLaunch& launch)
 Big ModelSpeedForRange(TLaunch launch, Big top, Big range)
 {
     const auto flyAt = [&](const Big& speed) {
-        launch.Speed = speed;
+        launch.SpeedX = speed * cos(launch.Angle);
+        launch.SpeedY = speed * sin(launch.Angle);
         return ModelFlight(launch);
     };
     return Bisect(flyAt, top, range);

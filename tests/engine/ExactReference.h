@@ -28,9 +28,12 @@ struct TFlight {
     Big PeriapsisDepth = 0; // R - periapsis radius (round body)
 };
 
-// The launch's inputs, taken exactly as the 80-bit values they are.
+// The launch's inputs, taken exactly as the 80-bit values they are. The flat
+// model's inputs are the velocity components as the runs form them, the
+// integration's SpeedX and SpeedY; the round body's the speed and the angle.
 struct TLaunch {
     Big GM, R, Speed, Angle, ContactHeight;
+    Big SpeedX, SpeedY;
 };
 TLaunch Exactly(const TExactLaunch& launch);
 

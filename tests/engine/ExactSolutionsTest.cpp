@@ -235,3 +235,17 @@ TEST(ExactOutcomes, ALevelLaunchAtTheCircularSpeedStaysUp)
     circle.ContactHeight = -1;
     EXPECT_EQ(RoundBodyFlight(circle).Outcome, TExactOutcome::Orbits);
 }
+
+// The escape test is the integration's own: a flight it refuses escapes.
+TEST(ExactOutcomes, AtTheEscapeSpeedTheFlightEscapes)
+{
+    TVtoH flight;
+    flight.Mass = VestaMass;
+    flight.Radius = VestaRadius;
+    const Real escape = EscapeSpeed(flight);
+    const TExactLaunch upwards { VestaMass, VestaRadius, escape, Pi / 2, 0 };
+    ASSERT_EQ(std::sin(upwards.Angle) * escape, escape);
+    EXPECT_EQ(ExactModelFlight(upwards).Outcome, TExactOutcome::Escapes);
+    const TExactLaunch aside { VestaMass, VestaRadius, escape, Radians(30), 0 };
+    EXPECT_EQ(RoundBodyFlight(aside).Outcome, TExactOutcome::Escapes);
+}
