@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "BodyCatalogue.h"
@@ -44,6 +45,9 @@ const TIntegrationCase IntegrationCases[] = {
     { "ContactBelow", 50, 45, -5000 },
     { "LongestFlight", 0, 89.99L, NAN },
 };
+
+// A failing row is named, not dumped as bytes.
+void PrintTo(const TIntegrationCase& row, std::ostream* out) { *out << row.Name; }
 
 TVtoH VestaFlight(const TIntegrationCase& row, Real tolerance)
 {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <optional>
+#include <ostream>
 
 #include "CalcAsteroid.h"
 #include "ExactReference.h"
@@ -46,6 +47,9 @@ const TRangeCase RangeCases[] = {
     { "LightSmallBody", 1e10L, 20000, 45, 0, 1000 },
     { "HeavyLargeBody", 1e26L, 7e6L, 30, -10000, 1e6L },
 };
+
+// A failing row is named, not dumped as bytes.
+void PrintTo(const TRangeCase& row, std::ostream* out) { *out << row.Name; }
 
 class SpeedForRange : public testing::TestWithParam<TRangeCase> { };
 
@@ -117,6 +121,9 @@ const THopCase HopCases[] = {
     { "LightSmallBody", 1e10L, 20000, 100 },
     { "Earth", 5.97426e24L, 6378700, 1e6L },
 };
+
+// A failing row is named, not dumped as bytes.
+void PrintTo(const THopCase& row, std::ostream* out) { *out << row.Name; }
 
 class CheapestHopTable : public testing::TestWithParam<THopCase> { };
 

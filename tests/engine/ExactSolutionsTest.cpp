@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "CalcAsteroid.h"
@@ -58,12 +59,17 @@ const TCase Cases[] = {
     { "NearCircularSteep", VestaMass, VestaRadius, 0, 0.999L, 85, 0, 0 },
     { "NearEscapeSteep", VestaMass, VestaRadius, 0, 1.41L, 80, 0, 0 },
     { "NearEscapeVertical", VestaMass, VestaRadius, 0, 1.413L, 89.99L, 0.5L, 0 },
+    { "HairBelowEscape", VestaMass, VestaRadius, 0, 1.414213561L, 60, 0, -0.1L },
+    { "HairBelowEscapeVertical", VestaMass, VestaRadius, 0, 1.414213561L, 89.99L, 0, 0 },
     { "LightSmallBody", 1e10L, 20000, 0, 0.5L, 45, 0.25L, 0 },
     { "LightLargeBody", 1e10L, 7e6L, 0, 0.95L, 5, 0, -0.01L },
     { "HeavySmallBody", 1e26L, 20000, 0, 0.3L, 20, 0, 0 },
     { "HeavyLargeBody", 1e26L, 7e6L, 0, 0.7L, 70, 0, -0.2L },
     { "Earth", 5.97426e24L, 6378700, 1000, 0, 45, 0, 0 },
 };
+
+// A failing row is named, not dumped as bytes.
+void PrintTo(const TCase& row, std::ostream* out) { *out << row.Name; }
 
 std::string CaseName(const testing::TestParamInfo<TCase>& info) { return info.param.Name; }
 
