@@ -170,7 +170,7 @@ long long PredictedStepCount(const TExactLaunch& launch, Real stepTime)
     const TExactFlight flight = ExactModelFlight(launch);
     if (flight.Outcome == TExactOutcome::Escapes)
         return NeverEndingSteps;
-    // Steps of the whole number of steps before a time, at most the sentinel.
+    // A whole number of steps as a count, at most the sentinel.
     const auto steps = [](Real count) {
         return count < Real(NeverEndingSteps) ? static_cast<long long>(count) : NeverEndingSteps;
     };
