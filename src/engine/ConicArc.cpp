@@ -30,14 +30,35 @@ Real PeriapsisDepthOf(Real R, Real nu, Real twoMinusNu, Real e, Real sinSquared)
     return (R * nu * sinSquared) / (e + (nu - 1));
 }
 
+// Veltkamp's split of a 64-bit mantissa into two halves of 32 bits, whose
+// products are exact.
+struct THalves {
+    Real High, Low;
+};
+THalves Split(Real a)
+{
+    const Real scaled = 4294967297.0L * a; // 2^32 + 1
+    const Real high = scaled - (scaled - a);
+    return { high, a - high };
+}
+
+// The rounding error of a * b, exactly (Dekker): a * b = (a * b rounded) + it.
+// The same as fmal(a, b, -(a * b)), without the software fma of x87 reals.
+Real ProductError(Real a, Real b, Real product)
+{
+    const THalves x = Split(a);
+    const THalves y = Split(b);
+    return ((x.High * y.High - product) + x.High * y.Low + x.Low * y.High) + x.Low * y.Low;
+}
+
 // 2 - Nu = (2 GM - v^2 R) / GM with both products split into their rounded
-// value and its exact error (fmal), so that only the final quotient rounds.
+// value and its exact error, so that only the final quotient rounds.
 Real TwoMinusNuOf(const TGravity& gravity, Real R, Real v)
 {
     const Real speedSquared = v * v;
-    const Real speedSquaredError = std::fmal(v, v, -speedSquared);
+    const Real speedSquaredError = ProductError(v, v, speedSquared);
     const Real kinetic = speedSquared * R;
-    const Real kineticError = std::fmal(speedSquared, R, -kinetic) + speedSquaredError * R;
+    const Real kineticError = ProductError(speedSquared, R, kinetic) + speedSquaredError * R;
     const Real difference = (2 * gravity.GM - kinetic) + (2 * gravity.GMError - kineticError);
     return difference / gravity.GM;
 }
@@ -47,7 +68,7 @@ Real TwoMinusNuOf(const TGravity& gravity, Real R, Real v)
 TGravity GravityOf(Real g, Real mass)
 {
     const Real GM = g * mass;
-    return { GM, std::fmal(g, mass, -GM) };
+    return { GM, ProductError(g, mass, GM) };
 }
 
 TConicArc MakeConicArc(const TGravity& gravity, Real R, Real v, Real sinGamma, Real cosGamma)
