@@ -5,7 +5,8 @@
 // threads shows how much sooner it flies the same search. The searches run
 // on one thread and on SearchThreads() threads (the argument), timed by the
 // wall clock; the program closes with how many times faster each search is
-// on many threads than on one.
+// on many threads than on one. The closed forms of ExactSolutions.h are
+// timed per call, on the default flight and on the longest one.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "CalcAsteroid.h"
+#include "ExactSolutions.h"
 #include "FlightFixtures.h"
 #include "LaunchSpeedSearch.h"
 
@@ -183,8 +185,70 @@ void BM_SearchGivingUpWatched(benchmark::State& state)
     ReportSteps(state, SearchSteps(request));
 }
 
+// The closed forms, per call.
+TExactLaunch ExactLaunchOf(const TVtoH& flight)
+{
+    return { flight.Mass, flight.Radius, flight.LaunchSpeed, flight.LaunchAngle,
+        flight.ContactHeight };
+}
+
+template <class TCall> void PerCall(benchmark::State& state, const TCall& call)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(call());
+}
+
+void BM_ExactModelFlight(benchmark::State& state)
+{
+    const TExactLaunch launch
+        = ExactLaunchOf(state.range(0) == 0 ? DefaultFlight() : LongestFlight());
+    PerCall(state, [&] { return ExactModelFlight(launch).Range; });
+}
+
+void BM_RoundBodyFlight(benchmark::State& state)
+{
+    const TExactLaunch launch
+        = ExactLaunchOf(state.range(0) == 0 ? DefaultFlight() : LongestFlight());
+    PerCall(state, [&] { return RoundBodyFlight(launch).Range; });
+}
+
+void BM_PredictedStepCount(benchmark::State& state)
+{
+    const TVtoH flight = state.range(0) == 0 ? DefaultFlight() : LongestFlight();
+    const TExactLaunch launch = ExactLaunchOf(flight);
+    PerCall(state, [&] { return PredictedStepCount(launch, flight.StepTime); });
+}
+
+void BM_CheapestHop(benchmark::State& state)
+{
+    const TVtoH flight = DefaultFlight();
+    PerCall(state, [&] { return CheapestHop(flight.Mass, flight.Radius, 10169.84L).Speed; });
+}
+
+void BM_ExactModelSpeedForRange(benchmark::State& state)
+{
+    const TVtoH flight = DefaultFlight();
+    PerCall(state, [&] {
+        return ExactModelSpeedForRange(flight.Mass, flight.Radius, flight.LaunchAngle, 0, 5000);
+    });
+}
+
+void BM_RoundBodySpeedForRange(benchmark::State& state)
+{
+    const TVtoH flight = DefaultFlight();
+    PerCall(state, [&] {
+        return RoundBodySpeedForRange(flight.Mass, flight.Radius, flight.LaunchAngle, 0, 5000);
+    });
+}
+
 } // namespace
 
+BENCHMARK(BM_ExactModelFlight)->ArgName("longest")->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_RoundBodyFlight)->ArgName("longest")->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_PredictedStepCount)->ArgName("longest")->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_CheapestHop)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_ExactModelSpeedForRange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoundBodySpeedForRange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DefaultFlight)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LongestFlight)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongestFlightWatched)->Unit(benchmark::kMillisecond);

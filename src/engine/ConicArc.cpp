@@ -9,11 +9,15 @@ namespace {
 Real RootOfGap(Real gap) { return std::sqrt(std::max(gap, Real(0))); }
 
 // Apoapsis radius - R = R (e - (1 - Nu)) / (2 - Nu). Below the circular
-// speed the difference is taken from e^2 - (1 - Nu)^2 = Nu (2 - Nu) sin^2.
+// speed the difference is taken from e^2 - (1 - Nu)^2 = Nu (2 - Nu) sin^2;
+// it vanishes only with the level launch at the circular speed, whose
+// circle has its apoapsis everywhere.
 Real ApexHeightOf(Real R, Real nu, Real twoMinusNu, Real e, Real sinSquared)
 {
-    if (nu <= 1)
-        return (R * nu * sinSquared) / (e + (1 - nu));
+    if (nu <= 1) {
+        const Real sum = e + (1 - nu);
+        return sum > 0 ? (R * nu * sinSquared) / sum : 0;
+    }
     return (R * (e + (nu - 1))) / twoMinusNu;
 }
 
@@ -26,13 +30,53 @@ Real PeriapsisDepthOf(Real R, Real nu, Real twoMinusNu, Real e, Real sinSquared)
     return (R * nu * sinSquared) / (e + (nu - 1));
 }
 
+// Veltkamp's split of a 64-bit mantissa into two halves of 32 bits, whose
+// products are exact.
+struct THalves {
+    Real High, Low;
+};
+THalves Split(Real a)
+{
+    const Real scaled = 4294967297.0L * a; // 2^32 + 1
+    const Real high = scaled - (scaled - a);
+    return { high, a - high };
+}
+
+// The rounding error of a * b, exactly (Dekker): a * b = (a * b rounded) + it.
+// The same as fmal(a, b, -(a * b)), without the software fma of x87 reals.
+Real ProductError(Real a, Real b, Real product)
+{
+    const THalves x = Split(a);
+    const THalves y = Split(b);
+    return ((x.High * y.High - product) + x.High * y.Low + x.Low * y.High) + x.Low * y.Low;
+}
+
+// 2 - Nu = (2 GM - v^2 R) / GM with both products split into their rounded
+// value and its exact error, so that only the final quotient rounds.
+Real TwoMinusNuOf(const TGravity& gravity, Real R, Real v)
+{
+    const Real speedSquared = v * v;
+    const Real speedSquaredError = ProductError(v, v, speedSquared);
+    const Real kinetic = speedSquared * R;
+    const Real kineticError = ProductError(speedSquared, R, kinetic) + speedSquaredError * R;
+    const Real difference = (2 * gravity.GM - kinetic) + (2 * gravity.GMError - kineticError);
+    return difference / gravity.GM;
+}
+
 } // namespace
 
-TConicArc MakeConicArc(Real GM, Real R, Real v, Real sinGamma, Real cosGamma)
+TGravity GravityOf(Real g, Real mass)
 {
+    const Real GM = g * mass;
+    return { GM, ProductError(g, mass, GM) };
+}
+
+TConicArc MakeConicArc(const TGravity& gravity, Real R, Real v, Real sinGamma, Real cosGamma)
+{
+    const Real GM = gravity.GM;
     TConicArc arc;
     arc.Nu = (v * v * R) / GM;
-    arc.TwoMinusNu = 2 - arc.Nu;
+    arc.TwoMinusNu = TwoMinusNuOf(gravity, R, v);
     // Eccentricity vector in the launch's frame: e cos = 1 - Nu cos^2,
     // e sin = Nu sin cos (from the apoapsis).
     const Real alongApsis = 1 - arc.Nu * cosGamma * cosGamma;

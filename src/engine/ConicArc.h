@@ -34,9 +34,18 @@ struct TConicArc {
     bool Climbing = true;    // the apoapsis lies ahead (a level launch counts as climbing)
 };
 
+// G * mass as the rounded product and the rounding error of that product:
+// near the escape speed 2 GM - v^2 R is a small difference of large terms,
+// formed from exact products it keeps its digits.
+struct TGravity {
+    Real GM = 0;
+    Real GMError = 0;
+};
+TGravity GravityOf(Real g, Real mass);
+
 // The orbit of a launch at speed v from radius R; only meaningful while
 // TwoMinusNu > 0 (below the escape speed).
-TConicArc MakeConicArc(Real GM, Real R, Real v, Real sinGamma, Real cosGamma);
+TConicArc MakeConicArc(const TGravity& gravity, Real R, Real v, Real sinGamma, Real cosGamma);
 
 // Eccentric anomaly from the apoapsis of the point at height z on the
 // falling branch, in [0, pi]; z must lie in [-PeriapsisDepth, ApexHeight].

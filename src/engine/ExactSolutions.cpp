@@ -77,14 +77,15 @@ void SetContact(TExactFlight& flight, Real horizontal, Real radial)
 
 TExactFlight ExactModelFlight(const TExactLaunch& launch)
 {
-    const Real GM = G * launch.Mass;
+    const TGravity gravity = GravityOf(G, launch.Mass);
+    const Real GM = gravity.GM;
     const Real R = launch.Radius;
     // The components as the runs form them.
     const Real speedX = std::cos(launch.Angle) * launch.Speed;
     const Real speedY = std::sin(launch.Angle) * launch.Speed;
     if (speedY >= EscapeSpeed(GM, R))
         return Escaping();
-    const TConicArc arc = MakeConicArc(GM, R, std::fabs(speedY), speedY >= 0 ? 1 : -1, 0);
+    const TConicArc arc = MakeConicArc(gravity, R, std::fabs(speedY), speedY >= 0 ? 1 : -1, 0);
     if (!(arc.TwoMinusNu > 0))
         return Escaping();
 
@@ -99,14 +100,15 @@ TExactFlight ExactModelFlight(const TExactLaunch& launch)
 
 TExactFlight RoundBodyFlight(const TExactLaunch& launch)
 {
-    const Real GM = G * launch.Mass;
+    const TGravity gravity = GravityOf(G, launch.Mass);
+    const Real GM = gravity.GM;
     const Real R = launch.Radius;
     if (launch.Speed >= EscapeSpeed(GM, R))
         return Escaping();
     // A launch tilted past the vertical flies backwards: its distance along
     // the surface is the same as that of its mirror image.
     const Real cosGamma = std::fabs(std::cos(launch.Angle));
-    const TConicArc arc = MakeConicArc(GM, R, launch.Speed, std::sin(launch.Angle), cosGamma);
+    const TConicArc arc = MakeConicArc(gravity, R, launch.Speed, std::sin(launch.Angle), cosGamma);
     if (!(arc.TwoMinusNu > 0))
         return Escaping();
 
@@ -168,7 +170,7 @@ long long PredictedStepCount(const TExactLaunch& launch, Real stepTime)
     const TExactFlight flight = ExactModelFlight(launch);
     if (flight.Outcome == TExactOutcome::Escapes)
         return NeverEndingSteps;
-    // Steps of the whole number of steps before a time, at most the sentinel.
+    // A whole number of steps as a count, at most the sentinel.
     const auto steps = [](Real count) {
         return count < Real(NeverEndingSteps) ? static_cast<long long>(count) : NeverEndingSteps;
     };

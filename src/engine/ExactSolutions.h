@@ -32,10 +32,10 @@ struct TExactLaunch {
 // ApexTime 0).
 struct TExactFlight {
     TExactOutcome Outcome = TExactOutcome::Failed;
-    Real Range = 0;        // m (model: FlightTime * horizontal speed; sphere: Radius * central angle)
-    Real FlightTime = 0;   // s
-    Real ApexHeight = 0;   // m above the launch level
-    Real ApexTime = 0;     // s
+    Real Range = 0;      // m (model: FlightTime * horizontal speed; sphere: Radius * central angle)
+    Real FlightTime = 0; // s
+    Real ApexHeight = 0; // m above the launch level
+    Real ApexTime = 0;   // s
     Real ContactSpeed = 0; // m/s
     Real ContactAngle = 0; // degrees below the (local) horizontal at contact, positive
     Real CentralAngle = 0; // degrees, round body only (0 for the model)

@@ -46,8 +46,7 @@ inline std::optional<Real> CloserRoot(
 
 // fly(speed) gives the closed-form flight at that speed; speeds range over
 // [0, top).
-template <class TFly>
-std::optional<Real> SpeedReachingRange(const TFly& fly, Real top, Real range)
+template <class TFly> std::optional<Real> SpeedReachingRange(const TFly& fly, Real top, Real range)
 {
     if (!(range > 0) || !(top > 0))
         return std::nullopt;

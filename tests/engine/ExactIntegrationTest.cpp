@@ -1,0 +1,165 @@
+// The exact model against the program's integration of the same flight: the
+// integration converges to it as its step shrinks, and its step count is
+// known before the flight is flown.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+
+#include "BodyCatalogue.h"
+#include "CalcAsteroid.h"
+#include "ExactSolutions.h"
+#include "FlightFixtures.h"
+
+namespace {
+
+TExactLaunch LaunchOf(const TVtoH& flight)
+{
+    return { flight.Mass, flight.Radius, flight.LaunchSpeed, flight.LaunchAngle,
+        flight.ContactHeight };
+}
+
+// The contact height bound of the runs' range check.
+Real LowestContact(const TVtoH& flight)
+{
+    const Real topSpeed = 0.9L * flight.FirstCosmicSpeed;
+    return -(topSpeed * topSpeed / (flight.SurfaceGravity * 2));
+}
+
+Real RelativeError(Real value, Real exact) { return std::fabs((value - exact) / exact); }
+
+struct TIntegrationCase {
+    const char* Name;
+    Real Speed; // m/s; 0: 0.9 of the circular speed
+    Real AngleDegrees;
+    Real ContactHeight; // m; NaN: the lowest the runs allow
+};
+
+const TIntegrationCase IntegrationCases[] = {
+    { "VestaDefault", 50, 45, 0 },
+    { "Vesta200At60", 200, 60, 0 },
+    { "ContactAbove", 50, 45, 1000 },
+    { "ContactBelow", 50, 45, -5000 },
+    { "LongestFlight", 0, 89.99L, NAN },
+};
+
+// A failing row is named, not dumped as bytes.
+void PrintTo(const TIntegrationCase& row, std::ostream* out) { *out << row.Name; }
+
+TVtoH VestaFlight(const TIntegrationCase& row, Real tolerance)
+{
+    TVtoH flight = BodyFlight(2.59076e20L, 262700, tolerance);
+    const Real speed = row.Speed > 0 ? row.Speed : 0.9L * flight.FirstCosmicSpeed;
+    Aim(flight, speed, row.AngleDegrees, 0);
+    flight.ContactHeight
+        = std::isnan(row.ContactHeight) ? LowestContact(flight) : row.ContactHeight;
+    return flight;
+}
+
+class ExactAgainstIntegration : public testing::TestWithParam<TIntegrationCase> { };
+
+} // namespace
+
+// The step is second order: each halving of the step divides the error of the
+// flight time (and with it of the range) by about four.
+TEST_P(ExactAgainstIntegration, IntegrationConvergesToTheExactModel)
+{
+    Real previousError = 0;
+    for (const Real tolerance : { 0.005L, 0.0025L, 0.00125L }) {
+        TVtoH flight = VestaFlight(GetParam(), tolerance);
+        CalcTrajectory(flight);
+        const TExactFlight exact = ExactModelFlight(LaunchOf(flight));
+        ASSERT_EQ(flight.Failed, 0);
+        ASSERT_EQ(exact.Outcome, TExactOutcome::Flown);
+
+        const Real timeError = RelativeError(flight.FlightTime, exact.FlightTime);
+        EXPECT_LT(timeError, 1e-9L) << "tolerance " << static_cast<double>(tolerance);
+        EXPECT_LT(RelativeError(flight.FlightTime * flight.SpeedX, exact.Range), 1e-9L);
+        const Real contactSpeed = std::hypot(flight.SpeedX, flight.ContactSpeedY);
+        EXPECT_LT(RelativeError(contactSpeed, exact.ContactSpeed), 1e-9L);
+        if (previousError > 0) {
+            EXPECT_LT(timeError, previousError / 3)
+                << "tolerance " << static_cast<double>(tolerance);
+        }
+        previousError = timeError;
+    }
+}
+
+TEST_P(ExactAgainstIntegration, PredictedStepCountIsTheFlownOne)
+{
+    TVtoH flight = VestaFlight(GetParam(), 0.005L);
+    const long long predicted = PredictedStepCount(LaunchOf(flight), flight.StepTime);
+    CalcTrajectory(flight);
+    EXPECT_LE(std::llabs(predicted - flight.StepCount), 2) << "flown " << flight.StepCount;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExactAgainstIntegration, testing::ValuesIn(IntegrationCases),
+    [](const testing::TestParamInfo<TIntegrationCase>& info) { return info.param.Name; });
+
+TEST(PredictedStepCount, DefaultFlightToTheStep)
+{
+    TVtoH flight = Vesta();
+    Aim(flight, 50, 45, 0);
+    const long long predicted = PredictedStepCount(LaunchOf(flight), flight.StepTime);
+    CalcTrajectory(flight);
+    EXPECT_EQ(predicted, flight.StepCount);
+}
+
+namespace {
+
+// A few launches on a catalogue body at its own tolerance: share of the
+// circular speed, angle, and contact height as a share of the lowest one
+// the runs allow (negative) or of the exact apex (positive).
+struct TBodyLaunch {
+    Real OfCircular;
+    Real AngleDegrees;
+    Real ContactOfLowest;
+    Real ContactOfApex;
+};
+
+const TBodyLaunch BodyLaunches[] = {
+    { 0.3L, 45, 0, 0 }, { 0.9L, 89.99L, 1, 0 }, { 0.5L, 30, 0, 0.5L }, { 0.2L, 10, 0.5L, 0 },
+    { 0.6L, 60, 0, 1.001L }, // contact above the apex: fails at its first falling step
+};
+
+TVtoH BodyFlightFor(const TAst& body, const TBodyLaunch& launch)
+{
+    TVtoH flight = BodyFlight(body.Mass, body.Radius, body.Tolerance);
+    Aim(flight, launch.OfCircular * flight.FirstCosmicSpeed, launch.AngleDegrees, 0);
+    const Real apex = ExactModelFlight(LaunchOf(flight)).ApexHeight;
+    flight.ContactHeight
+        = launch.ContactOfLowest * LowestContact(flight) + launch.ContactOfApex * apex;
+    return flight;
+}
+
+class PredictedStepsOnEveryBody : public testing::TestWithParam<int> { };
+
+} // namespace
+
+TEST_P(PredictedStepsOnEveryBody, WithinTwoStepsOfTheFlownCount)
+{
+    const TAst& body = Asts[GetParam()];
+    for (const TBodyLaunch& launch : BodyLaunches) {
+        TVtoH flight = BodyFlightFor(body, launch);
+        const long long predicted = PredictedStepCount(LaunchOf(flight), flight.StepTime);
+        CalcTrajectory(flight);
+        EXPECT_EQ(flight.Failed, launch.ContactOfApex > 1 ? 1 : 0);
+        EXPECT_LE(std::llabs(predicted - flight.StepCount), 2)
+            << "speed " << static_cast<double>(flight.LaunchSpeed) << ", angle "
+            << static_cast<double>(launch.AngleDegrees) << ", flown " << flight.StepCount
+            << ", failed " << flight.Failed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, PredictedStepsOnEveryBody, testing::Range(0, AstCount));
+
+TEST(PredictedStepCount, EscapeNeverEndsAndNoStepNeverStarts)
+{
+    const TExactLaunch upwards { 2.59076e20L, 262700, 400, Pi / 2, 0 };
+    EXPECT_EQ(PredictedStepCount(upwards, 0.0256L), NeverEndingSteps);
+    const TExactLaunch usual { 2.59076e20L, 262700, 50, Pi / 4, 0 };
+    EXPECT_EQ(PredictedStepCount(usual, 0), 0);
+}
