@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCursor>
 #include <QEvent>
@@ -160,6 +161,7 @@ QChartView* ChartView(const char* name, const char* description)
     view->setAccessibleName(QString::fromUtf8(name));
     view->setAccessibleDescription(QString::fromUtf8(description));
     view->setFocusPolicy(Qt::StrongFocus);
+    view->viewport()->setAccessibleName(view->accessibleName());
     view->setMinimumHeight(150);
     QChart* chart = view->chart();
     chart->setLocalizeNumbers(true);
@@ -194,9 +196,11 @@ TSweepTab::TSweepTab(TForm1& form)
 {
     Over->addItems({ QStringLiteral("По углу пуска"), QStringLiteral("По скорости пуска") });
     Over->setAccessibleName(QStringLiteral("Что меняется"));
+    Over->view()->setAccessibleName(QStringLiteral("Список: угол или скорость"));
     Quantity->addItems({ QStringLiteral("Дальность"), QStringLiteral("Время полета"),
         QStringLiteral("Максимальная высота") });
     Quantity->setAccessibleName(QStringLiteral("Величина на графике"));
+    Quantity->view()->setAccessibleName(QStringLiteral("Список величин"));
 
     auto* controls = new QHBoxLayout;
     for (QWidget* control :
