@@ -56,7 +56,7 @@ bench:
 	$(BUILD_DIR)/bench/bench/comparison_bench
 
 # The window at start-up, and after a speed-mode run with the chart in front
-# and with the page of the exact solutions in front.
+# and with the pages of the exact solutions and of the angle sweep in front.
 screenshot: build
 	@$(DEPS) test run screenshot
 	$(CMAKE) -S . -B $(BUILD_DIR)/test -DCMAKE_BUILD_TYPE=Release
@@ -64,6 +64,7 @@ screenshot: build
 	scripts/screenshot.sh $(APP) docs/window.png
 	scripts/screenshot.sh $(BUILD_DIR)/test/tests/screenshot/run_screenshot docs/speed-run.png
 	scripts/screenshot.sh $(BUILD_DIR)/test/tests/screenshot/run_screenshot docs/exact-page.png 3 exact
+	scripts/screenshot.sh $(BUILD_DIR)/test/tests/screenshot/run_screenshot docs/sweep-page.png 4 sweep
 
 clean:
 	rm -rf $(BUILD_DIR)

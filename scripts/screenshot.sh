@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Starts the program on a virtual X display, waits until its window is drawn
 # and saves a picture of the whole screen.
-# Usage: scripts/screenshot.sh PROGRAM OUTPUT.png [SECONDS_TO_WAIT [ARGUMENT]]
+# Usage: scripts/screenshot.sh PROGRAM OUTPUT.png [SECONDS_TO_WAIT [ARGUMENTS]]
 set -euo pipefail
 
 program=${1:?program path}
 output=${2:?output PNG path}
 wait_seconds=${3:-3}
-argument=${4:-}
+arguments=${4:-}
 
 mkdir -p "$(dirname "$output")"
 # The window as its Russian users see it: comma decimal separator, Russian date.
@@ -27,5 +27,5 @@ xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
     convert "$2" -trim +repage "$2"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-  ' screenshot "$program" "$output" "$wait_seconds" "$argument"
+  ' screenshot "$program" "$output" "$wait_seconds" "$arguments"
 echo "Screenshot saved to $output"

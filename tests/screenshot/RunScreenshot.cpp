@@ -1,10 +1,12 @@
 // Shows the main window after a speed-mode run with the window's defaults,
 // with the chart tab in front (or, with the argument "exact", the page of
 // the exact solutions; with "sweep", the page of the angle sweep after its
-// calculation), for the pictures in the README. It stays open until
+// calculation), for the pictures in the README; "dark" shows it in a dark
+// palette, to see that everything stays legible. It stays open until
 // it is killed: scripts/screenshot.sh takes the picture.
 
 #include <QApplication>
+#include <QPalette>
 #include <QTimer>
 
 #include "ExactTab.h"
@@ -17,6 +19,20 @@ int main(int argc, char** argv)
     SubstituteWindowFonts();
     const bool exactPage = QApplication::arguments().contains(QStringLiteral("exact"));
     const bool sweepPage = QApplication::arguments().contains(QStringLiteral("sweep"));
+    if (QApplication::arguments().contains(QStringLiteral("dark"))) {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(53, 53, 53));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::Base, QColor(35, 35, 35));
+        dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::Button, QColor(53, 53, 53));
+        dark.setColor(QPalette::ButtonText, Qt::white);
+        dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+        dark.setColor(QPalette::HighlightedText, Qt::black);
+        QApplication::setPalette(dark);
+    }
 
     TForm1 form;
     form.move(0, 0);

@@ -408,9 +408,10 @@ void TSweepTab::DrawCurves()
     now->append(double(currentValue), y->max());
     QPen thin = now->pen();
     thin.setStyle(Qt::DotLine);
+    thin.setColor(palette().color(QPalette::Text));
     now->setPen(thin);
-    Attach(chart, now, x, y);
     ApplyTheme();
+    Attach(chart, now, x, y);
 }
 
 void TSweepTab::DrawPaths()
