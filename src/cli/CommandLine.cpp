@@ -1,4 +1,3 @@
-#include "BodyCatalogue.h"
 #include "CommandLine.h"
 
 #include <QCommandLineOption>
@@ -11,6 +10,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "BodyCatalogue.h"
 #include "CalcAsteroid.h"
 #include "Commands.h"
 #include "Comparison.h"

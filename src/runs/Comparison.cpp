@@ -1,5 +1,3 @@
-#include "BodyCatalogue.h"
-#include "LocaleNumbers.h"
 #include "Comparison.h"
 
 #include <QThread>
@@ -7,7 +5,9 @@
 #include <QtConcurrent/QtConcurrentMap>
 #include <string>
 
+#include "BodyCatalogue.h"
 #include "ExactComparison.h"
+#include "LocaleNumbers.h"
 #include "NumberText.h"
 #include "RunChecks.h"
 #include "SpeedModeRun.h"

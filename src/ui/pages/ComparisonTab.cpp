@@ -1,4 +1,3 @@
-#include "BodyCatalogue.h"
 #include "ComparisonTab.h"
 
 #include <QAction>
@@ -17,6 +16,7 @@
 #include <cmath>
 #include <memory>
 
+#include "BodyCatalogue.h"
 #include "Dialogs.h"
 #include "FieldChecks.h"
 #include "FileDialogs.h"
