@@ -14,7 +14,7 @@
 #include "CalcAsteroid.h"
 #include "Commands.h"
 #include "Comparison.h"
-#include "LocaleNumbers.h"
+#include "OptionNumbers.h"
 #include "RunChecks.h"
 
 namespace {
@@ -33,20 +33,26 @@ const QString Description = QStringLiteral(
     "            параметрами --mass и --radius); печатает таблицу CSV\n"
     "  exact     полёт speed (с --range — поиск distance) рядом с точным решением\n"
     "            той же модели и полётом над шаровым телом; печатает таблицу CSV\n"
+    "  sweep     полёты speed при ряде углов (--over speed: скоростей) пуска рядом\n"
+    "            с полётами над шаровым телом; печатает таблицу CSV, а наибольшую\n"
+    "            дальность каждой модели и её угол — в стандартный поток ошибок\n"
     "Параметр, которого нет в командной строке, берётся таким, каким его\n"
     "показывает окно после выбора тела (первого, если --body не задан).\n"
     "Числа пишутся с десятичным разделителем языка пользователя или с точкой.\n"
     "Сообщения о значениях вне допуска выводятся в стандартный поток ошибок.\n"
     "\n"
-    "Код завершения: 0 — полёт рассчитан (compare: таблица рассчитана),\n"
-    "1 — полёт или поиск скорости не удался или результат не записан,\n"
+    "Код завершения: 0 — полёт рассчитан (compare: таблица рассчитана,\n"
+    "sweep: хотя бы одна точка рассчитана), 1 — полёт или поиск скорости\n"
+    "не удался (sweep: ни одна точка) или результат не записан,\n"
     "2 — ошибка в параметрах.\n"
     "\n"
     "Примеры:\n"
     "  ballistics speed --body Луна --angle 30 --speed 100\n"
     "  ballistics distance --body 16 --range 20000 --contact -50\n"
     "  ballistics compare --speed 40 > сравнение.csv\n"
-    "  ballistics exact --speed 200 --angle 60");
+    "  ballistics exact --speed 200 --angle 60\n"
+    "  ballistics sweep --speed 200 --points 179 > углы.csv\n"
+    "  ballistics sweep --over speed --angle 30 --from 10 --to 200");
 
 const QString CommandName = QStringLiteral("команда");
 
@@ -67,6 +73,7 @@ constexpr TCommandName CommandNames[] = {
     { "distance", TCommandKind::Distance },
     { "compare", TCommandKind::Compare },
     { "exact", TCommandKind::Exact },
+    { "sweep", TCommandKind::Sweep },
 };
 
 // The options that stand for the window's number fields.
@@ -85,7 +92,7 @@ const TNumberOption NumberOptions[] = {
         "каталога. В compare применяется ко всем телам.",
         &TRunFields::Tolerance },
     { "angle", "град", "Угол пуска (град.); по умолчанию 45.", &TRunFields::Angle },
-    { "speed", "м/с", "Скорость пуска (м./сек.) для speed, compare и exact; по умолчанию 50.",
+    { "speed", "м/с", "Скорость пуска (м./сек.) для speed, compare, exact и sweep; по умолчанию 50.",
         &TRunFields::RequestedSpeed },
     { "range", "м", "Дальность полёта (м.) для distance и exact; по умолчанию 5000.",
         &TRunFields::RequestedRange },
@@ -143,7 +150,7 @@ QCommandLineOption AddHelpOption(QCommandLineParser& parser)
 void AddModeOptions(QCommandLineParser& parser)
 {
     parser.addPositionalArgument(CommandName,
-        QStringLiteral("speed, distance, compare или exact; без команды открывается окно."),
+        QStringLiteral("speed, distance, compare, exact или sweep; без команды открывается окно."),
         QStringLiteral("[команда]"));
     parser.addOption({ QStringLiteral("body"),
         QStringLiteral("Тело: название из списка каталога (пробел в начале можно не писать) "
@@ -153,6 +160,7 @@ void AddModeOptions(QCommandLineParser& parser)
     for (const TNumberOption& option : NumberOptions)
         parser.addOption({ QString::fromLatin1(option.Name), QString::fromUtf8(option.Description),
             QString::fromUtf8(option.ValueName) });
+    AddSweepOptions(parser);
 }
 
 // The catalogue after the options, so that --body can be given either way.
@@ -212,23 +220,12 @@ int BodyIndex(const QString& value)
     return -1;
 }
 
-// The option's text as the window's field would read it: in the locale's
-// separator, or with a point in its place. Empty when it is not a number.
-std::optional<QString> FieldNumberText(const QString& value)
-{
-    Real number = 0;
-    if (TextToNumber(value, number))
-        return value;
-    QString withSeparator = value;
-    withSeparator.replace(u'.', QLocale().decimalPoint());
-    if (value.contains(u'.') && TextToNumber(withSeparator, number))
-        return withSeparator;
-    return std::nullopt;
-}
-
 // The option named that does not belong to the command, if any.
 std::optional<QString> ForeignOption(const QCommandLineParser& parser, TCommandKind kind)
 {
+    if (kind != TCommandKind::Sweep)
+        if (const auto sweepOption = SweepOptionSet(parser))
+            return sweepOption;
     // exact runs the speed mode, or with --range the distance mode.
     if (kind == TCommandKind::Exact)
         return std::nullopt;
@@ -263,7 +260,8 @@ TCommandLineOutcome ModeOutcome(const QCommandLineParser& parser, TCommandKind k
                                   .arg(body)
                                   .arg(AstCount));
     }
-    TCommand command { .Kind = kind, .Fields = WindowFields(bodyIndex), .ToleranceForAll = {} };
+    TCommand command { .Kind = kind, .Fields = WindowFields(bodyIndex), .ToleranceForAll = {},
+        .ExactForRange = false, .Sweep = {} };
     for (const TNumberOption& option : NumberOptions) {
         const QString name = QString::fromLatin1(option.Name);
         if (!parser.isSet(name))
@@ -277,14 +275,31 @@ TCommandLineOutcome ModeOutcome(const QCommandLineParser& parser, TCommandKind k
     if (kind == TCommandKind::Compare && parser.isSet(QStringLiteral("tolerance")))
         command.ToleranceForAll = command.Fields.Tolerance;
     command.ExactForRange = kind == TCommandKind::Exact && parser.isSet(QStringLiteral("range"));
+    if (kind == TCommandKind::Sweep) {
+        const TSweepOptionsRead sweep = ReadSweepOptions(parser);
+        if (sweep.Error)
+            return UsageError(*sweep.Error);
+        command.Sweep = sweep.Options;
+    }
     TCommandLineOutcome outcome = Finished({});
     outcome.Command = command;
     return outcome;
 }
 
+// The commands that take an option of the modes, for the message that
+// names them.
+QString CommandsOfOption(const QString& option)
+{
+    if (IsSweepOption(option))
+        return QStringLiteral("sweep");
+    return QStringLiteral("speed, distance, compare, exact или sweep");
+}
+
 // A mode's option without a mode, if any.
 std::optional<QString> ModeOptionWithoutCommand(const QCommandLineParser& parser)
 {
+    if (const auto sweepOption = SweepOptionSet(parser))
+        return sweepOption;
     if (parser.isSet(QStringLiteral("body")))
         return QStringLiteral("body");
     for (const TNumberOption& option : NumberOptions)
@@ -325,9 +340,8 @@ TCommandLineOutcome ParseCommandLine(const QStringList& arguments)
     const QStringList commands = parser.positionalArguments();
     if (commands.isEmpty()) {
         if (const auto option = ModeOptionWithoutCommand(parser))
-            return UsageError(QStringLiteral("Параметр --%1 действует только с командой speed, "
-                                             "distance, compare или exact.")
-                                  .arg(*option));
+            return UsageError(QStringLiteral("Параметр --%1 действует только с командой %2.")
+                                  .arg(*option, CommandsOfOption(*option)));
         return StartWindow();
     }
     const std::optional<TCommandKind> kind = CommandKind(commands.constFirst());

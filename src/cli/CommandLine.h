@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "RunSink.h"
+#include "SweepOptions.h"
 
 class QCoreApplication;
 
@@ -24,7 +25,7 @@ constexpr int FailedStatus = 1;
 constexpr int OutputLostStatus = FailedStatus;
 constexpr int UsageErrorStatus = 2;
 
-enum class TCommandKind { Speed, Distance, Compare, Exact };
+enum class TCommandKind { Speed, Distance, Compare, Exact, Sweep };
 
 // A mode to run without the window.
 struct TCommand {
@@ -35,6 +36,8 @@ struct TCommand {
     std::optional<QString> ToleranceForAll;
     // exact with --range: the distance mode instead of the speed mode.
     bool ExactForRange = false;
+    // sweep: what is swept, its ends and its number of points.
+    TSweepOptions Sweep;
 };
 
 // What the program does after reading its command line.

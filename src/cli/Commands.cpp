@@ -1,6 +1,8 @@
 #include "Commands.h"
 
 #include <QSet>
+#include <algorithm>
+#include <initializer_list>
 
 #include "Comparison.h"
 #include "DistanceModeRun.h"
@@ -8,6 +10,7 @@
 #include "FlightDuration.h"
 #include "RunSteps.h"
 #include "SpeedModeRun.h"
+#include "Sweep.h"
 
 namespace {
 
@@ -99,17 +102,16 @@ int RunExact(const TCommand& command, const TCommandPrinter& printer)
     return ExitStatusOf(report);
 }
 
-// The table's columns mark the corrected speed and contact height of each
-// row; every other correction (the angle, a tolerance for all, the values
-// of the hand-corrected body) is told once on standard error.
-void PrintUnmarkedCorrections(
-    const std::vector<TComparisonRow>& rows, const TCommandPrinter& printer)
+// The corrections of the fields a table marks itself are not told; every
+// other one is told once on standard error.
+void PrintUnmarkedCorrections(const std::vector<TComparisonRow>& rows,
+    std::initializer_list<TField> marked, const TCommandPrinter& printer)
 {
     QSet<QString> told;
     for (const TComparisonRow& row : rows)
         for (const TCorrection& correction : row.Corrections) {
-            if (correction.Field == TField::RequestedSpeed
-                || correction.Field == TField::ContactHeight || told.contains(correction.Message))
+            if (std::find(marked.begin(), marked.end(), correction.Field) != marked.end()
+                || told.contains(correction.Message))
                 continue;
             told.insert(correction.Message);
             printer.Errors(EntryLines(correction.Message));
@@ -126,9 +128,38 @@ int RunComparison(const TCommand& command, const TCommandPrinter& printer)
             printer.Errors(QStringLiteral("Не могу преобразовать в цифру\n"));
             return UsageErrorStatus;
         }
-    PrintUnmarkedCorrections(rows, printer);
+    // The table's columns mark the corrected speed and contact height of
+    // each row, not the angle, a tolerance for all or the values of the
+    // hand-corrected body.
+    PrintUnmarkedCorrections(rows, { TField::RequestedSpeed, TField::ContactHeight }, printer);
     printer.Output(ComparisonCsv(rows));
     return FlownStatus;
+}
+
+TField SweptField(TSweepOver over)
+{
+    return over == TSweepOver::Angle ? TField::Angle : TField::RequestedSpeed;
+}
+
+// The table on standard output, the best angles on standard error. The
+// swept value's corrections show in its column as the bound; the others
+// are the same at every point and told once.
+int RunSweep(const TCommand& command, const TCommandPrinter& printer)
+{
+    const std::optional<TSweepRequest> request = SweepRequestOf(command.Fields, command.Sweep);
+    TRunControl control;
+    TSweep sweep;
+    sweep.FieldsRead = false;
+    if (request)
+        sweep = ComputeSweep(*request, control);
+    if (!sweep.FieldsRead) {
+        printer.Errors(QStringLiteral("Не могу преобразовать в цифру\n"));
+        return UsageErrorStatus;
+    }
+    PrintUnmarkedCorrections(sweep.Points, { SweptField(command.Sweep.Over) }, printer);
+    printer.Output(SweepCsv(sweep));
+    printer.Errors(BestAngleLines(sweep));
+    return AnyPointFlown(sweep) ? FlownStatus : FailedStatus;
 }
 
 } // namespace
@@ -145,6 +176,8 @@ int RunCommand(const TCommand& command, const TCommandPrinter& printer)
         return RunComparison(command, printer);
     case TCommandKind::Exact:
         return RunExact(command, printer);
+    case TCommandKind::Sweep:
+        return RunSweep(command, printer);
     }
     return UsageErrorStatus;
 }

@@ -1,0 +1,118 @@
+#include "SweepOptions.h"
+
+#include <QStringList>
+
+#include "OptionNumbers.h"
+
+namespace {
+
+const QString OverOption = QStringLiteral("over");
+const QString FromOption = QStringLiteral("from");
+const QString ToOption = QStringLiteral("to");
+const QString PointsOption = QStringLiteral("points");
+
+QStringList SweepOptionNames() { return { OverOption, FromOption, ToOption, PointsOption }; }
+
+std::optional<TSweepOver> OverOf(const QString& value)
+{
+    if (value == QLatin1StringView("angle"))
+        return TSweepOver::Angle;
+    if (value == QLatin1StringView("speed"))
+        return TSweepOver::Speed;
+    return std::nullopt;
+}
+
+QString NotANumber(const QString& option, const QString& value)
+{
+    return QStringLiteral("Параметр --%1: «%2» — не число.").arg(option, value);
+}
+
+// An end of the sweep when given; the error when it is not a number.
+std::optional<QString> ReadEnd(
+    const QCommandLineParser& parser, const QString& option, std::optional<Real>& end)
+{
+    if (!parser.isSet(option))
+        return std::nullopt;
+    const QString value = parser.value(option);
+    end = OptionNumber(value);
+    if (!end)
+        return NotANumber(option, value);
+    return std::nullopt;
+}
+
+std::optional<QString> ReadPoints(const QCommandLineParser& parser, std::optional<int>& points)
+{
+    if (!parser.isSet(PointsOption))
+        return std::nullopt;
+    const QString value = parser.value(PointsOption);
+    bool isInteger = false;
+    const int count = value.toInt(&isInteger);
+    if (!isInteger || count < 2 || count > MostSweepPoints)
+        return QStringLiteral("Параметр --points: «%1» — нужно целое число от 2 до %2.")
+            .arg(value)
+            .arg(MostSweepPoints);
+    points = count;
+    return std::nullopt;
+}
+
+} // namespace
+
+void AddSweepOptions(QCommandLineParser& parser)
+{
+    parser.addOption({ OverOption,
+        QStringLiteral("Для sweep: что меняется от точки к точке, angle (угол пуска) или speed "
+                       "(скорость пуска); по умолчанию angle."),
+        QStringLiteral("angle|speed") });
+    parser.addOption({ FromOption,
+        QStringLiteral("Для sweep: первое значение (град. или м./сек.); по умолчанию 1."),
+        QStringLiteral("число") });
+    parser.addOption({ ToOption,
+        QStringLiteral("Для sweep: последнее значение (град. или м./сек.); по умолчанию 89,99 "
+                       "град. или 0,9 первой космической скорости тела."),
+        QStringLiteral("число") });
+    parser.addOption({ PointsOption,
+        QStringLiteral("Для sweep: число точек, концы включительно, через равные промежутки; по "
+                       "умолчанию 90 для угла и 100 для скорости."),
+        QStringLiteral("N") });
+}
+
+bool IsSweepOption(const QString& name) { return SweepOptionNames().contains(name); }
+
+std::optional<QString> SweepOptionSet(const QCommandLineParser& parser)
+{
+    for (const QString& option : SweepOptionNames())
+        if (parser.isSet(option))
+            return option;
+    return std::nullopt;
+}
+
+TSweepOptionsRead ReadSweepOptions(const QCommandLineParser& parser)
+{
+    TSweepOptionsRead read;
+    if (parser.isSet(OverOption)) {
+        const QString value = parser.value(OverOption);
+        const std::optional<TSweepOver> over = OverOf(value);
+        if (!over) {
+            read.Error = QStringLiteral("Параметр --over: «%1» — нужно angle или speed.").arg(value);
+            return read;
+        }
+        read.Options.Over = *over;
+    }
+    read.Error = ReadEnd(parser, FromOption, read.Options.From);
+    if (!read.Error)
+        read.Error = ReadEnd(parser, ToOption, read.Options.To);
+    if (!read.Error)
+        read.Error = ReadPoints(parser, read.Options.Points);
+    return read;
+}
+
+std::optional<TSweepRequest> SweepRequestOf(const TRunFields& fields, const TSweepOptions& options)
+{
+    std::optional<TSweepRequest> request = DefaultSweep(fields, options.Over);
+    if (!request)
+        return std::nullopt;
+    request->From = options.From.value_or(request->From);
+    request->To = options.To.value_or(request->To);
+    request->Points = options.Points.value_or(request->Points);
+    return request;
+}
