@@ -15,6 +15,7 @@
 #include "FlightFixtures.h"
 #include "RunFixture.h"
 #include "RunSteps.h"
+#include "Sweep.h"
 #include "JournalMemo.h"
 #include "LocaleNumbers.h"
 
@@ -241,6 +242,17 @@ const TBadCase BadCases[] = {
     { "option without a command", { "--radius", "300000" }, "--radius" },
     { "option without its value", { "speed", "--tolerance" }, "tolerance" },
     { "unknown option", { "compare", "--height", "5" }, "height" },
+    { "sweep over something else", { "sweep", "--over", "height" }, "--over" },
+    { "sweep of one point", { "sweep", "--points", "1" }, "--points" },
+    { "sweep of a fraction of points", { "sweep", "--points", "2.5" }, "--points" },
+    { "sweep of absurdly many points", { "sweep", "--points", "1000000" }, "--points" },
+    { "sweep from a word", { "sweep", "--from", "десять" }, "--from" },
+    { "sweep to an empty end", { "sweep", "--over", "speed", "--to", "" }, "--to" },
+    { "sweep with a mass that is not a number", { "sweep", "--mass", "3e20 кг" }, "--mass" },
+    { "range given to the sweep", { "sweep", "--range", "40" }, "--range" },
+    { "sweep option given to the speed mode", { "speed", "--over", "angle" }, "--over" },
+    { "sweep option given to compare", { "compare", "--points", "5" }, "--points" },
+    { "sweep option without a command", { "--from", "3" }, "--from" },
 };
 
 TEST_P(Commands, BadArgumentsEndWithStatusTwoNamingTheOption)
@@ -322,6 +334,87 @@ TEST_P(Commands, LongFlightIsAnnouncedOnStandardErrorAndFlown)
     EXPECT_EQ(slow.status, FlownStatus);
     EXPECT_EQ(slow.output, quick.output);
     EXPECT_EQ(slow.errors, QStringLiteral("Расчет займет около 19 мин\n"));
+}
+
+struct TSweepCase {
+    const char* name;
+    QStringList options;
+    std::function<void(Commands&, TForm1&)> choose; // the same choices in the window
+    TSweepOver over;
+    std::optional<Real> from;
+    std::optional<Real> to;
+    std::optional<int> points;
+    int status;
+};
+
+// Ends and counts typed with a point are read in either locale.
+const TSweepCase SweepCases[] = {
+    { "default angle sweep", { "sweep" }, nullptr, TSweepOver::Angle, {}, {}, {}, FlownStatus },
+    { "angle sweep at 200 m/s between 10 and 80 degrees",
+        { "sweep", "--speed", "200", "--from", "10", "--to", "80", "--points", "8" },
+        [](Commands& t, TForm1& f) { t.Type(f.edtRqSpeed, "200"); }, TSweepOver::Angle, 10, 80, 8,
+        FlownStatus },
+    { "speed sweep on the Moon at 30.5 degrees",
+        { "sweep", "--over", "speed", "--body", "Луна", "--angle", "30.5", "--points", "7" },
+        [](Commands& t, TForm1& f) {
+            t.ChooseBody(21);
+            t.Type(f.edtAlpha, "30.5");
+        },
+        TSweepOver::Speed, {}, {}, 7, FlownStatus },
+    { "speed sweep from below its bound, downwards",
+        { "sweep", "--over", "speed", "--from", "20.5", "--to", "0.5", "--points", "5" }, nullptr,
+        TSweepOver::Speed, 20.5L, 0.5L, 5, FlownStatus },
+    { "sweep where no point comes down", { "sweep", "--contact", "10000", "--points", "3" },
+        [](Commands& t, TForm1& f) { t.Type(f.edtUpDn, "10000"); }, TSweepOver::Angle, {}, {}, 3,
+        FailedStatus },
+};
+
+// The table is the sweep of the window's fields after the same choices;
+// the best angles follow on standard error.
+TEST_P(Commands, SweepPrintsTheSweepOfTheWindowsFields)
+{
+    for (const TSweepCase& c : SweepCases) {
+        SCOPED_TRACE(c.name);
+        form = std::make_unique<TForm1>();
+        if (c.choose)
+            c.choose(*this, *form);
+        std::optional<TSweepRequest> request = DefaultSweep(form->FieldTexts(), c.over);
+        ASSERT_TRUE(request.has_value());
+        request->From = c.from.value_or(request->From);
+        request->To = c.to.value_or(request->To);
+        request->Points = c.points.value_or(request->Points);
+        TRunControl control;
+        const TSweep sweep = ComputeSweep(*request, control);
+
+        const TPrinted printed = RunProgram(c.options);
+        EXPECT_EQ(printed.status, c.status);
+        EXPECT_EQ(printed.output, SweepCsv(sweep));
+        EXPECT_EQ(Lines(printed.output).size(), 1 + request->Points);
+        EXPECT_EQ(printed.errors, BestAngleLines(sweep));
+        EXPECT_EQ(printed.errors.isEmpty(), c.over == TSweepOver::Speed || !AnyPointFlown(sweep));
+    }
+}
+
+// The ends beyond the angle's range are flown at its bounds, which the
+// table shows; the speed beyond its range is the same at every point and
+// told once.
+TEST_P(Commands, SweepTellsTheCorrectionOfTheFieldNotSweptOnce)
+{
+    const TPrinted printed
+        = RunProgram({ "sweep", "--speed", "1000", "--from", "0", "--to", "95", "--points", "3" });
+    EXPECT_EQ(printed.status, FlownStatus);
+    const Real high = 0.9L * Vesta().FirstCosmicSpeed;
+    const QStringList errors = Lines(printed.errors);
+    ASSERT_EQ(errors.size(), 7);
+    EXPECT_EQ(errors.mid(0, 5),
+        QStringList({ "Значение параметра:", "Скорость пуска", "ВНЕ ДОПУСКА!",
+            "Установлено значение:", NumberText(high - std::fabs(high * 1e-10L)) }));
+    EXPECT_TRUE(errors[5].startsWith(QStringLiteral("best model: angle_deg=")));
+    EXPECT_TRUE(errors[6].startsWith(QStringLiteral("best sphere: angle_deg=")));
+    const QStringList rows = Lines(printed.output);
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_TRUE(rows[1].startsWith(QStringLiteral("1,")));
+    EXPECT_TRUE(rows[3].startsWith(QStringLiteral("89.99,")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, Commands, testing::Bool(), SeparatorName);

@@ -121,13 +121,24 @@ TEST(ProgramProcess, ModesRunWithoutADisplay)
     EXPECT_EQ(compare.exitStatus, 0);
     EXPECT_TRUE(compare.output.startsWith("body,mass_kg,radius_m,"));
     EXPECT_EQ(compare.output.count(u'\n'), 24);
+
+    // The table and the best angles keep the point in the user's separator.
+    const TRun sweep = RunProgram(
+        { "sweep", "--speed", "200", "--points", "5" }, QStringLiteral("ru_RU.UTF-8"));
+    EXPECT_EQ(sweep.exitStatus, 0);
+    EXPECT_TRUE(sweep.output.startsWith("angle_deg,speed_ms,range_m,"));
+    EXPECT_TRUE(sweep.output.contains("\n23.2475,200,"));
+    EXPECT_EQ(sweep.output.count(u'\n'), 6);
+    EXPECT_TRUE(sweep.errors.startsWith("best model: angle_deg=51.")) << sweep.errors.toStdString();
+    EXPECT_TRUE(sweep.errors.contains("\nbest sphere: angle_deg=32."));
 }
 
 TEST(ProgramProcess, HelpListsTheCommandsOptionsAndBodies)
 {
     const TRun help = RunProgram({ "--help" });
     for (const char* word :
-        { "speed ", "distance ", "compare ", "--body", "--mass", "--radius", "--tolerance",
+        { "speed ", "distance ", "compare ", "exact ", "sweep ", "--over", "--from", "--to",
+            "--points", "--body", "--mass", "--radius", "--tolerance",
             "--angle", "--speed", "--range", "--contact", "Код завершения", "23  Земля" }) {
         SCOPED_TRACE(word);
         EXPECT_TRUE(help.output.contains(QString::fromUtf8(word)));
@@ -143,7 +154,7 @@ TEST(ProgramProcess, OutputThatCannotBeWrittenFailsTheRun)
     std::error_code error;
     if (!std::filesystem::is_character_file("/dev/full", error))
         GTEST_SKIP() << "no full device here";
-    for (const char* command : { "speed", "compare" }) {
+    for (const char* command : { "speed", "compare", "sweep" }) {
         const TRun run
             = RunProgram({ command }, QStringLiteral("ru_RU.UTF-8"), QStringLiteral("/dev/full"));
         EXPECT_EQ(run.exitStatus, 1) << command;
