@@ -51,9 +51,11 @@ bench:
 	@$(DEPS) build bench
 	$(CMAKE) -S . -B $(BUILD_DIR)/bench -DCMAKE_BUILD_TYPE=Release -DBALLISTICS_WITH_QT=ON \
 	  -DBUILD_TESTING=OFF -DBALLISTICS_BUILD_BENCH=ON
-	$(CMAKE) --build $(BUILD_DIR)/bench -j $(JOBS) --target engine_bench comparison_bench
+	$(CMAKE) --build $(BUILD_DIR)/bench -j $(JOBS) --target engine_bench comparison_bench \
+	  sweep_bench
 	$(BUILD_DIR)/bench/bench/engine_bench
 	$(BUILD_DIR)/bench/bench/comparison_bench
+	$(BUILD_DIR)/bench/bench/sweep_bench
 
 # The window at start-up, and after a speed-mode run with the chart in front
 # and with the pages of the exact solutions and of the angle sweep in front.
