@@ -1,5 +1,8 @@
 #include "Sweep.h"
 
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 #include <cmath>
 
@@ -155,6 +158,36 @@ TSweepPath PathAt(const TSweepRequest& request, Real value, TRunControl& control
     return path;
 }
 
+// The family's paths on the pool, as the points are (a thread of the pool
+// that asks for them lends its place while it waits), or one after
+// another; every path the same either way. Each is flown twice (its
+// results, then its trace), longer than most points: one after another
+// they would take longer than all the points on the pool.
+std::vector<TSweepPath> ComputeFamily(
+    const TSweepRequest& request, TRunControl& control, TTableExecution execution)
+{
+    const std::vector<Real> values = FamilyValues(request);
+    const auto pathAt = [&request, &control](Real value) {
+        UseFullPrecision();
+        return PathAt(request, value, control);
+    };
+    if (execution == TTableExecution::Sequential) {
+        std::vector<TSweepPath> family;
+        for (const Real value : values)
+            family.push_back(pathAt(value));
+        return family;
+    }
+    QThreadPool* const pool = QThreadPool::globalInstance();
+    const bool onPool = pool->contains(QThread::currentThread());
+    if (onPool)
+        pool->releaseThread();
+    std::vector<TSweepPath> family
+        = QtConcurrent::blockingMapped<std::vector<TSweepPath>>(pool, values, pathAt);
+    if (onPool)
+        pool->reserveThread();
+    return family;
+}
+
 QString CsvNumber(Real value) { return QString::fromStdString(FloatToText(value, ".")); }
 
 QStringList CsvCells(const TComparisonRow& row)
@@ -240,8 +273,7 @@ TSweep ComputeSweep(const TSweepRequest& request, TRunControl& control, TTableEx
     if (sweep.FieldsRead && !control.StopRequested()) {
         if (request.Over == TSweepOver::Angle)
             FindBestAngles(sweep, control);
-        for (const Real value : FamilyValues(request))
-            sweep.Family.push_back(PathAt(request, value, control));
+        sweep.Family = ComputeFamily(request, control, execution);
     }
     sweep.Cancelled = control.StopRequested() || TableCancelled(sweep.Points);
     return sweep;

@@ -76,9 +76,9 @@ struct TSweep {
 // five speeds up to the sweep's top.
 std::vector<Real> FamilyValues(const TSweepRequest& request);
 
-// The points, their best angles and the family; any thread. The points run
-// in parallel on the toolkit's pool (or one after another), every point the
-// same either way. finishedPoints, when given, counts the points as they
+// The points, their best angles and the family; any thread. The points and
+// the family's paths run in parallel on the toolkit's pool (or one after
+// another), every point and path the same either way. finishedPoints, when given, counts the points as they
 // end. A stop through control ends it (Cancelled).
 TSweep ComputeSweep(const TSweepRequest& request, TRunControl& control,
     TTableExecution execution = TTableExecution::Parallel,

@@ -174,6 +174,13 @@ TEST_P(SweepTest, ParallelSweepIsTheSequentialOne)
         const TSweep sequential = Sweep(request, TTableExecution::Sequential);
         EXPECT_EQ(SweepCsv(parallel), SweepCsv(sequential));
         EXPECT_EQ(BestAngleLines(parallel), BestAngleLines(sequential));
+        ASSERT_EQ(parallel.Family.size(), sequential.Family.size());
+        for (std::size_t index = 0; index < parallel.Family.size(); ++index) {
+            SCOPED_TRACE(index);
+            EXPECT_TRUE(SameBits(parallel.Family[index].Value, sequential.Family[index].Value));
+            EXPECT_TRUE(parallel.Family[index].Flown);
+            EXPECT_EQ(parallel.Family[index].Points, sequential.Family[index].Points);
+        }
     }
 }
 
