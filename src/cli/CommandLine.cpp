@@ -92,7 +92,8 @@ const TNumberOption NumberOptions[] = {
         "каталога. В compare применяется ко всем телам.",
         &TRunFields::Tolerance },
     { "angle", "град", "Угол пуска (град.); по умолчанию 45.", &TRunFields::Angle },
-    { "speed", "м/с", "Скорость пуска (м./сек.) для speed, compare, exact и sweep; по умолчанию 50.",
+    { "speed", "м/с",
+        "Скорость пуска (м./сек.) для speed, compare, exact и sweep; по умолчанию 50.",
         &TRunFields::RequestedSpeed },
     { "range", "м", "Дальность полёта (м.) для distance и exact; по умолчанию 5000.",
         &TRunFields::RequestedRange },
@@ -260,8 +261,11 @@ TCommandLineOutcome ModeOutcome(const QCommandLineParser& parser, TCommandKind k
                                   .arg(body)
                                   .arg(AstCount));
     }
-    TCommand command { .Kind = kind, .Fields = WindowFields(bodyIndex), .ToleranceForAll = {},
-        .ExactForRange = false, .Sweep = {} };
+    TCommand command { .Kind = kind,
+        .Fields = WindowFields(bodyIndex),
+        .ToleranceForAll = {},
+        .ExactForRange = false,
+        .Sweep = {} };
     for (const TNumberOption& option : NumberOptions) {
         const QString name = QString::fromLatin1(option.Name);
         if (!parser.isSet(name))

@@ -93,7 +93,8 @@ TSweepOptionsRead ReadSweepOptions(const QCommandLineParser& parser)
         const QString value = parser.value(OverOption);
         const std::optional<TSweepOver> over = OverOf(value);
         if (!over) {
-            read.Error = QStringLiteral("Параметр --over: «%1» — нужно angle или speed.").arg(value);
+            read.Error
+                = QStringLiteral("Параметр --over: «%1» — нужно angle или speed.").arg(value);
             return read;
         }
         read.Options.Over = *over;

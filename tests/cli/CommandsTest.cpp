@@ -16,6 +16,7 @@
 #include "RunFixture.h"
 #include "RunSteps.h"
 #include "Sweep.h"
+#include "SweepTab.h"
 #include "JournalMemo.h"
 #include "LocaleNumbers.h"
 
@@ -392,6 +393,47 @@ TEST_P(Commands, SweepPrintsTheSweepOfTheWindowsFields)
         EXPECT_EQ(Lines(printed.output).size(), 1 + request->Points);
         EXPECT_EQ(printed.errors, BestAngleLines(sweep));
         EXPECT_EQ(printed.errors.isEmpty(), c.over == TSweepOver::Speed || !AnyPointFlown(sweep));
+    }
+}
+
+// The page "Угол и скорость" after the same choices shows and exports the
+// same points and best angles, bit for bit.
+TEST_P(Commands, SweepPrintsThePagesTableAfterTheSameChoices)
+{
+    struct TCase {
+        const char* name;
+        QStringList options;
+        std::function<void(Commands&, TForm1&)> choose;
+        int overIndex; // of the page's switch
+    };
+    const TCase cases[] = {
+        { "default angle sweep", { "sweep" }, nullptr, 0 },
+        { "speed sweep on the Moon at 30.5 degrees, contact 5 m below",
+            { "sweep", "--over", "speed", "--body", "Луна", "--angle", "30.5", "--contact", "-5" },
+            [](Commands& t, TForm1& f) {
+                t.ChooseBody(21);
+                t.Type(f.edtAlpha, "30.5");
+                t.Type(f.edtUpDn, "-5");
+            },
+            1 },
+        { "angle sweep with the speed beyond its bound", { "sweep", "--speed", "1000" },
+            [](Commands& t, TForm1& f) { t.Type(f.edtRqSpeed, "1000"); }, 0 },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        form = std::make_unique<TForm1>();
+        if (c.choose)
+            c.choose(*this, *form);
+        TSweepTab& page = *form->SweepPage();
+        page.Over->setCurrentIndex(c.overIndex);
+        page.ComputeSweep();
+        WaitForRun(*form);
+        ASSERT_TRUE(page.Sweep().has_value());
+
+        const TPrinted printed = RunProgram(c.options);
+        EXPECT_EQ(printed.status, FlownStatus);
+        EXPECT_EQ(printed.output, SweepCsv(*page.Sweep()));
+        EXPECT_TRUE(printed.errors.endsWith(BestAngleLines(*page.Sweep())));
     }
 }
 

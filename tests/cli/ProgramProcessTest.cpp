@@ -123,8 +123,8 @@ TEST(ProgramProcess, ModesRunWithoutADisplay)
     EXPECT_EQ(compare.output.count(u'\n'), 24);
 
     // The table and the best angles keep the point in the user's separator.
-    const TRun sweep = RunProgram(
-        { "sweep", "--speed", "200", "--points", "5" }, QStringLiteral("ru_RU.UTF-8"));
+    const TRun sweep
+        = RunProgram({ "sweep", "--speed", "200", "--points", "5" }, QStringLiteral("ru_RU.UTF-8"));
     EXPECT_EQ(sweep.exitStatus, 0);
     EXPECT_TRUE(sweep.output.startsWith("angle_deg,speed_ms,range_m,"));
     EXPECT_TRUE(sweep.output.contains("\n23.2475,200,"));
@@ -136,10 +136,9 @@ TEST(ProgramProcess, ModesRunWithoutADisplay)
 TEST(ProgramProcess, HelpListsTheCommandsOptionsAndBodies)
 {
     const TRun help = RunProgram({ "--help" });
-    for (const char* word :
-        { "speed ", "distance ", "compare ", "exact ", "sweep ", "--over", "--from", "--to",
-            "--points", "--body", "--mass", "--radius", "--tolerance",
-            "--angle", "--speed", "--range", "--contact", "Код завершения", "23  Земля" }) {
+    for (const char* word : { "speed ", "distance ", "compare ", "exact ", "sweep ", "--over",
+             "--from", "--to", "--points", "--body", "--mass", "--radius", "--tolerance", "--angle",
+             "--speed", "--range", "--contact", "Код завершения", "23  Земля" }) {
         SCOPED_TRACE(word);
         EXPECT_TRUE(help.output.contains(QString::fromUtf8(word)));
     }

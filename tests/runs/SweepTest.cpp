@@ -139,7 +139,8 @@ TEST_P(SweepTest, DefaultsSpanTheWholeRangeWithTheEndsIncluded)
         EXPECT_EQ(NumberText(SweepValue(request, c.points - 1)), NumberText(c.to));
         const Real spacing = (c.to - c.from) / (c.points - 1);
         for (int index = 1; index < c.points; ++index)
-            EXPECT_NEAR(static_cast<double>(SweepValue(request, index) - SweepValue(request, index - 1)),
+            EXPECT_NEAR(
+                static_cast<double>(SweepValue(request, index) - SweepValue(request, index - 1)),
                 static_cast<double>(spacing), static_cast<double>(spacing) * 1e-12);
     }
 }
@@ -191,12 +192,10 @@ TEST_P(SweepTest, BestAnglesAreThoseOfSearchesOverEveryAngle)
     const TSweep sweep = Sweep(Request(VestaFields("200"), TSweepOver::Angle));
     ASSERT_TRUE(sweep.BestModel.Found);
     ASSERT_TRUE(sweep.BestSphere.Found);
-    const Real model = GoldenSectionBest([&](Real degrees) {
-        return ExactModelFlight(LaunchAt(sweep, degrees));
-    });
-    const Real sphere = GoldenSectionBest([&](Real degrees) {
-        return RoundBodyFlight(LaunchAt(sweep, degrees));
-    });
+    const Real model = GoldenSectionBest(
+        [&](Real degrees) { return ExactModelFlight(LaunchAt(sweep, degrees)); });
+    const Real sphere = GoldenSectionBest(
+        [&](Real degrees) { return RoundBodyFlight(LaunchAt(sweep, degrees)); });
     EXPECT_NEAR(static_cast<double>(sweep.BestModel.Angle), static_cast<double>(model), 1e-6);
     EXPECT_NEAR(static_cast<double>(sweep.BestSphere.Angle), static_cast<double>(sphere), 1e-6);
     EXPECT_NEAR(static_cast<double>(sweep.BestModel.Angle), 52, 0.5);
@@ -250,7 +249,8 @@ TEST_P(SweepTest, StopFromAnotherThreadEndsTheSweep)
 {
     const TSweepRequest request = Request(VestaFields("200"), TSweepOver::Angle);
     const TSweep whole = Sweep(request);
-    for (const TTableExecution execution : { TTableExecution::Parallel, TTableExecution::Sequential }) {
+    for (const TTableExecution execution :
+        { TTableExecution::Parallel, TTableExecution::Sequential }) {
         SCOPED_TRACE(execution == TTableExecution::Parallel ? "parallel" : "sequential");
         TRunControl control;
         std::atomic<int> finished = 0;
@@ -293,7 +293,8 @@ TEST_P(SweepTest, CsvHasTheHeaderAndARowPerPoint)
     EXPECT_EQ(lines[0], SweepCsvHeader.join(u','));
     // Too low to reach 2000 m at 1 degree; high enough at 45,495 and 89,99.
     const QStringList low = lines[1].split(u',');
-    EXPECT_EQ(low, QStringList({ "1", "50", "", "", "", "", "failed", "", "", low.value(9), "failed" }));
+    EXPECT_EQ(
+        low, QStringList({ "1", "50", "", "", "", "", "failed", "", "", low.value(9), "failed" }));
     EXPECT_EQ(lines[2].split(u',').value(0), QStringLiteral("45.495"));
     EXPECT_EQ(lines[2].split(u',').value(6), QStringLiteral("flown"));
     EXPECT_EQ(lines[3].split(u',').value(0), QStringLiteral("89.99"));
