@@ -247,6 +247,7 @@ const TBadCase BadCases[] = {
     { "sweep of one point", { "sweep", "--points", "1" }, "--points" },
     { "sweep of a fraction of points", { "sweep", "--points", "2.5" }, "--points" },
     { "sweep of absurdly many points", { "sweep", "--points", "1000000" }, "--points" },
+    { "sweep of one point more than the most", { "sweep", "--points", "100001" }, "--points" },
     { "sweep from a word", { "sweep", "--from", "десять" }, "--from" },
     { "sweep to an empty end", { "sweep", "--over", "speed", "--to", "" }, "--to" },
     { "sweep with a mass that is not a number", { "sweep", "--mass", "3e20 кг" }, "--mass" },
@@ -351,6 +352,8 @@ struct TSweepCase {
 // Ends and counts typed with a point are read in either locale.
 const TSweepCase SweepCases[] = {
     { "default angle sweep", { "sweep" }, nullptr, TSweepOver::Angle, {}, {}, {}, FlownStatus },
+    { "the two ends alone", { "sweep", "--points", "2" }, nullptr, TSweepOver::Angle, {}, {}, 2,
+        FlownStatus },
     { "angle sweep at 200 m/s between 10 and 80 degrees",
         { "sweep", "--speed", "200", "--from", "10", "--to", "80", "--points", "8" },
         [](Commands& t, TForm1& f) { t.Type(f.edtRqSpeed, "200"); }, TSweepOver::Angle, 10, 80, 8,
