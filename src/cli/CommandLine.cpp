@@ -227,9 +227,12 @@ std::optional<QString> ForeignOption(const QCommandLineParser& parser, TCommandK
     if (kind != TCommandKind::Sweep)
         if (const auto sweepOption = SweepOptionSet(parser))
             return sweepOption;
-    // exact runs the speed mode, or with --range the distance mode.
+    // exact runs the speed mode, or with --range the distance mode, which
+    // finds the speed itself.
     if (kind == TCommandKind::Exact)
-        return std::nullopt;
+        return parser.isSet(QStringLiteral("range")) && parser.isSet(QStringLiteral("speed"))
+            ? std::optional(QStringLiteral("speed"))
+            : std::nullopt;
     const QString foreign
         = kind == TCommandKind::Distance ? QStringLiteral("speed") : QStringLiteral("range");
     if (parser.isSet(foreign))

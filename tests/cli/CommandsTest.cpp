@@ -240,6 +240,8 @@ const TBadCase BadCases[] = {
     { "empty contact height", { "speed", "--contact", "" }, "--contact" },
     { "speed given to the distance mode", { "distance", "--speed", "40" }, "--speed" },
     { "range given to the speed mode", { "speed", "--range", "40" }, "--range" },
+    { "speed given to exact with a range", { "exact", "--range", "40", "--speed", "5" },
+        "--speed" },
     { "option without a command", { "--radius", "300000" }, "--radius" },
     { "option without its value", { "speed", "--tolerance" }, "tolerance" },
     { "unknown option", { "compare", "--height", "5" }, "height" },
