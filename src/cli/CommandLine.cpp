@@ -369,7 +369,8 @@ void ReportLostOutput(TCommandLineOutcome& outcome)
     const bool lost = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
     if (!lost)
         return;
-    QString message = QStringLiteral("ballistics: не удалось записать результат в стандартный вывод");
+    QString message
+        = QStringLiteral("ballistics: не удалось записать результат в стандартный вывод");
     if (errno == ENOSPC)
         message += QStringLiteral(": недостаточно места на диске");
     std::fputs((message + u'\n').toUtf8().constData(), stderr);

@@ -93,7 +93,7 @@ int RunMode(TRunMode mode, const TRunFields& fields, const TCommandPrinter& prin
 int RunExact(const TCommand& command, const TCommandPrinter& printer)
 {
     const TRunMode mode = command.ExactForRange ? TRunMode::Distance : TRunMode::Speed;
-    const TCommandPrinter quiet { [](const QString&) { }, printer.Errors };
+    const TCommandPrinter quiet { [](const QString&) {}, printer.Errors };
     TCommandSink sink(quiet);
     TRunReport report;
     if (!RunPhases(mode, command.Fields, sink, printer, report))

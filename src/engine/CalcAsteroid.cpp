@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 namespace {
 
 // Ends a flight that cannot (or may no longer) reach the contact height,

@@ -99,8 +99,8 @@ TExactComparison CompareWithExact(const TRunReport& report, TRunMode mode)
         comparison.PredictedSteps = PredictedStepCount(comparison.Launch, report.Flight.StepTime);
     }
     if (comparison.Solved && comparison.Sphere.Outcome == TExactOutcome::Flown)
-        comparison.Hop
-            = CheapestHop(comparison.Launch.Mass, comparison.Launch.Radius, comparison.Sphere.Range);
+        comparison.Hop = CheapestHop(
+            comparison.Launch.Mass, comparison.Launch.Radius, comparison.Sphere.Range);
     if (mode == TRunMode::Distance) {
         const TExactLaunch& launch = comparison.Launch;
         comparison.RequestedRange = report.Journalled.Distance;
@@ -129,7 +129,8 @@ std::optional<Real> JournalledValue(const TExactComparison& comparison, TExactQu
     case TExactQuantity::ApexTime:
         return flight.ApexTime;
     case TExactQuantity::ContactSpeed:
-        return std::sqrt(flight.SpeedX * flight.SpeedX + flight.ContactSpeedY * flight.ContactSpeedY);
+        return std::sqrt(
+            flight.SpeedX * flight.SpeedX + flight.ContactSpeedY * flight.ContactSpeedY);
     case TExactQuantity::ContactAngle:
         return Degrees(std::atan2(std::fabs(flight.ContactSpeedY), std::fabs(flight.SpeedX)));
     case TExactQuantity::CentralAngle:
@@ -186,9 +187,10 @@ QString ExactCsv(const TExactComparison& comparison)
     QString text = ExactCsvHeader.join(u',') + u'\n';
     for (const TCsvRow& row : CsvRows) {
         const auto format = row.Quantity == TExactQuantity::Steps ? CsvSteps : CsvNumber;
-        text += Line(QString::fromLatin1(row.Key), format(JournalledValue(comparison, row.Quantity)),
-            format(ModelValue(comparison, row.Quantity)),
-            format(SphereValue(comparison, row.Quantity)));
+        text
+            += Line(QString::fromLatin1(row.Key), format(JournalledValue(comparison, row.Quantity)),
+                format(ModelValue(comparison, row.Quantity)),
+                format(SphereValue(comparison, row.Quantity)));
     }
     const auto solvedKey = [&comparison](TExactOutcome outcome) {
         return comparison.Solved ? ExactOutcomeKey(outcome) : QString();
@@ -196,12 +198,14 @@ QString ExactCsv(const TExactComparison& comparison)
     text += Line(QStringLiteral("outcome"), OutcomeKey(comparison.Outcome),
         solvedKey(comparison.Model.Outcome), solvedKey(comparison.Sphere.Outcome));
     const TCheapestHop& hop = comparison.Hop;
-    const auto hopValue = [&hop](Real value) { return hop.Exists ? std::optional(value) : std::nullopt; };
+    const auto hopValue
+        = [&hop](Real value) { return hop.Exists ? std::optional(value) : std::nullopt; };
     text += Line(QStringLiteral("hop_angle_deg"), {}, {}, CsvNumber(hopValue(hop.Angle)));
     text += Line(QStringLiteral("hop_speed_ms"), {}, {}, CsvNumber(hopValue(hop.Speed)));
     if (comparison.Mode == TRunMode::Distance) {
         const bool found = RunFlown(comparison);
-        const auto foundValue = [found](Real value) { return found ? std::optional(value) : std::nullopt; };
+        const auto foundValue
+            = [found](Real value) { return found ? std::optional(value) : std::nullopt; };
         text += Line(QStringLiteral("speed_ms"), CsvNumber(foundValue(comparison.FoundSpeed)),
             CsvNumber(comparison.ModelSpeedForRange), CsvNumber(comparison.SphereSpeedForRange));
         const QString angle = CsvNumber(comparison.FoundAngle);

@@ -43,11 +43,11 @@ struct TExactComparison {
     // False after a distance-mode run that found no speed: there is no
     // launch to solve, only the speeds for the range below.
     bool Solved = false;
-    TExactLaunch Launch;                       // the launch both closed forms solve
-    TExactFlight Model;                        // the same model, exactly
-    TExactFlight Sphere;                       // the flight over the round body
-    long long PredictedSteps = 0;              // the model's count at the run's step
-    TCheapestHop Hop;                          // over the round body's range
+    TExactLaunch Launch;          // the launch both closed forms solve
+    TExactFlight Model;           // the same model, exactly
+    TExactFlight Sphere;          // the flight over the round body
+    long long PredictedSteps = 0; // the model's count at the run's step
+    TCheapestHop Hop;             // over the round body's range
     // Distance mode: the requested range, the run's speed and angle
     // (degrees), and the speeds that reach the range at that angle.
     Real RequestedRange = 0;

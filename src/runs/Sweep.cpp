@@ -46,8 +46,7 @@ TComparisonBody BodyAt(const TSweepRequest& request, Real value)
 
 // The greatest of a unimodal function on [low, high], by golden sections
 // down to the resolution of the reals.
-template <typename TFunction>
-Real GoldenSectionMaximum(TFunction f, Real low, Real high)
+template <typename TFunction> Real GoldenSectionMaximum(TFunction f, Real low, Real high)
 {
     const Real ratio = (std::sqrt(5.0L) - 1) / 2;
     Real left = high - ratio * (high - low);
@@ -73,8 +72,7 @@ Real GoldenSectionMaximum(TFunction f, Real low, Real high)
 }
 
 // The grid's best point by range (the flown ones only), or -1.
-template <typename TRange>
-int BestIndex(const std::vector<TComparisonRow>& points, TRange range)
+template <typename TRange> int BestIndex(const std::vector<TComparisonRow>& points, TRange range)
 {
     int best = -1;
     for (int index = 0; index < static_cast<int>(points.size()); ++index) {
@@ -99,8 +97,7 @@ std::optional<Real> SphereRange(const TComparisonRow& row)
 
 // The golden-section search on a closed form between the grid's
 // neighbours of its best point.
-template <typename TFly>
-Real SearchAroundGrid(const TSweep& sweep, int best, TFly fly)
+template <typename TFly> Real SearchAroundGrid(const TSweep& sweep, int best, TFly fly)
 {
     const TSweepRequest& request = sweep.Request;
     const int last = request.Points - 1;

@@ -78,8 +78,8 @@ std::vector<Real> FamilyValues(const TSweepRequest& request);
 
 // The points, their best angles and the family; any thread. The points and
 // the family's paths run in parallel on the toolkit's pool (or one after
-// another), every point and path the same either way. finishedPoints, when given, counts the points as they
-// end. A stop through control ends it (Cancelled).
+// another), every point and path the same either way. finishedPoints, when given, counts the points
+// as they end. A stop through control ends it (Cancelled).
 TSweep ComputeSweep(const TSweepRequest& request, TRunControl& control,
     TTableExecution execution = TTableExecution::Parallel,
     std::atomic<int>* finishedPoints = nullptr);

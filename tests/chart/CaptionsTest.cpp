@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ChartTestSupport.h"
-#include "ScopedLocale.h"
 #include "RotatedFont.h"
+#include "ScopedLocale.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "ChartFlights.h"
 #include "ChartTestSupport.h"
 #include "Random.h"
-#include "ScopedLocale.h"
 #include "RotatedFont.h"
+#include "ScopedLocale.h"
 
 namespace {
 
@@ -338,8 +338,8 @@ TEST_F(DrawTest, NameTooLongForItsColumnGoesOnOverTheNextRows)
     const int row = canvas.TextHeight(QStringLiteral("1"));
     EXPECT_TRUE(HasColour(Picture(), ChartBlue, QRect(8, 4 + row, Picture().width() / 3, row)))
         << "the name's second row";
-    EXPECT_TRUE(HasColour(Picture(), ChartBlack,
-        QRect(Picture().width() / 3 + 8, 4, Picture().width() / 3, row)))
+    EXPECT_TRUE(HasColour(
+        Picture(), ChartBlack, QRect(Picture().width() / 3 + 8, 4, Picture().width() / 3, row)))
         << "the launch speed beside it";
 }
 

@@ -13,12 +13,12 @@
 #include "ExactTab.h"
 #include "FlightDuration.h"
 #include "FlightFixtures.h"
+#include "JournalMemo.h"
+#include "LocaleNumbers.h"
 #include "RunFixture.h"
 #include "RunSteps.h"
 #include "Sweep.h"
 #include "SweepTab.h"
-#include "JournalMemo.h"
-#include "LocaleNumbers.h"
 
 namespace {
 
@@ -292,7 +292,8 @@ TEST_P(Commands, ExactPrintsThePagesComparisonOfTheSameRun)
         EXPECT_EQ(printed.status, c.status);
         ASSERT_TRUE(form->ExactPage()->Comparison().has_value());
         EXPECT_EQ(printed.output, ExactCsv(*form->ExactPage()->Comparison()));
-        EXPECT_TRUE(printed.output.startsWith(QStringLiteral("quantity,model,model_exact,sphere\n")));
+        EXPECT_TRUE(
+            printed.output.startsWith(QStringLiteral("quantity,model,model_exact,sphere\n")));
         EXPECT_EQ(printed.output.contains(QStringLiteral("\nspeed_ms,")), c.distance);
     }
 }
@@ -324,7 +325,8 @@ TEST_P(Commands, ExactAndCompareTellTheRoundBodysDifference)
     const qsizetype column = header.indexOf(QStringLiteral("range_difference_pct"));
     ASSERT_EQ(column, header.size() - 1);
     EXPECT_NEAR(vesta.at(column).toDouble(), 0.634, 0.0005);
-    EXPECT_EQ(vesta.at(header.indexOf(QStringLiteral("sphere_range_m"))), cells("range_m").value(3));
+    EXPECT_EQ(
+        vesta.at(header.indexOf(QStringLiteral("sphere_range_m"))), cells("range_m").value(3));
 }
 
 // On a machine slow enough for the default flight to take over ten minutes

@@ -9,10 +9,10 @@
 
 #include "BodyCatalogue.h"
 #include "Comparison.h"
+#include "LocaleNumbers.h"
 #include "NumberText.h"
 #include "RunFixture.h"
 #include "SpeedModeRun.h"
-#include "LocaleNumbers.h"
 
 namespace {
 
@@ -277,8 +277,8 @@ TEST_P(Comparison, CsvHasTheFixedHeaderPointsAndOutcomes)
                 point(rows[9].Sphere.Range), point(rows[9].Sphere.FlightTime),
                 point(((rows[9].Sphere.Range - small.Distance) / small.Distance) * 100) })
             .join(u','));
-    EXPECT_TRUE(lines[24].startsWith(
-        "\"Пылинка, лёгкая (ручная корректировка)\",10000000000,7000000,"));
+    EXPECT_TRUE(
+        lines[24].startsWith("\"Пылинка, лёгкая (ручная корректировка)\",10000000000,7000000,"));
     EXPECT_TRUE(lines[24].endsWith(",1,1,3000,0,,,,,,,escapes,,,")) << lines[24].toStdString();
 }
 

@@ -3,9 +3,9 @@
 
 #include "FlightFixtures.h"
 #include "LaunchSpeedSearch.h"
+#include "LocaleNumbers.h"
 #include "RunFixture.h"
 #include "RunSteps.h"
-#include "LocaleNumbers.h"
 
 class DistanceModeRun : public RunTest { };
 

@@ -48,7 +48,8 @@ TEST(ExactComparison, JournalledColumnIsTheJournalsFlight)
     const TExactComparison comparison = CompareWithExact(report, TRunMode::Speed);
     ASSERT_TRUE(RunFlown(comparison));
     EXPECT_EQ(JournalledValue(comparison, TExactQuantity::Range), report.Flight.Distance);
-    EXPECT_EQ(JournalledValue(comparison, TExactQuantity::ContactSpeed), report.Flight.ContactSpeed);
+    EXPECT_EQ(
+        JournalledValue(comparison, TExactQuantity::ContactSpeed), report.Flight.ContactSpeed);
     EXPECT_EQ(JournalledValue(comparison, TExactQuantity::Steps), Real(report.Flight.StepCount));
     EXPECT_FALSE(JournalledValue(comparison, TExactQuantity::CentralAngle));
     EXPECT_FALSE(ModelValue(comparison, TExactQuantity::CentralAngle));
@@ -96,6 +97,7 @@ TEST(ExactComparison, RoundBodyPathRunsFromTheLaunchToTheContactSphere)
         for (const QPointF& point : path)
             top = std::max(top, std::hypot(point.x(), point.y() + radius) - radius);
         // The highest of 200 points lies within the sampling's reach of the apex.
-        EXPECT_NEAR(top, double(comparison.Sphere.ApexHeight), 1e-4 * double(comparison.Sphere.ApexHeight));
+        EXPECT_NEAR(
+            top, double(comparison.Sphere.ApexHeight), 1e-4 * double(comparison.Sphere.ApexHeight));
     }
 }

@@ -52,8 +52,9 @@ TEST(FlightDuration, PredictionIsWithinAFewStepsOfTheFlownCount)
     for (const TCase c : { TCase { "45", "0" }, TCase { "80", "-100" }, TCase { "10", "5" } })
         for (int body = 0; body < AstCount; ++body)
             for (const bool withTrace : { false, true }) {
-                SCOPED_TRACE(testing::Message() << "body " << body << " angle " << c.angle
-                                                << " contact " << c.contact << " trace " << withTrace);
+                SCOPED_TRACE(testing::Message()
+                    << "body " << body << " angle " << c.angle << " contact " << c.contact
+                    << " trace " << withTrace);
                 const TSteps steps = StepsOn(body, c.angle, c.contact, withTrace);
                 EXPECT_NEAR(double(steps.predicted), double(steps.flown), 4.0);
             }
@@ -72,7 +73,8 @@ TEST(FlightDuration, SaysTheDurationInWords)
     };
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(DurationText(seconds), QString::fromUtf8(text)) << double(seconds);
-    EXPECT_EQ(LongFlightQuestion(1116.6L), QStringLiteral("Расчет займет около 19 мин. Продолжить?"));
+    EXPECT_EQ(
+        LongFlightQuestion(1116.6L), QStringLiteral("Расчет займет около 19 мин. Продолжить?"));
 }
 
 TEST(FlightDuration, TimeLeftFollowsThePaceSoFar)

@@ -10,12 +10,12 @@
 #include <memory>
 
 #include "FakeDialogs.h"
+#include "JournalMemo.h"
+#include "LocaleNumbers.h"
 #include "MAIN.h"
 #include "QtPrinting.h"
 #include "RunWaiting.h"
 #include "ScopedLocale.h"
-#include "JournalMemo.h"
-#include "LocaleNumbers.h"
 
 inline const QString Separator = QString(40, u'-');
 

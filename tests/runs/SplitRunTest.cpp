@@ -2,10 +2,10 @@
 // window shows, line for line, for the default runs of both modes.
 
 #include "DistanceModeRun.h"
+#include "JournalMemo.h"
 #include "RunFixture.h"
 #include "RunSteps.h"
 #include "SpeedModeRun.h"
-#include "JournalMemo.h"
 
 namespace {
 

@@ -78,8 +78,7 @@ TExactLaunch LaunchAt(const TSweep& sweep, Real degrees)
 
 // The greatest range of a closed form over every angle from 1 to 89.99
 // degrees, by golden sections for a fixed number of rounds.
-template <typename TFly>
-Real GoldenSectionBest(TFly fly)
+template <typename TFly> Real GoldenSectionBest(TFly fly)
 {
     const auto range = [&fly](Real degrees) {
         const TExactFlight flight = fly(degrees);

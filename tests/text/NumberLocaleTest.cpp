@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "QtPrinting.h"
-#include "ScopedLocale.h"
 #include "JournalLines.h"
 #include "LocaleNumbers.h"
+#include "QtPrinting.h"
+#include "ScopedLocale.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "WindowFixture.h"
 #include "JournalMemo.h"
+#include "WindowFixture.h"
 
 namespace {
 

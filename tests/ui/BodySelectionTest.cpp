@@ -5,9 +5,9 @@
 #include <QLineEdit>
 
 #include "BodyCatalogue.h"
-#include "WindowFixture.h"
 #include "JournalMemo.h"
 #include "LocaleNumbers.h"
+#include "WindowFixture.h"
 
 namespace {
 

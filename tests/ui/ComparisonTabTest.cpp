@@ -17,12 +17,12 @@
 
 #include "BodyCatalogue.h"
 #include "ComparisonTab.h"
-#include "QtPrinting.h"
-#include "RunWaiting.h"
-#include "WindowFixture.h"
 #include "FieldChecks.h"
 #include "JournalMemo.h"
 #include "LocaleNumbers.h"
+#include "QtPrinting.h"
+#include "RunWaiting.h"
+#include "WindowFixture.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "FakeDialogs.h"
+#include "FieldChecks.h"
 #include "QtPrinting.h"
 #include "ScopedLocale.h"
-#include "FieldChecks.h"
 
 namespace {
 

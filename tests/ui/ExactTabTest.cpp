@@ -43,12 +43,12 @@ TEST_F(ExactTabTest, SpeedRunShowsTheJournalledNumbersBesideTheExactOnes)
     ASSERT_TRUE(page.Table->isEnabled());
     // Row 0 is the range: the journal's number as the result field shows it.
     EXPECT_EQ(Cell(page, 0, TExactTab::JournalledColumn), form->edtCalcDist->text());
-    EXPECT_EQ(Cell(page, 0, TExactTab::SphereColumn),
-        NumberText(page.Comparison()->Sphere.Range));
+    EXPECT_EQ(Cell(page, 0, TExactTab::SphereColumn), NumberText(page.Comparison()->Sphere.Range));
     EXPECT_EQ(Cell(page, 1, TExactTab::JournalledColumn), NumberText(Flight.FlightTime));
     EXPECT_EQ(Cell(page, 6, TExactTab::JournalledColumn), QString::number(Flight.StepCount));
     // The round body flies 0,63 % farther than the journalled range.
-    EXPECT_TRUE(Cell(page, 0, TExactTab::SphereDifferenceColumn).startsWith(QStringLiteral("0,634")))
+    EXPECT_TRUE(
+        Cell(page, 0, TExactTab::SphereDifferenceColumn).startsWith(QStringLiteral("0,634")))
         << Cell(page, 0, TExactTab::SphereDifferenceColumn).toStdString();
     EXPECT_TRUE(page.Hop->text().startsWith(
         QStringLiteral("Наименьшая скорость для этой дальности (шаровое тело) 49,99")));

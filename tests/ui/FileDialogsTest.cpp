@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "FakeDialogs.h"
-#include "QtPrinting.h"
 #include "FileDialogs.h"
+#include "QtPrinting.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <QStorageInfo>
 #include <sys/stat.h>
 
-#include "JournalCommandsFixture.h"
-#include "ScratchMounts.h"
 #include "JournalCodec.h"
+#include "JournalCommandsFixture.h"
 #include "JournalFile.h"
 #include "JournalMemo.h"
+#include "ScratchMounts.h"
 
 namespace {
 

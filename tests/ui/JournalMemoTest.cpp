@@ -2,10 +2,10 @@
 #include <QTextCursor>
 #include <gtest/gtest.h>
 
-#include "QtPrinting.h"
-#include "ScopedLocale.h"
 #include "JournalLines.h"
 #include "JournalMemo.h"
+#include "QtPrinting.h"
+#include "ScopedLocale.h"
 
 namespace {
 

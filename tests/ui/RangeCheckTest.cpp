@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "FakeDialogs.h"
-#include "QtPrinting.h"
-#include "ScopedLocale.h"
 #include "FieldChecks.h"
 #include "LocaleNumbers.h"
+#include "QtPrinting.h"
+#include "ScopedLocale.h"
 
 namespace {
 

@@ -146,8 +146,8 @@ TEST_F(SweepTab, CopySaveAndImageGiveTheCsvAndThePlots)
 
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    dialogs.fileAnswers = { folder.filePath(QStringLiteral("угол")),
-        folder.filePath(QStringLiteral("графики")) };
+    dialogs.fileAnswers
+        = { folder.filePath(QStringLiteral("угол")), folder.filePath(QStringLiteral("графики")) };
     tab.SaveButton->click();
     tab.ImageButton->click();
     EXPECT_EQ(dialogs.Texts(Kind::Save),
@@ -157,8 +157,7 @@ TEST_F(SweepTab, CopySaveAndImageGiveTheCsvAndThePlots)
     EXPECT_EQ(file.readAll(), csv.toUtf8());
     const QImage image(folder.filePath(QStringLiteral("графики.png")));
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.height(),
-        tab.CurvesView->grab().height() + tab.PathsView->grab().height());
+    EXPECT_EQ(image.height(), tab.CurvesView->grab().height() + tab.PathsView->grab().height());
     EXPECT_EQ(dialogs.Texts(Kind::Message), QStringList());
 }
 

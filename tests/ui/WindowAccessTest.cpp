@@ -13,9 +13,9 @@
 #include <QTranslator>
 #include <cmath>
 
+#include "JournalMemo.h"
 #include "RunWaiting.h"
 #include "WindowFixture.h"
-#include "JournalMemo.h"
 
 namespace {
 
@@ -107,7 +107,8 @@ TEST_F(Keyboard, ChartIsReachedByTabAndKeepsTheWindowsKeys)
 
     // Ctrl+S saves the journal, on the chart as anywhere else.
     QTest::keyClick(form->Img1, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(dialogs.Texts(Kind::Save), QStringList { QStringLiteral("Файлы журнала (*.txt)|*.TXT") });
+    EXPECT_EQ(
+        dialogs.Texts(Kind::Save), QStringList { QStringLiteral("Файлы журнала (*.txt)|*.TXT") });
 }
 
 TEST_F(Keyboard, EveryControlHasAnAccessibleName)

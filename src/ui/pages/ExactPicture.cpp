@@ -43,8 +43,8 @@ TExactPicture::TExactPicture(QWidget* parent)
         "Полет модели над плоской поверхностью и полет над шаровым телом, в масштабе"));
 }
 
-void TExactPicture::SetPaths(std::vector<QPointF> modelPath, std::vector<QPointF> spherePath,
-    double bodyRadius)
+void TExactPicture::SetPaths(
+    std::vector<QPointF> modelPath, std::vector<QPointF> spherePath, double bodyRadius)
 {
     model = std::move(modelPath);
     sphere = std::move(spherePath);
@@ -83,7 +83,8 @@ void TExactPicture::paintEvent(QPaintEvent*)
     const double rightAngle = std::asin(std::clamp(box.right() / radius, -1.0, 1.0));
     for (int i = 0; i <= 200; ++i) {
         const double angle = leftAngle + (rightAngle - leftAngle) * i / 200;
-        surface << toScreen.map(QPointF(radius * std::sin(angle), radius * std::cos(angle) - radius));
+        surface << toScreen.map(
+            QPointF(radius * std::sin(angle), radius * std::cos(angle) - radius));
     }
     painter.drawPolyline(surface);
 
@@ -98,6 +99,6 @@ void TExactPicture::paintEvent(QPaintEvent*)
     painter.drawText(Margin, Margin + 10, QStringLiteral("— модель (плоская поверхность)"));
     const QString modelLegend = QStringLiteral("— модель (плоская поверхность)");
     painter.setPen(sphereColour);
-    painter.drawText(Margin + fontMetrics().horizontalAdvance(modelLegend) + 3 * Margin, Margin + 10,
-        QStringLiteral("- - шаровое тело"));
+    painter.drawText(Margin + fontMetrics().horizontalAdvance(modelLegend) + 3 * Margin,
+        Margin + 10, QStringLiteral("- - шаровое тело"));
 }

@@ -134,7 +134,8 @@ TExactTab::TExactTab(QWidget* parent)
         "Строка на величину: расчет по шагам, та же модель точно, шаровое тело точно и их "
         "разница в процентах от расчета по шагам"));
     for (int row = 0; row < Table->rowCount(); ++row)
-        Table->setItem(row, QuantityColumn, new QTableWidgetItem(QString::fromUtf8(Rows[row].Caption)));
+        Table->setItem(
+            row, QuantityColumn, new QTableWidgetItem(QString::fromUtf8(Rows[row].Caption)));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(CopyButton);
@@ -181,8 +182,8 @@ void TExactTab::ShowRun(const TRunReport& report, TRunMode mode)
     }
     ShowNumbers(*comparison);
     const Real speedX = report.Flight.SpeedX;
-    Picture->SetPaths(report.Trace != nullptr ? ModelPath(*report.Trace, speedX)
-                                              : std::vector<QPointF> {},
+    Picture->SetPaths(
+        report.Trace != nullptr ? ModelPath(*report.Trace, speedX) : std::vector<QPointF> {},
         RoundBodyPath(*comparison), static_cast<double>(comparison->Launch.Radius));
 }
 
@@ -207,10 +208,10 @@ void TExactTab::ShowNumbers(const TExactComparison& shown)
     FitTableHeight();
     Table->setEnabled(true);
 
-    Status->setText(QStringLiteral("Пуск %1 м./сек. под углом %2 град., высота контакта %3 м.")
-                        .arg(NumberText(shown.Launch.Speed),
-                            NumberText((shown.Launch.Angle * 180) / Pi),
-                            NumberText(shown.Launch.ContactHeight)));
+    Status->setText(
+        QStringLiteral("Пуск %1 м./сек. под углом %2 град., высота контакта %3 м.")
+            .arg(NumberText(shown.Launch.Speed), NumberText((shown.Launch.Angle * 180) / Pi),
+                NumberText(shown.Launch.ContactHeight)));
     const TCheapestHop& hop = shown.Hop;
     Hop->setText(hop.Exists
             ? QStringLiteral("Наименьшая скорость для этой дальности (шаровое тело) %1 м./сек. "

@@ -63,7 +63,8 @@ TChartMenu::TChartMenu(TImage* image, TAstGraph* graph)
     image->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(image, &QWidget::customContextMenuRequested, this, &TChartMenu::ShowMenu);
     // Shift+F10 opens the menu as the menu key does, as on the rest of the desktop.
-    new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), image,
+    new QShortcut(
+        QKeySequence(Qt::SHIFT | Qt::Key_F10), image,
         [this] { ShowMenu(this->image->rect().center()); }, Qt::WidgetShortcut);
     connect(CopyImage, &QAction::triggered, this, &TChartMenu::CopyToClipboard);
     connect(SaveImage, &QAction::triggered, this, &TChartMenu::SaveImageFile);

@@ -7,8 +7,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabBar>
 #include <initializer_list>
 

@@ -12,11 +12,11 @@
 #include "AstGraph.h"
 #include "BodyParameters.h"
 #include "Dialogs.h"
-#include "FieldChecks.h"
-#include "JournalMemo.h"
 #include "DistanceModeRun.h"
 #include "ExactTab.h"
+#include "FieldChecks.h"
 #include "FlightDuration.h"
+#include "JournalMemo.h"
 #include "LongRun.h"
 #include "MAIN.h"
 #include "RunSteps.h"
@@ -158,7 +158,8 @@ void TForm1::StartRun(TRunMode mode, TPrepare prepare,
         const TSpeedProgress progress { SpeedRunSteps(Flight, withTrace),
             std::make_shared<QElapsedTimer>() };
         const Real seconds = PredictedSeconds(progress.Total);
-        if (seconds > LongFlightSeconds && !Dialogs().InformationYesNo(LongFlightQuestion(seconds))) {
+        if (seconds > LongFlightSeconds
+            && !Dialogs().InformationYesNo(LongFlightQuestion(seconds))) {
             ShowReport(RunSteps::CancelledReport(Flight), mode);
             emit RunFinished();
             return;
