@@ -129,6 +129,7 @@ TExactTab::TExactTab(QWidget* parent)
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setTabKeyNavigation(false);
     Table->verticalHeader()->hide();
+    Table->horizontalHeader()->setStretchLastSection(true);
     Table->setAccessibleName(QStringLiteral("Сравнение с точным решением"));
     Table->setAccessibleDescription(QStringLiteral(
         "Строка на величину: расчет по шагам, та же модель точно, шаровое тело точно и их "
