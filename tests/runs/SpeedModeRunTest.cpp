@@ -165,10 +165,9 @@ TEST_P(SpeedModeRun, WithoutAChartTheJournalAndResultAreTheSame)
 
     form->MemReport->clear();
     openingLines = 0;
-    TAstGraph* const chart = Graph;
-    Graph = nullptr;
+    std::unique_ptr<TAstGraph> chart = std::move(form->Graph);
     RunSpeedAndWait(*form);
-    Graph = chart;
+    form->Graph = std::move(chart);
 
     EXPECT_EQ(RunLines(), withChart);
     EXPECT_EQ(form->edtCalcDist->text(), rangeWithChart);

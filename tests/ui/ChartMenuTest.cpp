@@ -11,8 +11,8 @@
 
 #include "AstGraph.h"
 #include "Image.h"
-#include "TrajectoryCsv.h"
 #include "RunWaiting.h"
+#include "TrajectoryCsv.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -21,25 +21,34 @@ using Kind = TFakeDialogs::Kind;
 
 class ChartMenu : public WindowTest {
 protected:
-    QAction* Action(const QString& text) const
+    QAction* Action(const QString& text) const { return Action(*form, text); }
+
+    static QAction* Action(const TForm1& window, const QString& text)
     {
-        for (QAction* action : form->Img1->actions())
+        for (QAction* action : window.Img1->actions())
             if (action->text() == text)
                 return action;
         return nullptr;
     }
 
-    void Trigger(const QString& text)
+    void Trigger(const QString& text) { Trigger(*form, text); }
+
+    static void Trigger(const TForm1& window, const QString& text)
     {
-        QAction* action = Action(text);
+        QAction* action = Action(window, text);
         ASSERT_NE(action, nullptr) << text.toStdString();
         action->trigger();
     }
 
     void SaveAs(const QString& menuText, const QString& typedName)
     {
+        SaveAs(*form, menuText, typedName);
+    }
+
+    void SaveAs(const TForm1& window, const QString& menuText, const QString& typedName)
+    {
         dialogs.fileAnswers.push_back(PathOf(typedName));
-        Trigger(menuText);
+        Trigger(window, menuText);
     }
 
     QString PathOf(const QString& name) const { return directory.filePath(name); }
@@ -102,14 +111,38 @@ TEST_F(ChartMenu, SaveTrajectoryWritesTheDrawnPoints)
     EXPECT_EQ(
         dialogs.Texts(Kind::Save), QStringList { QStringLiteral("Таблица CSV (*.csv)|*.CSV") });
     const QByteArray saved = ReadFile(QStringLiteral("flight.csv"));
-    EXPECT_EQ(saved, TrajectoryCsv(*Graph->LastDrawing()));
-    EXPECT_EQ(saved.count('\n'), static_cast<qsizetype>(Graph->LastDrawing()->Points.size()) + 1);
+    EXPECT_EQ(saved, TrajectoryCsv(*form->Graph->LastDrawing()));
+    EXPECT_EQ(
+        saved.count('\n'), static_cast<qsizetype>(form->Graph->LastDrawing()->Points.size()) + 1);
+}
+
+// Each window draws on its own chart and its menu saves that chart's
+// trajectory, whichever of two windows goes first.
+TEST_F(ChartMenu, EachWindowKeepsItsOwnChartWhenAnotherComesAndGoes)
+{
+    auto second = std::make_unique<TForm1>();
+    EXPECT_NE(second->Graph.get(), form->Graph.get());
+    EXPECT_EQ(second->Graph->Image, second->Img1);
+    second.reset();
+    RunSpeedAndWait(*form);
+    SaveAs(saveTrajectory, QStringLiteral("first.csv"));
+    ASSERT_NE(form->Graph->LastDrawing(), nullptr);
+    EXPECT_EQ(ReadFile(QStringLiteral("first.csv")), TrajectoryCsv(*form->Graph->LastDrawing()));
+
+    second = std::make_unique<TForm1>();
+    form.reset();
+    second->edtRqSpeed->setText(QStringLiteral("30"));
+    RunSpeedAndWait(*second);
+    SaveAs(*second, saveTrajectory, QStringLiteral("second.csv"));
+    ASSERT_NE(second->Graph->LastDrawing(), nullptr);
+    EXPECT_EQ(ReadFile(QStringLiteral("second.csv")), TrajectoryCsv(*second->Graph->LastDrawing()));
+    EXPECT_NE(ReadFile(QStringLiteral("second.csv")), ReadFile(QStringLiteral("first.csv")));
 }
 
 TEST_F(ChartMenu, FailedRunLeavesTheTrajectoryOfTheLastSuccessfulOne)
 {
     RunSpeedAndWait(*form);
-    const QByteArray succeeded = TrajectoryCsv(*Graph->LastDrawing());
+    const QByteArray succeeded = TrajectoryCsv(*form->Graph->LastDrawing());
     form->edtUpDn->setText(QStringLiteral("3000")); // above the apex: the run fails
     RunSpeedAndWait(*form);
     dialogs.shown.clear();

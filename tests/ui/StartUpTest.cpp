@@ -66,9 +66,9 @@ TEST_F(StartUp, JournalHoldsOnlyTheOpeningLine)
 
 TEST_F(StartUp, ChartExistsWhileTheWindowDoes)
 {
-    EXPECT_NE(Graph, nullptr);
-    form.reset();
-    EXPECT_EQ(Graph, nullptr);
+    ASSERT_NE(form->Graph, nullptr);
+    EXPECT_EQ(form->Graph->Image, form->Img1);
+    EXPECT_EQ(form->Graph->FlightRec, &Flight);
 }
 
 TEST_F(StartUp, FlightStartsWithoutTrace)

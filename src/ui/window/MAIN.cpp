@@ -25,7 +25,6 @@
 #include "WindowSettings.h"
 
 TVtoH Flight;
-TAstGraph* Graph = nullptr;
 
 namespace {
 
@@ -80,7 +79,7 @@ TForm1::TForm1(QWidget* parent)
     sweepPage = new TSweepTab(*this);
     PageControl2->addTab(sweepPage, TSweepTab::Title);
     LayOutMainWindow(*this);
-    new TChartMenu(Img1, Graph);
+    new TChartMenu(Img1, Graph.get());
     new TWindowSettings(this, { PageControl1, PageControl2 });
 }
 
@@ -140,7 +139,7 @@ void TForm1::ForgetJournalUndo() { MemReport->document()->clearUndoRedoStacks();
 
 void TForm1::FormCreate()
 {
-    Graph = new TAstGraph(Img1, &Flight);
+    Graph = std::make_unique<TAstGraph>(Img1, &Flight);
     Flight.Trace = nullptr;
     FillBodyList();
     ShowBody(0);
@@ -148,11 +147,7 @@ void TForm1::FormCreate()
     StartJournal();
 }
 
-void TForm1::FormDestroy()
-{
-    delete Graph;
-    Graph = nullptr;
-}
+void TForm1::FormDestroy() { Graph.reset(); }
 
 void TForm1::ClearResults()
 {

@@ -5,7 +5,7 @@
 // shows message boxes and corrects fields), the engine integrates or
 // searches on a copy of it on a thread of the pool (TLongRun), and the
 // run's report comes back as data: Flight, the journal MemReport, the
-// result fields, and the chart that Graph draws.
+// result fields, and the chart that the window's Graph draws.
 //
 // The controls come from MAIN.ui (members of Ui::TForm1); the event handlers
 // are here and in MAIN.cpp; the window's side of the runs in WindowRuns.cpp.
@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "CalcAsteroid.h"
 #include "ExactComparison.h"
@@ -31,8 +32,6 @@ class TLongRun;
 
 // The one flight record of the program.
 extern TVtoH Flight;
-// The one chart object, bound to Img1 and Flight while the window exists.
-extern TAstGraph* Graph;
 
 // Gives the window's font face, rarely installed outside Windows, faces with
 // Cyrillic that are, and makes the chart's face known (ChartFaces.h);
@@ -55,6 +54,10 @@ public:
 
     TFileDialog OpenDialog1;
     TFileDialog SaveDialog1;
+    // The window's own chart, bound to its Img1 and to Flight from
+    // FormCreate to FormDestroy; the chart menu draws on it. A run without
+    // it (null) journals and shows its results all the same.
+    std::unique_ptr<TAstGraph> Graph;
 
     void ClearResults();
     void FillBodyList();
