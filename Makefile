@@ -1,4 +1,5 @@
 # Set-up commands: `make run` starts the window, `make test` runs every test,
+# `make test-sanitize` runs them under the sanitizers,
 # `make package` builds the Debian package. Each first installs the missing
 # Debian packages of the lists it needs (see packages/).
 
@@ -9,7 +10,7 @@ CPACK ?= cpack
 DEPS := scripts/install-deps.sh
 APP := $(BUILD_DIR)/release/src/ui/ballistics
 
-.PHONY: deps run build test test-engine-only package bench screenshot clean
+.PHONY: deps run build test test-engine-only test-sanitize package bench screenshot clean
 
 # Every list, for a machine that builds everything.
 deps:
@@ -38,6 +39,31 @@ test-engine-only:
 	$(CMAKE) -S . -B $(BUILD_DIR)/engine-only -DCMAKE_BUILD_TYPE=Release -DBALLISTICS_WITH_QT=OFF
 	$(CMAKE) --build $(BUILD_DIR)/engine-only -j $(JOBS)
 	cd $(BUILD_DIR)/engine-only && ctest --output-on-failure -j $(JOBS)
+
+# The tests under the sanitizers: the whole suite built with AddressSanitizer
+# (leak detection on) and UndefinedBehaviorSanitizer, then the engine alone
+# with ThreadSanitizer (its threads are the standard library's; the toolkit
+# is not instrumented, so the builds with Qt leave it out). Nothing
+# recovers: any report fails the test that met it. The options are set for
+# the build too, where the test programs list their tests. No benchmarks and
+# no packaging checks: they test no code of their own.
+SANITIZER_OPTIONS := \
+  ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
+  LSAN_OPTIONS=suppressions=$(abspath tests/sanitizers/lsan.supp):print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+SANITIZED := -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" -DBALLISTICS_PACKAGING_CHECKS=OFF -DBALLISTICS_BUILD_BENCH=OFF
+
+test-sanitize:
+	@$(DEPS) build test run
+	$(CMAKE) -S . -B $(BUILD_DIR)/asan $(SANITIZED) -DBALLISTICS_SANITIZERS="address;undefined"
+	$(SANITIZER_OPTIONS) $(CMAKE) --build $(BUILD_DIR)/asan -j $(JOBS)
+	cd $(BUILD_DIR)/asan && $(SANITIZER_OPTIONS) QT_QPA_PLATFORM=offscreen \
+	  ctest --output-on-failure -j $(JOBS)
+	$(CMAKE) -S . -B $(BUILD_DIR)/tsan $(SANITIZED) -DBALLISTICS_WITH_QT=OFF \
+	  -DBALLISTICS_SANITIZERS=thread
+	$(SANITIZER_OPTIONS) $(CMAKE) --build $(BUILD_DIR)/tsan -j $(JOBS)
+	cd $(BUILD_DIR)/tsan && $(SANITIZER_OPTIONS) ctest --output-on-failure -j $(JOBS)
 
 # The Debian package of the release build, alone in $(BUILD_DIR)/package.
 package: build

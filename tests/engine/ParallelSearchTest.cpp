@@ -196,6 +196,15 @@ int ThreadsOfThisProcess()
     return count;
 }
 
+// A sanitizer starts a helper thread of its own with the process's first
+// new thread; one thread started and joined first lets it start before the
+// count, so that the count compares only the search's threads.
+int ThreadsOfThisProcessOnceAThreadHasRun()
+{
+    std::thread([] {}).join();
+    return ThreadsOfThisProcess();
+}
+
 } // namespace
 
 TEST(ParallelSearchStop, EndsEveryFlightAndJoinsEveryThread)
@@ -203,7 +212,7 @@ TEST(ParallelSearchStop, EndsEveryFlightAndJoinsEveryThread)
     const TSearchCase heaviest { "HighestContact30m", 0.002L, 30, 45, 0, true };
     TVtoH flight = Request(heaviest);
     const TVtoH request = flight;
-    const int threadsBefore = ThreadsOfThisProcess();
+    const int threadsBefore = ThreadsOfThisProcessOnceAThreadHasRun();
     // The sink runs on the calling thread; its first report asks for the stop.
     TRunControl* stopper = nullptr;
     TRunControl control([&](const TProgress&) { stopper->RequestStop(); });

@@ -14,12 +14,14 @@
 
 namespace {
 
-// Runs the event loop until the condition holds or two seconds have passed.
+// Runs the event loop until the condition holds. The bound only ends a wait
+// that would never end; it is far above what the settling takes, even in a
+// sanitizer's build, which runs several times slower.
 bool WaitFor(const std::function<bool()>& condition)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!condition() && timer.elapsed() < 2000)
+    while (!condition() && timer.elapsed() < 30000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return condition();
 }
@@ -74,7 +76,7 @@ TEST_F(WindowLayout, ChartIsDrawnAgainForItsNewSizeOnceTheSizeSettles)
     const QImage designed = form->Img1->Picture();
     Grow(QSize(300, 200));
     ASSERT_TRUE(WaitFor([&] { return form->Img1->PictureSize() == QSize(979, 704); }));
-    EXPECT_EQ(Graph->PlotWidth, 979 - 110);
+    EXPECT_EQ(form->Graph->PlotWidth, 979 - 110);
     EXPECT_TRUE(form->Img1->Picture().pixelColor(500, 400) == ChartSilver
         || form->Img1->Picture().pixelColor(500, 400) == ChartBackground);
 
