@@ -10,11 +10,11 @@ CPACK ?= cpack
 DEPS := scripts/install-deps.sh
 APP := $(BUILD_DIR)/release/src/ui/ballistics
 
-.PHONY: deps run build test test-engine-only test-sanitize package bench screenshot clean
+.PHONY: deps run build test test-engine-only test-sanitize fuzz package bench screenshot clean
 
 # Every list, for a machine that builds everything.
 deps:
-	@$(DEPS) build run test package bench screenshot
+	@$(DEPS) build run test package bench screenshot fuzz
 
 # The program alone, without its tests.
 build:
@@ -64,6 +64,30 @@ test-sanitize:
 	  -DBALLISTICS_SANITIZERS=thread
 	$(SANITIZER_OPTIONS) $(CMAKE) --build $(BUILD_DIR)/tsan -j $(JOBS)
 	cd $(BUILD_DIR)/tsan && $(SANITIZER_OPTIONS) ctest --output-on-failure -j $(JOBS)
+
+# The fuzzers, each for FUZZ_SECONDS (a minute by default), built by clang
+# with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer. Each
+# starts from its seed corpus in tests/text/fuzz/corpus/ and keeps what it
+# finds in $(BUILD_DIR)/fuzz/found/; an input that breaks a property ends
+# the run and is saved there as crash-*, to be added to the seed corpus once
+# the fault is mended (every build runs the seed corpora as tests).
+FUZZ_SECONDS ?= 60
+FUZZ_CXX ?= clang++-14
+FUZZERS := number_reading_fuzzer number_text_fuzzer journal_codec_fuzzer journal_loader_fuzzer
+FUZZ_DIR := $(BUILD_DIR)/fuzz
+
+fuzz:
+	@$(DEPS) build test fuzz
+	$(CMAKE) -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) -DBALLISTICS_FUZZ=ON \
+	  $(SANITIZED)
+	$(CMAKE) --build $(FUZZ_DIR) -j $(JOBS) --target $(FUZZERS)
+	@for fuzzer in $(FUZZERS); do \
+	  mkdir -p $(FUZZ_DIR)/found/$$fuzzer || exit 1; \
+	  echo "$$fuzzer: $(FUZZ_SECONDS) s"; \
+	  $(FUZZ_DIR)/tests/text/fuzz/$$fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+	    -print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/found/$$fuzzer- \
+	    $(FUZZ_DIR)/found/$$fuzzer tests/text/fuzz/corpus/$$fuzzer || exit 1; \
+	done
 
 # The Debian package of the release build, alone in $(BUILD_DIR)/package.
 package: build
