@@ -12,6 +12,7 @@
 #include "Image.h"
 #include "Random.h"
 #include "RotatedFont.h"
+#include "TimeLabels.h"
 
 namespace {
 
@@ -320,8 +321,8 @@ void TAstGraph::Paint()
     TTraceList& trace = *flight.Trace;
     const int n = trace.Count;
     if (n <= 9) {
-        DrawTextRow(0, nameRows,
-            FormatValue(QStringLiteral("Слишком малое число точек!"), n), ChartRed, false);
+        DrawTextRow(0, nameRows, FormatValue(QStringLiteral("Слишком малое число точек!"), n),
+            ChartRed, false);
         DrawTextRow(
             0, nameRows + 1, QStringLiteral("Попробуйте уменьшить толерантность"), ChartRed, false);
         return;
@@ -401,7 +402,7 @@ void TAstGraph::DrawAxes()
     TTraceList& trace = *Record().Trace;
     TCanvas& canvas = Image->Canvas();
     canvas.SetFontColor(ChartBlack);
-    DrawTimeMarks(trace, TTimeMarks::Ticks);
+    DrawTimeTicks(trace);
     SetRotatedFont(canvas, 8, ChartFace, 0);
     canvas.SetFontSize(7);
     const int d = canvas.TextHeight(QStringLiteral("1")) + 4;
@@ -411,41 +412,56 @@ void TAstGraph::DrawAxes()
 
     // The labels last, so that a long one moved up over the finish square
     // stays readable.
-    SetRotatedFont(canvas, 12, ChartFace, 270);
-    DrawTimeMarks(trace, TTimeMarks::Labels);
+    DrawTimeLabels(trace);
 }
 
-// A label running downwards and a tick under every fourth point after the first.
-void TAstGraph::DrawTimeMarks(TTraceList& trace, TTimeMarks part)
+// Every fourth point after the first carries a time mark.
+void TAstGraph::ForEachTimeMark(
+    TTraceList& trace, const std::function<void(int x, Real time)>& mark) const
 {
-    TCanvas& canvas = Image->Canvas();
     Real time = 0, height = 0;
     bool rising = false;
     trace.Navigate('H');
     int j = 0;
-    canvas.SetBrushStyle(TBrushStyle::Clear);
     bool more = trace.Navigate('N');
     while (more) {
         trace.GetCurrent(time, height, rising);
         if (++j == 4) {
             j = 0;
-            const int x = TimeToX(time);
-            if (part == TTimeMarks::Labels) {
-                // The label runs downwards; a long one moves up so as to end in the image.
-                const QString label = FixedText(time, 2);
-                const long long endsAtTheBottom
-                    = static_cast<long long>(ImageHeight()) - canvas.TextWidth(label);
-                canvas.TextOut(
-                    x, ClampToInt(std::min<long long>(PlotHeight + 72, endsAtTheBottom)), label);
-            } else {
-                canvas.MoveTo(x, PlotHeight + PlotTop);
-                canvas.LineTo(x, PlotHeight + PlotTop + 4);
-            }
+            mark(TimeToX(time), time);
         }
         if (trace.IsLast())
             break;
         more = trace.Navigate('N');
     }
+}
+
+// A tick four pixels down from the box's bottom row at every mark.
+void TAstGraph::DrawTimeTicks(TTraceList& trace)
+{
+    TCanvas& canvas = Image->Canvas();
+    canvas.SetBrushStyle(TBrushStyle::Clear);
+    ForEachTimeMark(trace, [&](int x, Real) {
+        canvas.MoveTo(x, PlotHeight + PlotTop);
+        canvas.LineTo(x, PlotHeight + PlotTop + 4);
+    });
+}
+
+// The marks' times, running downwards below the box (TimeLabels.h).
+void TAstGraph::DrawTimeLabels(TTraceList& trace)
+{
+    std::vector<TTimeMark> marks;
+    ForEachTimeMark(trace, [&](int x, Real time) { marks.push_back({ x, FixedText(time, 2) }); });
+    TCanvas& canvas = Image->Canvas();
+    const TTimeLabelLayout layout = LayOutTimeLabels(
+        marks, PlotHeight + PlotTop, ImageHeight(), [&canvas](const QString& text, int fontHeight) {
+            SetRotatedFont(canvas, fontHeight, ChartFace, 270);
+            return canvas.TextInk(text);
+        });
+    SetRotatedFont(canvas, layout.FontHeight, ChartFace, 270);
+    canvas.SetBrushStyle(TBrushStyle::Clear);
+    for (const TPlacedTimeLabel& label : layout.Labels)
+        canvas.TextOut(label.X, label.Y, label.Text);
 }
 
 void TAstGraph::DrawHeightAxis(int d)

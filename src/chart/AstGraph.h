@@ -18,6 +18,7 @@
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -121,8 +122,10 @@ private:
     void Paint();
     void WalkTrajectory(TTraceList& trace, int ys, int yf);
     void CloseSurface(int n, int ys, int xf, int yf);
-    enum class TTimeMarks { Ticks, Labels };
-    void DrawTimeMarks(TTraceList& trace, TTimeMarks part);
+    void ForEachTimeMark(
+        TTraceList& trace, const std::function<void(int x, Real time)>& mark) const;
+    void DrawTimeTicks(TTraceList& trace);
+    void DrawTimeLabels(TTraceList& trace);
     void DrawHeightAxis(int d);
     void DrawSquares(TTraceList& trace, int d);
     // Column at which a text of the given width starts when it should start

@@ -291,20 +291,57 @@ void TCanvas::TextOut(int x, int y, const QString& text)
         || top > size.height())
         return;
 
-    // The painter maps logical to device pixels by the picture's ratio, so
-    // that the glyphs are rasterised at the device's resolution.
-    QPainter painter(picture);
+    PaintText(*picture, QPoint(x, y), text, brushStyle == TBrushStyle::Solid);
+    Changed();
+}
+
+// The painter maps logical to device pixels by the picture's ratio, so that
+// the glyphs are rasterised at the device's resolution.
+void TCanvas::PaintText(QImage& target, QPoint origin, const QString& text, bool withCell) const
+{
+    const QFontMetrics metrics(font);
+    QPainter painter(&target);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.translate(x, y);
+    painter.translate(origin);
     painter.rotate(-fontEscapement / 10.0);
-    if (brushStyle == TBrushStyle::Solid)
-        painter.fillRect(QRect(0, 0, width, height), brushColor);
+    if (withCell)
+        painter.fillRect(
+            QRect(0, 0, metrics.horizontalAdvance(text), metrics.height()), brushColor);
     painter.setFont(font);
     painter.setPen(fontColor);
     painter.drawText(0, metrics.ascent(), text);
-    painter.end();
-    Changed();
+}
+
+// Drawn alone on a transparent picture of the same ratio, with room all
+// round for any direction; the ink is what is no longer transparent.
+QRect TCanvas::TextInk(const QString& text) const
+{
+    if (text.isEmpty() || picture->isNull())
+        return {};
+    const QFontMetrics metrics(font);
+    const int room = metrics.horizontalAdvance(text) + metrics.height() + 2;
+    const qreal ratio = picture->devicePixelRatio();
+    const int side = static_cast<int>(std::ceil(2 * room * ratio));
+    QImage alone(side, side, QImage::Format_ARGB32);
+    alone.setDevicePixelRatio(ratio);
+    alone.fill(Qt::transparent);
+    PaintText(alone, QPoint(room, room), text, false);
+
+    QRect ink;
+    for (int y = 0; y < side; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(alone.constScanLine(y));
+        for (int x = 0; x < side; ++x)
+            if (qAlpha(row[x]) != 0)
+                ink |= QRect(x, y, 1, 1);
+    }
+    if (ink.isEmpty())
+        return {};
+    // Device pixels to the logical pixels that hold them.
+    const auto logical
+        = [ratio, room](int device) { return static_cast<int>(std::floor(device / ratio)) - room; };
+    return QRect(QPoint(logical(ink.left()), logical(ink.top())),
+        QPoint(logical(ink.right()), logical(ink.bottom())));
 }
 
 void TCanvas::MoveTo(int x, int y) { penPos = QPoint(x, y); }

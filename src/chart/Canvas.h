@@ -15,6 +15,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -93,6 +94,10 @@ public:
     void TextOut(int x, int y, const QString& text);
     int TextHeight(const QString& text) const;
     int TextWidth(const QString& text) const;
+    // The logical pixels the text's glyphs would set if drawn at (0, 0) in
+    // the current font and direction, at the picture's ratio (a logical
+    // pixel counts when any of its device pixels is set); empty for no ink.
+    QRect TextInk(const QString& text) const;
 
     QPoint PenPos() const { return penPos; }
     void MoveTo(int x, int y);
@@ -117,6 +122,7 @@ public:
 
 private:
     void MakeFont(int escapement);
+    void PaintText(QImage& target, QPoint origin, const QString& text, bool withCell) const;
     void Changed();
     // Logical lengths and points in the picture's device pixels.
     long long Device(int length) const;

@@ -11,12 +11,12 @@
 #include "FlightFixtures.h"
 #include "RunSteps.h"
 
-// The window's default run: Vesta, 50 m/s at 45 degrees, contact height 0,
-// recorded as a run records it for the chart.
-inline TVtoH DefaultFlight(TTraceList& trace)
+// A run on Vesta at a speed and angle, contact height 0, recorded as a run
+// records it for the chart.
+inline TVtoH VestaFlight(TTraceList& trace, Real speed, Real degrees)
 {
     TVtoH flight = Vesta();
-    Aim(flight, 50, 45, 0);
+    Aim(flight, speed, degrees, 0);
     CalcTrajectory(flight);
     flight.TraceEvery = RunSteps::TraceEveryFor(flight.StepCount);
     flight.Trace = &trace;
@@ -25,6 +25,9 @@ inline TVtoH DefaultFlight(TTraceList& trace)
     flight.Distance = flight.FlightTime * flight.SpeedX;
     return flight;
 }
+
+// The window's default run: Vesta, 50 m/s at 45 degrees.
+inline TVtoH DefaultFlight(TTraceList& trace) { return VestaFlight(trace, 50, 45); }
 
 struct TTracePoint {
     bool Rising;
