@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -98,6 +99,21 @@ QString WriteInPlace(const QString& fileName, const QByteArray& bytes, const QSt
             + QStringLiteral(".\r\nПрежнее содержимое файла могло быть повреждено."));
 }
 
+// Reads to the end of the file but no more than limit bytes. The buffer
+// is sized by the size the file had when opened, not by the limit, and
+// grows only if the file grew meanwhile.
+QByteArray ReadAtMost(QFile& file, qint64 expectedSize, qint64 limit)
+{
+    QByteArray content = file.read(std::clamp<qint64>(expectedSize + 1, 1, limit));
+    while (content.size() < limit && file.error() == QFileDevice::NoError) {
+        const QByteArray more = file.read(std::min<qint64>(limit - content.size(), 64 * 1024));
+        if (more.isEmpty())
+            break;
+        content += more;
+    }
+    return content;
+}
+
 } // namespace
 
 QString ReadJournalFile(const QString& fileName, QByteArray& bytes)
@@ -115,7 +131,7 @@ QString ReadJournalFile(const QString& fileName, QByteArray& bytes)
         return FileError(
             OpenFailure, fileName, QStringLiteral("Файл больше 16 МиБ, это не журнал"));
 
-    const QByteArray content = file.read(MaxJournalFileBytes + 1);
+    const QByteArray content = ReadAtMost(file, status.st_size, MaxJournalFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return FileError(ReadFailure, fileName, file.errorString());
     if (content.size() > MaxJournalFileBytes)
