@@ -171,6 +171,17 @@ QChartView* ChartView(const char* name, const char* description)
     return view;
 }
 
+// Takes every series and axis off the chart and deletes them: the chart
+// deletes the series it removes, but gives a removed axis back to the caller.
+void Empty(QChart* chart)
+{
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+}
+
 } // namespace
 
 TSweepTab::TSweepTab(TForm1& form)
@@ -326,9 +337,7 @@ void TSweepTab::ShowSweep(TSweep computed, Real current)
 void TSweepTab::DrawCurves()
 {
     QChart* chart = CurvesView->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
-        chart->removeAxis(axis);
+    Empty(chart);
     if (!sweep)
         return;
     const TSweepOver over = sweep->Request.Over;
@@ -417,9 +426,7 @@ void TSweepTab::DrawCurves()
 void TSweepTab::DrawPaths()
 {
     QChart* chart = PathsView->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
-        chart->removeAxis(axis);
+    Empty(chart);
     if (!sweep)
         return;
     QValueAxis* x = Axis(QStringLiteral("Расстояние (м.)"));
