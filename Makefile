@@ -14,7 +14,7 @@ APP := $(BUILD_DIR)/release/src/ui/ballistics
 
 # Every list, for a machine that builds everything.
 deps:
-	@$(DEPS) build run test package bench screenshot fuzz
+	@$(DEPS) build run test package bench screenshot sanitize fuzz
 
 # The program alone, without its tests.
 build:
@@ -55,7 +55,7 @@ SANITIZER_OPTIONS := \
 SANITIZED := -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" -DBALLISTICS_PACKAGING_CHECKS=OFF -DBALLISTICS_BUILD_BENCH=OFF
 
 test-sanitize:
-	@$(DEPS) build test run
+	@$(DEPS) build test run sanitize
 	$(CMAKE) -S . -B $(BUILD_DIR)/asan $(SANITIZED) -DBALLISTICS_SANITIZERS="address;undefined"
 	$(SANITIZER_OPTIONS) $(CMAKE) --build $(BUILD_DIR)/asan -j $(JOBS)
 	cd $(BUILD_DIR)/asan && $(SANITIZER_OPTIONS) QT_QPA_PLATFORM=offscreen \
