@@ -56,7 +56,7 @@ TEST_F(JournalFileSafety, SaveRefusesWhatIsNotAFile)
     const QString pipe = PathOf(QStringLiteral("pipe.txt"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(pipe, PathOf(QStringLiteral("link.txt"))));
-    for (const QString name : { QStringLiteral("pipe.txt"), QStringLiteral("link.txt") }) {
+    for (const QString& name : { QStringLiteral("pipe.txt"), QStringLiteral("link.txt") }) {
         dialogs.shown.clear();
         // The replace question is answered Yes.
         SaveAs(name);

@@ -18,7 +18,7 @@
 
 #include "BodyCatalogue.h"
 #include "Dialogs.h"
-#include "FieldChecks.h"
+#include "FieldCheckSink.h"
 #include "FileDialogs.h"
 #include "JournalFile.h"
 #include "JournalLines.h"
@@ -50,26 +50,6 @@ const char* const ColumnTitles[TComparisonTab::ColumnCount] = {
 const QString NotComputedText
     = QStringLiteral("Таблица пуста: «Рассчитать для всех тел» (F7) бросает тело с текущими углом, "
                      "скоростью и высотой контакта на каждом теле каталога.");
-
-// The checks of a run before the table: a field that is not a number is
-// coloured and told once, as a run does; nothing else is shown.
-class TFieldCheckSink final : public TRunSink {
-public:
-    explicit TFieldCheckSink(TForm1& form)
-        : form(form)
-    {
-    }
-
-    void Journal(const QString&) override { }
-    void FieldRead(TField field, bool isNumber) override
-    {
-        ShowFieldRead(form.FieldEdit(field), isNumber);
-    }
-    void Corrected(TField, const QString&, Real) override { }
-
-private:
-    TForm1& form;
-};
 
 // A cell sorted by its value; a cell without one comes after every number.
 class TValueItem final : public QTableWidgetItem {

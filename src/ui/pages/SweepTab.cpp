@@ -1,148 +1,37 @@
 #include "SweepTab.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
-#include <QAbstractItemView>
 #include <QComboBox>
-#include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLegend>
-#include <QLineSeries>
 #include <QPainter>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QSplitter>
-#include <QToolTip>
-#include <QValueAxis>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
 
 #include "Dialogs.h"
-#include "FieldChecks.h"
+#include "FieldCheckSink.h"
 #include "JournalFile.h"
 #include "LocaleNumbers.h"
 #include "LongRun.h"
 #include "MAIN.h"
 #include "RunSteps.h"
+#include "SweepPlots.h"
 
 namespace {
 
 const QString NotComputedText = QStringLiteral(
     "Графики пусты: «Построить» (F8) рассчитывает полет при каждом угле пуска от 1 до 89,99 град. "
     "(или при каждой скорости) с текущими телом, скоростью и высотой контакта.");
-
-// The checks of a run before the sweep: a field that is not a number is
-// coloured and told once, as a run does; nothing else is shown.
-class TFieldCheckSink final : public TRunSink {
-public:
-    explicit TFieldCheckSink(TForm1& form)
-        : form(form)
-    {
-    }
-
-    void Journal(const QString&) override { }
-    void FieldRead(TField field, bool isNumber) override
-    {
-        ShowFieldRead(form.FieldEdit(field), isNumber);
-    }
-    void Corrected(TField, const QString&, Real) override { }
-
-private:
-    TForm1& form;
-};
-
-Real Degrees(Real radians) { return (radians * 180) / Pi; }
-
-QString QuantityTitle(TSweepTab::TQuantity quantity)
-{
-    switch (quantity) {
-    case TSweepTab::TQuantity::Range:
-        return QStringLiteral("Дальность (м.)");
-    case TSweepTab::TQuantity::FlightTime:
-        return QStringLiteral("Время полета (сек.)");
-    case TSweepTab::TQuantity::ApexHeight:
-        return QStringLiteral("Максимальная высота (м.)");
-    }
-    return QString();
-}
-
-QString OverTitle(TSweepOver over)
-{
-    return over == TSweepOver::Angle ? QStringLiteral("Угол пуска (град.)")
-                                     : QStringLiteral("Скорость пуска (м./сек.)");
-}
-
-std::optional<Real> ModelValue(const TComparisonRow& row, TSweepTab::TQuantity quantity)
-{
-    if (!row.Flown())
-        return std::nullopt;
-    switch (quantity) {
-    case TSweepTab::TQuantity::Range:
-        return row.Flight.Distance;
-    case TSweepTab::TQuantity::FlightTime:
-        return row.Flight.FlightTime;
-    case TSweepTab::TQuantity::ApexHeight:
-        return row.Flight.ApexHeight;
-    }
-    return std::nullopt;
-}
-
-std::optional<Real> SphereValue(const TComparisonRow& row, TSweepTab::TQuantity quantity)
-{
-    const TExactFlight& sphere = row.Sphere;
-    if (!row.FieldsRead || row.Outcome == TRunOutcome::Cancelled)
-        return std::nullopt;
-    if (quantity == TSweepTab::TQuantity::ApexHeight)
-        return sphere.Outcome != TExactOutcome::Escapes ? std::optional(sphere.ApexHeight)
-                                                        : std::nullopt;
-    if (sphere.Outcome != TExactOutcome::Flown)
-        return std::nullopt;
-    return quantity == TSweepTab::TQuantity::Range ? sphere.Range : sphere.FlightTime;
-}
-
-Real SweptValue(const TComparisonRow& row, TSweepOver over)
-{
-    return over == TSweepOver::Angle ? Degrees(row.Flight.LaunchAngle) : row.Flight.LaunchSpeed;
-}
-
-QString Short(qreal value) { return QLocale().toString(value, 'g', 7); }
-
-// The values at the pointer, for the tool tip of a series.
-void ShowValuesOnHover(QXYSeries* series, const QString& xTitle, const QString& yTitle)
-{
-    QObject::connect(series, &QXYSeries::hovered, series,
-        [series, xTitle, yTitle](const QPointF& point, bool entered) {
-            if (!entered) {
-                QToolTip::hideText();
-                return;
-            }
-            QToolTip::showText(QCursor::pos(),
-                QStringLiteral("%1\n%2: %3\n%4: %5")
-                    .arg(series->name(), xTitle, Short(point.x()), yTitle, Short(point.y())));
-        });
-}
-
-QValueAxis* Axis(const QString& title)
-{
-    auto* axis = new QValueAxis;
-    axis->setTitleText(title);
-    axis->setLabelFormat(QStringLiteral("%.6g"));
-    return axis;
-}
-
-void Attach(QChart* chart, QAbstractSeries* series, QValueAxis* x, QValueAxis* y)
-{
-    chart->addSeries(series);
-    series->attachAxis(x);
-    series->attachAxis(y);
-}
 
 QPushButton* Button(const QString& text, const char* name, const char* description)
 {
@@ -171,17 +60,6 @@ QChartView* ChartView(const char* name, const char* description)
     return view;
 }
 
-// Takes every series and axis off the chart and deletes them: the chart
-// deletes the series it removes, but gives a removed axis back to the caller.
-void Empty(QChart* chart)
-{
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
-}
-
 } // namespace
 
 TSweepTab::TSweepTab(TForm1& form)
@@ -195,8 +73,8 @@ TSweepTab::TSweepTab(TForm1& form)
           "Точки в буфер обмена в виде CSV"))
     , SaveButton(Button(QStringLiteral("Сохранить CSV…"), "Сохранить точки графика в файл CSV",
           "UTF-8, запятые, точка в числах"))
-    , ImageButton(Button(QStringLiteral("Сохранить изображение…"),
-          "Сохранить графики в файл PNG", "Оба графика одним изображением"))
+    , ImageButton(Button(QStringLiteral("Сохранить изображение…"), "Сохранить графики в файл PNG",
+          "Оба графика одним изображением"))
     , Status(new QLabel(NotComputedText))
     , CurvesView(ChartView("График по углу или скорости",
           "Модель программы и шаровое тело; наибольшая дальность и текущее значение отмечены"))
@@ -313,10 +191,10 @@ void TSweepTab::ShowSweep(TSweep computed, Real current)
 
     QString text;
     const auto best = [](const char* curve, const TBestAngle& angle) {
-        return angle.Found ? QStringLiteral("%1 %2 м. при угле %3 град.")
-                                 .arg(QString::fromUtf8(curve), NumberText(angle.Range),
-                                     NumberText(angle.Angle))
-                           : QStringLiteral("%1 не долетает").arg(QString::fromUtf8(curve));
+        return angle.Found
+            ? QStringLiteral("%1 %2 м. при угле %3 град.")
+                  .arg(QString::fromUtf8(curve), NumberText(angle.Range), NumberText(angle.Angle))
+            : QStringLiteral("%1 не долетает").arg(QString::fromUtf8(curve));
     };
     if (sweep->Request.Over == TSweepOver::Angle)
         text = QStringLiteral("Наибольшая дальность: ") + best("модель", sweep->BestModel)
@@ -329,132 +207,31 @@ void TSweepTab::ShowSweep(TSweep computed, Real current)
     const bool corrected = std::any_of(sweep->Points.begin(), sweep->Points.end(),
         [](const TComparisonRow& row) { return !row.Corrections.empty(); });
     if (corrected)
-        text += QStringLiteral(" Ромбы: значение вне допуска, точка рассчитана с границей допуска.");
+        text
+            += QStringLiteral(" Ромбы: значение вне допуска, точка рассчитана с границей допуска.");
     Status->setText(text);
     SetRunning(false);
 }
 
 void TSweepTab::DrawCurves()
 {
-    QChart* chart = CurvesView->chart();
-    Empty(chart);
-    if (!sweep)
-        return;
-    const TSweepOver over = sweep->Request.Over;
-    const auto quantity = static_cast<TQuantity>(Quantity->currentIndex());
-    const QString xTitle = OverTitle(over);
-    const QString yTitle = QuantityTitle(quantity);
-    QValueAxis* x = Axis(xTitle);
-    QValueAxis* y = Axis(yTitle);
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-
-    auto* model = new QLineSeries;
-    model->setName(QStringLiteral("Модель"));
-    auto* sphere = new QLineSeries;
-    sphere->setName(QStringLiteral("Шаровое тело"));
-    auto* marked = new QScatterSeries;
-    marked->setName(QStringLiteral("Вне допуска"));
-    marked->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-    marked->setMarkerSize(8);
-    double top = 0;
-    for (const TComparisonRow& row : sweep->Points) {
-        if (!row.FieldsRead)
-            continue;
-        const double at = double(SweptValue(row, over));
-        if (const auto value = ModelValue(row, quantity)) {
-            model->append(at, double(*value));
-            top = std::max(top, double(*value));
-            if (!row.Corrections.empty())
-                marked->append(at, double(*value));
-        }
-        if (const auto value = SphereValue(row, quantity)) {
-            sphere->append(at, double(*value));
-            top = std::max(top, double(*value));
-        }
-    }
-    for (QXYSeries* series : { static_cast<QXYSeries*>(model), static_cast<QXYSeries*>(sphere) }) {
-        Attach(chart, series, x, y);
-        ShowValuesOnHover(series, xTitle, yTitle);
-    }
-    QPen dashed = sphere->pen();
-    dashed.setStyle(Qt::DashLine);
-    dashed.setWidth(2);
-    sphere->setPen(dashed);
-    if (marked->count() > 0)
-        Attach(chart, marked, x, y);
-    else
-        delete marked;
-
-    if (over == TSweepOver::Angle && quantity == TQuantity::Range) {
-        auto* best = new QScatterSeries;
-        best->setName(QStringLiteral("Наибольшая дальность"));
-        best->setMarkerSize(11);
-        for (const TBestAngle* angle : { &sweep->BestModel, &sweep->BestSphere })
-            if (angle->Found)
-                best->append(double(angle->Angle), double(angle->Range));
-        Attach(chart, best, x, y);
-        ShowValuesOnHover(best, xTitle, yTitle);
-    }
-    const double low = double(std::min(sweep->Request.From, sweep->Request.To));
-    const double high = double(std::max(sweep->Request.From, sweep->Request.To));
-    x->setRange(low, high);
-    if (over == TSweepOver::Angle) {
-        // Ticks at whole multiples of 15 degrees, whatever the ends.
-        x->setTickType(QValueAxis::TicksDynamic);
-        x->setTickAnchor(0);
-        x->setTickInterval(15);
-    } else {
-        x->applyNiceNumbers();
-    }
-    y->setRange(0, top > 0 ? top * 1.05 : 1);
-    y->applyNiceNumbers();
-
-    auto* now = new QLineSeries;
-    now->setName(over == TSweepOver::Angle ? QStringLiteral("Текущий угол")
-                                           : QStringLiteral("Текущая скорость"));
-    now->append(double(currentValue), y->min());
-    now->append(double(currentValue), y->max());
-    QPen thin = now->pen();
-    thin.setStyle(Qt::DotLine);
-    thin.setColor(palette().color(QPalette::Text));
-    now->setPen(thin);
     ApplyTheme();
-    Attach(chart, now, x, y);
+    if (!sweep) {
+        ClearPlot(*CurvesView->chart());
+        return;
+    }
+    PlotCurves(*CurvesView->chart(), *sweep, static_cast<TQuantity>(Quantity->currentIndex()),
+        currentValue, palette().color(QPalette::Text));
 }
 
 void TSweepTab::DrawPaths()
 {
-    QChart* chart = PathsView->chart();
-    Empty(chart);
-    if (!sweep)
-        return;
-    QValueAxis* x = Axis(QStringLiteral("Расстояние (м.)"));
-    QValueAxis* y = Axis(QStringLiteral("Высота (м.)"));
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    const bool angles = sweep->Request.Over == TSweepOver::Angle;
-    double right = 1, top = 1, bottom = 0;
-    for (const TSweepPath& path : sweep->Family) {
-        if (!path.Flown)
-            continue;
-        auto* series = new QLineSeries;
-        series->setName(angles ? QStringLiteral("%1 град.").arg(NumberText(path.Value))
-                               : QStringLiteral("%1 м./сек.").arg(NumberText(path.Value)));
-        for (const QPointF& point : path.Points) {
-            series->append(point);
-            right = std::max(right, point.x());
-            top = std::max(top, point.y());
-            bottom = std::min(bottom, point.y());
-        }
-        Attach(chart, series, x, y);
-        ShowValuesOnHover(series, x->titleText(), y->titleText());
-    }
-    x->setRange(0, right);
-    y->setRange(bottom, top * 1.05);
-    x->applyNiceNumbers();
-    y->applyNiceNumbers();
     ApplyTheme();
+    if (!sweep) {
+        ClearPlot(*PathsView->chart());
+        return;
+    }
+    PlotPaths(*PathsView->chart(), *sweep);
 }
 
 // The charts follow the palette: a dark theme on a dark window.

@@ -18,6 +18,7 @@
 
 #include "FileDialogs.h"
 #include "Sweep.h"
+#include "SweepPlots.h"
 
 class QAction;
 class QChart;
@@ -34,7 +35,7 @@ public:
     static inline const QString Title = QStringLiteral("Угол и скорость");
 
     // The quantity the upper plot shows.
-    enum class TQuantity { Range, FlightTime, ApexHeight };
+    using TQuantity = TSweepQuantity;
 
     explicit TSweepTab(TForm1& form);
 

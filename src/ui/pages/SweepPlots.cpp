@@ -1,0 +1,228 @@
+#include "SweepPlots.h"
+
+#include <QChart>
+#include <QCursor>
+#include <QLineSeries>
+#include <QLocale>
+#include <QScatterSeries>
+#include <QToolTip>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "LocaleNumbers.h"
+
+namespace {
+
+Real Degrees(Real radians) { return (radians * 180) / Pi; }
+
+QString QuantityTitle(TSweepQuantity quantity)
+{
+    switch (quantity) {
+    case TSweepQuantity::Range:
+        return QStringLiteral("Дальность (м.)");
+    case TSweepQuantity::FlightTime:
+        return QStringLiteral("Время полета (сек.)");
+    case TSweepQuantity::ApexHeight:
+        return QStringLiteral("Максимальная высота (м.)");
+    }
+    return QString();
+}
+
+QString OverTitle(TSweepOver over)
+{
+    return over == TSweepOver::Angle ? QStringLiteral("Угол пуска (град.)")
+                                     : QStringLiteral("Скорость пуска (м./сек.)");
+}
+
+std::optional<Real> ModelValue(const TComparisonRow& row, TSweepQuantity quantity)
+{
+    if (!row.Flown())
+        return std::nullopt;
+    switch (quantity) {
+    case TSweepQuantity::Range:
+        return row.Flight.Distance;
+    case TSweepQuantity::FlightTime:
+        return row.Flight.FlightTime;
+    case TSweepQuantity::ApexHeight:
+        return row.Flight.ApexHeight;
+    }
+    return std::nullopt;
+}
+
+std::optional<Real> SphereValue(const TComparisonRow& row, TSweepQuantity quantity)
+{
+    const TExactFlight& sphere = row.Sphere;
+    if (!row.FieldsRead || row.Outcome == TRunOutcome::Cancelled)
+        return std::nullopt;
+    if (quantity == TSweepQuantity::ApexHeight)
+        return sphere.Outcome != TExactOutcome::Escapes ? std::optional(sphere.ApexHeight)
+                                                        : std::nullopt;
+    if (sphere.Outcome != TExactOutcome::Flown)
+        return std::nullopt;
+    return quantity == TSweepQuantity::Range ? sphere.Range : sphere.FlightTime;
+}
+
+Real SweptValue(const TComparisonRow& row, TSweepOver over)
+{
+    return over == TSweepOver::Angle ? Degrees(row.Flight.LaunchAngle) : row.Flight.LaunchSpeed;
+}
+
+QString Short(qreal value) { return QLocale().toString(value, 'g', 7); }
+
+// The values at the pointer, for the tool tip of a series.
+void ShowValuesOnHover(QXYSeries* series, const QString& xTitle, const QString& yTitle)
+{
+    QObject::connect(series, &QXYSeries::hovered, series,
+        [series, xTitle, yTitle](const QPointF& point, bool entered) {
+            if (!entered) {
+                QToolTip::hideText();
+                return;
+            }
+            QToolTip::showText(QCursor::pos(),
+                QStringLiteral("%1\n%2: %3\n%4: %5")
+                    .arg(series->name(), xTitle, Short(point.x()), yTitle, Short(point.y())));
+        });
+}
+
+QValueAxis* Axis(const QString& title)
+{
+    auto* axis = new QValueAxis;
+    axis->setTitleText(title);
+    axis->setLabelFormat(QStringLiteral("%.6g"));
+    return axis;
+}
+
+void Attach(QChart& chart, QAbstractSeries* series, QValueAxis* x, QValueAxis* y)
+{
+    chart.addSeries(series);
+    series->attachAxis(x);
+    series->attachAxis(y);
+}
+
+} // namespace
+
+// Takes every series and axis off the chart and deletes them: the chart
+// deletes the series it removes, but gives a removed axis back to the caller.
+void ClearPlot(QChart& chart)
+{
+    chart.removeAllSeries();
+    for (QAbstractAxis* axis : chart.axes()) {
+        chart.removeAxis(axis);
+        delete axis;
+    }
+}
+
+void PlotCurves(QChart& chart, const TSweep& sweep, TSweepQuantity quantity, Real current,
+    const QColor& markColour)
+{
+    ClearPlot(chart);
+    const TSweepOver over = sweep.Request.Over;
+    const QString xTitle = OverTitle(over);
+    const QString yTitle = QuantityTitle(quantity);
+    QValueAxis* x = Axis(xTitle);
+    QValueAxis* y = Axis(yTitle);
+    chart.addAxis(x, Qt::AlignBottom);
+    chart.addAxis(y, Qt::AlignLeft);
+
+    auto* model = new QLineSeries;
+    model->setName(QStringLiteral("Модель"));
+    auto* sphere = new QLineSeries;
+    sphere->setName(QStringLiteral("Шаровое тело"));
+    auto* marked = new QScatterSeries;
+    marked->setName(QStringLiteral("Вне допуска"));
+    marked->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    marked->setMarkerSize(8);
+    double top = 0;
+    for (const TComparisonRow& row : sweep.Points) {
+        if (!row.FieldsRead)
+            continue;
+        const double at = double(SweptValue(row, over));
+        if (const auto value = ModelValue(row, quantity)) {
+            model->append(at, double(*value));
+            top = std::max(top, double(*value));
+            if (!row.Corrections.empty())
+                marked->append(at, double(*value));
+        }
+        if (const auto value = SphereValue(row, quantity)) {
+            sphere->append(at, double(*value));
+            top = std::max(top, double(*value));
+        }
+    }
+    for (QXYSeries* series : { static_cast<QXYSeries*>(model), static_cast<QXYSeries*>(sphere) }) {
+        Attach(chart, series, x, y);
+        ShowValuesOnHover(series, xTitle, yTitle);
+    }
+    QPen dashed = sphere->pen();
+    dashed.setStyle(Qt::DashLine);
+    dashed.setWidth(2);
+    sphere->setPen(dashed);
+    if (marked->count() > 0)
+        Attach(chart, marked, x, y);
+    else
+        delete marked;
+
+    if (over == TSweepOver::Angle && quantity == TSweepQuantity::Range) {
+        auto* best = new QScatterSeries;
+        best->setName(QStringLiteral("Наибольшая дальность"));
+        best->setMarkerSize(11);
+        for (const TBestAngle* angle : { &sweep.BestModel, &sweep.BestSphere })
+            if (angle->Found)
+                best->append(double(angle->Angle), double(angle->Range));
+        Attach(chart, best, x, y);
+        ShowValuesOnHover(best, xTitle, yTitle);
+    }
+    const double low = double(std::min(sweep.Request.From, sweep.Request.To));
+    const double high = double(std::max(sweep.Request.From, sweep.Request.To));
+    x->setRange(low, high);
+    if (over == TSweepOver::Angle) {
+        // Ticks at whole multiples of 15 degrees, whatever the ends.
+        x->setTickType(QValueAxis::TicksDynamic);
+        x->setTickAnchor(0);
+        x->setTickInterval(15);
+    } else {
+        x->applyNiceNumbers();
+    }
+    y->setRange(0, top > 0 ? top * 1.05 : 1);
+    y->applyNiceNumbers();
+
+    auto* now = new QLineSeries;
+    now->setName(over == TSweepOver::Angle ? QStringLiteral("Текущий угол")
+                                           : QStringLiteral("Текущая скорость"));
+    now->append(double(current), y->min());
+    now->append(double(current), y->max());
+    QPen thin = now->pen();
+    thin.setStyle(Qt::DotLine);
+    thin.setColor(markColour);
+    now->setPen(thin);
+    Attach(chart, now, x, y);
+}
+
+void PlotPaths(QChart& chart, const TSweep& sweep)
+{
+    ClearPlot(chart);
+    QValueAxis* x = Axis(QStringLiteral("Расстояние (м.)"));
+    QValueAxis* y = Axis(QStringLiteral("Высота (м.)"));
+    chart.addAxis(x, Qt::AlignBottom);
+    chart.addAxis(y, Qt::AlignLeft);
+    const bool angles = sweep.Request.Over == TSweepOver::Angle;
+    double right = 1, top = 1, bottom = 0;
+    for (const TSweepPath& path : sweep.Family) {
+        if (!path.Flown)
+            continue;
+        auto* series = new QLineSeries;
+        series->setName(angles ? QStringLiteral("%1 град.").arg(NumberText(path.Value))
+                               : QStringLiteral("%1 м./сек.").arg(NumberText(path.Value)));
+        for (const QPointF& point : path.Points) {
+            series->append(point);
+            right = std::max(right, point.x());
+            top = std::max(top, point.y());
+            bottom = std::min(bottom, point.y());
+        }
+        Attach(chart, series, x, y);
+        ShowValuesOnHover(series, x->titleText(), y->titleText());
+    }
+    x->setRange(0, right);
+    y->setRange(bottom, top * 1.05);
+    x->applyNiceNumbers();
+    y->applyNiceNumbers();
+}
