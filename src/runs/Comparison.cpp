@@ -8,7 +8,6 @@
 #include "BodyCatalogue.h"
 #include "ExactComparison.h"
 #include "LocaleNumbers.h"
-#include "NumberText.h"
 #include "RunChecks.h"
 #include "SpeedModeRun.h"
 
@@ -60,8 +59,6 @@ QString CsvCell(const QString& text)
 }
 
 // 15 significant digits with the point, whatever the user's locale.
-QString CsvNumber(Real value) { return QString::fromStdString(FloatToText(value, ".")); }
-
 QStringList CsvCells(const TComparisonRow& row)
 {
     const auto flag = [&row](TField field) {
@@ -70,22 +67,22 @@ QStringList CsvCells(const TComparisonRow& row)
     const TVtoH& flight = row.Flight;
     QStringList cells { CsvCell(RowTitle(row)) };
     if (row.FieldsRead)
-        cells << CsvNumber(flight.Mass) << CsvNumber(flight.Radius)
-              << CsvNumber(flight.FirstCosmicSpeed) << CsvNumber(flight.LaunchSpeed)
-              << flag(TField::RequestedSpeed) << CsvNumber(flight.ContactHeight)
+        cells << PointNumberText(flight.Mass) << PointNumberText(flight.Radius)
+              << PointNumberText(flight.FirstCosmicSpeed) << PointNumberText(flight.LaunchSpeed)
+              << flag(TField::RequestedSpeed) << PointNumberText(flight.ContactHeight)
               << flag(TField::ContactHeight);
     else
         cells << QStringList(7, QString());
     if (row.Flown())
-        cells << CsvNumber(flight.Distance) << CsvNumber(flight.FlightTime)
-              << CsvNumber(flight.ApexHeight) << CsvNumber(flight.ApexTime)
-              << CsvNumber(flight.ContactSpeed) << QString::number(flight.StepCount);
+        cells << PointNumberText(flight.Distance) << PointNumberText(flight.FlightTime)
+              << PointNumberText(flight.ApexHeight) << PointNumberText(flight.ApexTime)
+              << PointNumberText(flight.ContactSpeed) << QString::number(flight.StepCount);
     else
         cells << QStringList(6, QString());
     cells << OutcomeKey(row.Outcome);
     if (row.Flown() && row.Sphere.Outcome == TExactOutcome::Flown)
-        cells << CsvNumber(row.Sphere.Range) << CsvNumber(row.Sphere.FlightTime)
-              << CsvNumber(((row.Sphere.Range - flight.Distance) / flight.Distance) * 100);
+        cells << PointNumberText(row.Sphere.Range) << PointNumberText(row.Sphere.FlightTime)
+              << PointNumberText(((row.Sphere.Range - flight.Distance) / flight.Distance) * 100);
     else
         cells << QStringList(3, QString());
     return cells;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Comparison.h"
-#include "NumberText.h"
+#include "LocaleNumbers.h"
 
 namespace {
 
@@ -40,10 +40,7 @@ std::optional<Real> FlightValue(const TExactFlight& flight, TExactQuantity quant
     }
 }
 
-QString CsvNumber(std::optional<Real> value)
-{
-    return value ? QString::fromStdString(FloatToText(*value, ".")) : QString();
-}
+QString CsvNumber(std::optional<Real> value) { return value ? PointNumberText(*value) : QString(); }
 
 QString CsvSteps(std::optional<Real> value)
 {

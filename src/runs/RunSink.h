@@ -54,3 +54,12 @@ public:
     // value that the field gets.
     virtual void Corrected(TField field, const QString& message, Real shown) = 0;
 };
+
+// A sink that shows and keeps nothing: for a run whose checks nobody sees
+// (the sweep's reading of the body, a test's run).
+class TSilentSink final : public TRunSink {
+public:
+    void Journal(const QString&) override { }
+    void FieldRead(TField, bool) override { }
+    void Corrected(TField, const QString&, Real) override { }
+};

@@ -13,13 +13,6 @@
 
 namespace {
 
-class TSilentSink final : public TRunSink {
-public:
-    void Journal(const QString&) override { }
-    void FieldRead(TField, bool) override { }
-    void Corrected(TField, const QString&, Real) override { }
-};
-
 // The value as its 15-digit number text reads back: what a run of that
 // text flies.
 Real AsTyped(Real value)
@@ -185,19 +178,18 @@ std::vector<TSweepPath> ComputeFamily(
     return family;
 }
 
-QString CsvNumber(Real value) { return QString::fromStdString(FloatToText(value, ".")); }
-
 QStringList CsvCells(const TComparisonRow& row)
 {
     QStringList cells;
     const TVtoH& flight = row.Flight;
     if (row.FieldsRead)
-        cells << CsvNumber(Degrees(flight.LaunchAngle)) << CsvNumber(flight.LaunchSpeed);
+        cells << PointNumberText(Degrees(flight.LaunchAngle))
+              << PointNumberText(flight.LaunchSpeed);
     else
         cells << QString() << QString();
     if (row.Flown())
-        cells << CsvNumber(flight.Distance) << CsvNumber(flight.FlightTime)
-              << CsvNumber(flight.ApexHeight) << QString::number(flight.StepCount);
+        cells << PointNumberText(flight.Distance) << PointNumberText(flight.FlightTime)
+              << PointNumberText(flight.ApexHeight) << QString::number(flight.StepCount);
     else
         cells << QStringList(4, QString());
     cells << OutcomeKey(row.Outcome);
@@ -205,9 +197,9 @@ QStringList CsvCells(const TComparisonRow& row)
     const bool solved = row.FieldsRead && row.Outcome != TRunOutcome::Cancelled;
     const bool flown = solved && sphere.Outcome == TExactOutcome::Flown;
     const bool apex = flown || (solved && sphere.Outcome != TExactOutcome::Escapes);
-    cells << (flown ? CsvNumber(sphere.Range) : QString())
-          << (flown ? CsvNumber(sphere.FlightTime) : QString())
-          << (apex ? CsvNumber(sphere.ApexHeight) : QString())
+    cells << (flown ? PointNumberText(sphere.Range) : QString())
+          << (flown ? PointNumberText(sphere.FlightTime) : QString())
+          << (apex ? PointNumberText(sphere.ApexHeight) : QString())
           << (solved ? ExactOutcomeKey(sphere.Outcome) : QString());
     return cells;
 }
@@ -217,7 +209,7 @@ QString BestLine(const char* curve, const TBestAngle& best)
     if (!best.Found)
         return QString();
     return QStringLiteral("best %1: angle_deg=%2 range_m=%3\n")
-        .arg(QString::fromLatin1(curve), CsvNumber(best.Angle), CsvNumber(best.Range));
+        .arg(QString::fromLatin1(curve), PointNumberText(best.Angle), PointNumberText(best.Range));
 }
 
 } // namespace

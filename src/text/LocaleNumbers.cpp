@@ -19,3 +19,5 @@ bool TextToNumber(const QString& text, Real& value)
 {
     return TextToFloat(text.toStdString(), LocaleSeparator(), value);
 }
+
+QString PointNumberText(Real value) { return QString::fromStdString(FloatToText(value, ".")); }

@@ -9,5 +9,8 @@
 
 // Number text with the separator of the user's locale.
 QString NumberText(Real value);
+// Number text with a point, whatever the locale: the numbers of the
+// program's CSV tables.
+QString PointNumberText(Real value);
 // Reads a typed number with the user's locale separator.
 bool TextToNumber(const QString& text, Real& value);

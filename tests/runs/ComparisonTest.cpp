@@ -46,14 +46,6 @@ void ExpectSameRows(const std::vector<TComparisonRow>& a, const std::vector<TCom
     }
 }
 
-// A speed-mode run's sink that keeps nothing.
-class TQuietSink final : public TRunSink {
-public:
-    void Journal(const QString&) override { }
-    void FieldRead(TField, bool) override { }
-    void Corrected(TField, const QString&, Real) override { }
-};
-
 std::vector<TComparisonRow> Table(
     const TRunFields& fields, TTableExecution execution = TTableExecution::Parallel)
 {
@@ -83,7 +75,7 @@ TEST_P(Comparison, EveryRowIsTheSpeedModeRunOfItsBody)
     for (int index = 0; index < AstCount; ++index) {
         SCOPED_TRACE(index);
         TVtoH flight;
-        TQuietSink sink;
+        TSilentSink sink;
         TRunControl control;
         TRunReport report;
         ASSERT_TRUE(

@@ -14,13 +14,6 @@
 
 namespace {
 
-class TSilentSink final : public TRunSink {
-public:
-    void Journal(const QString&) override { }
-    void FieldRead(TField, bool) override { }
-    void Corrected(TField, const QString&, Real) override { }
-};
-
 TRunReport DefaultRun(TRunMode mode, const char* contact)
 {
     TRunFields request;

@@ -11,13 +11,6 @@
 
 namespace {
 
-class TSilentSink final : public TRunSink {
-public:
-    void Journal(const QString&) override { }
-    void FieldRead(TField, bool) override { }
-    void Corrected(TField, const QString&, Real) override { }
-};
-
 struct TSteps {
     long long predicted = 0;
     long long flown = 0;

@@ -4,10 +4,10 @@
 #include "AstGraph.h"
 #include "FlightFixtures.h"
 #include "Image.h"
-#include "RunFixture.h"
-#include "RunSteps.h"
 #include "JournalMemo.h"
 #include "LocaleNumbers.h"
+#include "RunFixture.h"
+#include "RunSteps.h"
 
 namespace {
 

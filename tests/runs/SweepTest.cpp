@@ -23,13 +23,6 @@ namespace {
 // The 80 bits of an extended real (the padding of the type aside).
 bool SameBits(Real a, Real b) { return std::memcmp(&a, &b, 10) == 0; }
 
-class TQuietSink final : public TRunSink {
-public:
-    void Journal(const QString&) override { }
-    void FieldRead(TField, bool) override { }
-    void Corrected(TField, const QString&, Real) override { }
-};
-
 // Vesta's fields at the window's angle and contact height and the speed.
 TRunFields VestaFields(const char* speed)
 {
@@ -59,7 +52,7 @@ TVtoH RunAt(const TSweepRequest& request, Real value)
 {
     TRunFields fields = request.Fields;
     (request.Over == TSweepOver::Angle ? fields.Angle : fields.RequestedSpeed) = NumberText(value);
-    TQuietSink sink;
+    TSilentSink sink;
     TRunControl control;
     TVtoH flight;
     TRunReport report;
@@ -124,7 +117,7 @@ TEST_P(SweepTest, DefaultsSpanTheWholeRangeWithTheEndsIncluded)
     };
     const TRunFields fields = VestaFields("50");
     TVtoH flight;
-    TQuietSink sink;
+    TSilentSink sink;
     ASSERT_TRUE(PrepareSpeedRun(fields, flight, sink));
     const TCase cases[] = {
         { "angle", TSweepOver::Angle, 90, 1, 89.99L },

@@ -1,10 +1,13 @@
 #include "FileDialogs.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <algorithm>
 
 #include "Dialogs.h"
+#include "JournalFile.h"
 
 namespace {
 
@@ -54,4 +57,24 @@ void ExecuteSaveDialog(
         && !Dialogs().InformationYesNo(
             QStringLiteral("Указанный Файл уже существует.\r\nЗаменить его на новый?")))
         fileName.clear();
+}
+
+QByteArray PngBytes(const QImage& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return picture.save(&buffer, "PNG") ? bytes : QByteArray();
+}
+
+void SaveThroughDialog(TFileDialog& dialog, const QString& description, const QString& extension,
+    const QByteArray& bytes)
+{
+    QString fileName;
+    ExecuteSaveDialog(dialog, description, extension, fileName);
+    if (fileName.isEmpty())
+        return;
+    const QString error = WriteJournalFile(fileName, bytes);
+    if (!error.isEmpty())
+        Dialogs().ShowMessage(error);
 }

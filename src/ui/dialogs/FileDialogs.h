@@ -4,7 +4,10 @@
 // the filter text, the extension a saved name gets, and the questions before
 // a folder or an existing file would be written over.
 
+#include <QByteArray>
 #include <QString>
+
+class QImage;
 
 // The file dialog of the program: its filter is set by the routines below.
 struct TFileDialog {
@@ -15,3 +18,14 @@ void ExecuteOpenDialog(
     TFileDialog& dialog, const QString& description, const QString& extension, QString& fileName);
 void ExecuteSaveDialog(
     TFileDialog& dialog, const QString& description, const QString& extension, QString& fileName);
+
+// The picture as the bytes of a PNG file; empty when it cannot be encoded.
+QByteArray PngBytes(const QImage& picture);
+inline const QString PngFailedText
+    = QStringLiteral("Не удалось преобразовать изображение в формат PNG.");
+
+// Asks in the save dialog for a file of the description and extension and
+// writes the bytes there as the journal is saved (safely, or not at all);
+// a failure is shown. Nothing happens when the user cancels.
+void SaveThroughDialog(TFileDialog& dialog, const QString& description, const QString& extension,
+    const QByteArray& bytes);

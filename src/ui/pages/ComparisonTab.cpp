@@ -17,14 +17,13 @@
 #include <memory>
 
 #include "BodyCatalogue.h"
-#include "Dialogs.h"
 #include "FieldCheckSink.h"
 #include "FileDialogs.h"
-#include "JournalFile.h"
 #include "JournalLines.h"
 #include "LocaleNumbers.h"
 #include "LongRun.h"
 #include "MAIN.h"
+#include "PageButton.h"
 #include "RunSteps.h"
 
 namespace {
@@ -134,24 +133,15 @@ void MarkCorrected(QTableWidgetItem* item, const QString& message, const QIcon& 
         QStringLiteral("Вне допуска, рассчитано с границей допуска"));
 }
 
-QPushButton* Button(const QString& text, const char* name, const char* description)
-{
-    auto* button = new QPushButton(text);
-    button->setAccessibleName(QString::fromUtf8(name));
-    button->setAccessibleDescription(QString::fromUtf8(description));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 TComparisonTab::TComparisonTab(TForm1& form)
-    : ComputeButton(Button(QStringLiteral("Рассчитать для всех тел"), "Рассчитать для всех тел",
+    : ComputeButton(PageButton(QStringLiteral("Рассчитать для всех тел"), "Рассчитать для всех тел",
         "Тот же бросок на каждом теле каталога, F7"))
-    , CopyButton(Button(QStringLiteral("Копировать"), "Копировать таблицу сравнения",
+    , CopyButton(PageButton(QStringLiteral("Копировать"), "Копировать таблицу сравнения",
           "Таблица в буфер обмена в виде CSV"))
-    , SaveButton(Button(QStringLiteral("Сохранить CSV…"), "Сохранить таблицу сравнения в файл CSV",
-          "UTF-8, запятые, точка в числах"))
+    , SaveButton(PageButton(QStringLiteral("Сохранить CSV…"),
+          "Сохранить таблицу сравнения в файл CSV", "UTF-8, запятые, точка в числах"))
     , Table(new QTableWidget(0, ColumnCount))
     , Status(new QLabel(NotComputedText))
     , ComputeAction(new QAction(QStringLiteral("Рассчитать для всех тел"), &form))
@@ -312,13 +302,8 @@ void TComparisonTab::SaveTable()
 {
     if (rows.empty())
         return;
-    QString fileName;
-    ExecuteSaveDialog(saveDialog, QStringLiteral("Таблица CSV"), QStringLiteral(".csv"), fileName);
-    if (fileName.isEmpty())
-        return;
-    const QString error = WriteJournalFile(fileName, ComparisonCsv(rows).toUtf8());
-    if (!error.isEmpty())
-        Dialogs().ShowMessage(error);
+    SaveThroughDialog(saveDialog, QStringLiteral("Таблица CSV"), QStringLiteral(".csv"),
+        ComparisonCsv(rows).toUtf8());
 }
 
 void TComparisonTab::ActivateRow(int row)

@@ -10,10 +10,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "Dialogs.h"
 #include "ExactPicture.h"
-#include "JournalFile.h"
 #include "LocaleNumbers.h"
+#include "PageButton.h"
 
 namespace {
 
@@ -84,15 +83,6 @@ QString SpeedText(const std::optional<Real>& speed)
                  : QStringLiteral("нет (ни одна скорость ниже второй космической)");
 }
 
-QPushButton* Button(const QString& text, const char* name, const char* description)
-{
-    auto* button = new QPushButton(text);
-    button->setAccessibleName(QString::fromUtf8(name));
-    button->setAccessibleDescription(QString::fromUtf8(description));
-    button->setAutoDefault(false);
-    return button;
-}
-
 QLabel* TextLabel(const char* accessibleName)
 {
     auto* label = new QLabel;
@@ -111,9 +101,9 @@ TExactTab::TExactTab(QWidget* parent)
     , Hop(TextLabel("Наименьшая скорость для этой дальности"))
     , SpeedsForRange(TextLabel("Скорости для запрошенной дальности"))
     , Picture(new TExactPicture)
-    , CopyButton(Button(QStringLiteral("Копировать"), "Копировать сравнение с точным решением",
+    , CopyButton(PageButton(QStringLiteral("Копировать"), "Копировать сравнение с точным решением",
           "Таблица в буфер обмена в виде CSV"))
-    , SaveButton(Button(QStringLiteral("Сохранить CSV…"),
+    , SaveButton(PageButton(QStringLiteral("Сохранить CSV…"),
           "Сохранить сравнение с точным решением в файл CSV", "UTF-8, запятые, точка в числах"))
 {
     QStringList titles;
@@ -258,11 +248,6 @@ void TExactTab::SaveTable()
 {
     if (!comparison)
         return;
-    QString fileName;
-    ExecuteSaveDialog(saveDialog, QStringLiteral("Таблица CSV"), QStringLiteral(".csv"), fileName);
-    if (fileName.isEmpty())
-        return;
-    const QString error = WriteJournalFile(fileName, ExactCsv(*comparison).toUtf8());
-    if (!error.isEmpty())
-        Dialogs().ShowMessage(error);
+    SaveThroughDialog(saveDialog, QStringLiteral("Таблица CSV"), QStringLiteral(".csv"),
+        ExactCsv(*comparison).toUtf8());
 }

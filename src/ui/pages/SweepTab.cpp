@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QAction>
-#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
@@ -20,10 +19,10 @@
 
 #include "Dialogs.h"
 #include "FieldCheckSink.h"
-#include "JournalFile.h"
 #include "LocaleNumbers.h"
 #include "LongRun.h"
 #include "MAIN.h"
+#include "PageButton.h"
 #include "RunSteps.h"
 #include "SweepPlots.h"
 
@@ -32,15 +31,6 @@ namespace {
 const QString NotComputedText = QStringLiteral(
     "Графики пусты: «Построить» (F8) рассчитывает полет при каждом угле пуска от 1 до 89,99 град. "
     "(или при каждой скорости) с текущими телом, скоростью и высотой контакта.");
-
-QPushButton* Button(const QString& text, const char* name, const char* description)
-{
-    auto* button = new QPushButton(text);
-    button->setAccessibleName(QString::fromUtf8(name));
-    button->setAccessibleDescription(QString::fromUtf8(description));
-    button->setAutoDefault(false);
-    return button;
-}
 
 QChartView* ChartView(const char* name, const char* description)
 {
@@ -65,16 +55,16 @@ QChartView* ChartView(const char* name, const char* description)
 TSweepTab::TSweepTab(TForm1& form)
     : Over(new QComboBox)
     , Quantity(new QComboBox)
-    , ComputeButton(Button(QStringLiteral("Построить"), "Построить графики",
+    , ComputeButton(PageButton(QStringLiteral("Построить"), "Построить графики",
           "Полет при каждом угле или скорости, F8"))
-    , ResetZoomButton(Button(QStringLiteral("Весь график"), "Показать весь график",
+    , ResetZoomButton(PageButton(QStringLiteral("Весь график"), "Показать весь график",
           "Отменяет увеличение; рамка мышью увеличивает"))
-    , CopyButton(Button(QStringLiteral("Копировать"), "Копировать точки графика",
+    , CopyButton(PageButton(QStringLiteral("Копировать"), "Копировать точки графика",
           "Точки в буфер обмена в виде CSV"))
-    , SaveButton(Button(QStringLiteral("Сохранить CSV…"), "Сохранить точки графика в файл CSV",
+    , SaveButton(PageButton(QStringLiteral("Сохранить CSV…"), "Сохранить точки графика в файл CSV",
           "UTF-8, запятые, точка в числах"))
-    , ImageButton(Button(QStringLiteral("Сохранить изображение…"), "Сохранить графики в файл PNG",
-          "Оба графика одним изображением"))
+    , ImageButton(PageButton(QStringLiteral("Сохранить изображение…"),
+          "Сохранить графики в файл PNG", "Оба графика одним изображением"))
     , Status(new QLabel(NotComputedText))
     , CurvesView(ChartView("График по углу или скорости",
           "Модель программы и шаровое тело; наибольшая дальность и текущее значение отмечены"))
@@ -283,31 +273,20 @@ void TSweepTab::SaveTable()
 {
     if (!sweep)
         return;
-    QString fileName;
-    ExecuteSaveDialog(csvDialog, QStringLiteral("Таблица CSV"), QStringLiteral(".csv"), fileName);
-    if (fileName.isEmpty())
-        return;
-    const QString error = WriteJournalFile(fileName, SweepCsv(*sweep).toUtf8());
-    if (!error.isEmpty())
-        Dialogs().ShowMessage(error);
+    SaveThroughDialog(csvDialog, QStringLiteral("Таблица CSV"), QStringLiteral(".csv"),
+        SweepCsv(*sweep).toUtf8());
 }
 
 void TSweepTab::SaveImage()
 {
     if (!sweep)
         return;
-    QString fileName;
-    ExecuteSaveDialog(
-        imageDialog, QStringLiteral("Изображение PNG"), QStringLiteral(".png"), fileName);
-    if (fileName.isEmpty())
+    const QByteArray png = PngBytes(PlotsImage());
+    if (png.isEmpty()) {
+        Dialogs().ShowMessage(PngFailedText);
         return;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    PlotsImage().save(&buffer, "PNG");
-    const QString error = WriteJournalFile(fileName, bytes);
-    if (!error.isEmpty())
-        Dialogs().ShowMessage(error);
+    }
+    SaveThroughDialog(imageDialog, QStringLiteral("Изображение PNG"), QStringLiteral(".png"), png);
 }
 
 void TSweepTab::SetRunning(bool running)

@@ -1,7 +1,6 @@
 #include "ChartMenu.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -27,14 +26,6 @@ QString WriteWholeFile(const QString& fileName, const QByteArray& bytes)
         return {};
     return QStringLiteral("Не удалось записать файл «%1»:\r\n%2")
         .arg(QDir::toNativeSeparators(fileName), file.errorString());
-}
-
-QByteArray PngBytes(const QImage& picture)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    return picture.save(&buffer, "PNG") ? bytes : QByteArray();
 }
 
 QAction* AddAction(QWidget* widget, const QString& text, const QKeySequence& keys = {})
@@ -109,9 +100,7 @@ void TChartMenu::SaveImageFile()
     if (fileName.isEmpty())
         return;
     const QByteArray bytes = PngBytes(image->Picture());
-    const QString error = bytes.isEmpty()
-        ? QStringLiteral("Не удалось преобразовать изображение в формат PNG.")
-        : WriteWholeFile(fileName, bytes);
+    const QString error = bytes.isEmpty() ? PngFailedText : WriteWholeFile(fileName, bytes);
     if (!error.isEmpty())
         Dialogs().ShowMessage(error);
 }
