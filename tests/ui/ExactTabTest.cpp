@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include "ExactPicture.h"
@@ -105,4 +106,20 @@ TEST_F(ExactTabTest, ShortFlightIsNotAskedAbout)
 {
     RunSpeedAndWait(*form);
     EXPECT_TRUE(dialogs.Texts(TFakeDialogs::Kind::InformationYesNo).isEmpty());
+}
+
+TEST_F(ExactTabTest, ReachedByKeyboardAndNamedForScreenReaders)
+{
+    const TExactTab& page = Page();
+    for (const QWidget* control :
+        std::initializer_list<const QWidget*> { page.CopyButton, page.SaveButton, page.Table }) {
+        EXPECT_TRUE(control->focusPolicy() & Qt::TabFocus)
+            << control->accessibleName().toStdString();
+        EXPECT_FALSE(control->accessibleName().isEmpty());
+    }
+    for (const QWidget* shown : std::initializer_list<const QWidget*> {
+             page.Status, page.Hop, page.SpeedsForRange, page.Picture })
+        EXPECT_FALSE(shown->accessibleName().isEmpty());
+    EXPECT_EQ(form->PageControl2->tabText(form->PageControl2->indexOf(form->ExactPage())),
+        QStringLiteral("Точное решение"));
 }

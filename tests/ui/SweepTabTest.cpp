@@ -178,3 +178,19 @@ TEST_F(SweepTab, ReachedByKeyboardAndNamedForScreenReaders)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SweepTab, ClosingTheWindowDuringTheSweepStopsItAndEndsCleanly)
+{
+    tab.ComputeButton->click();
+    ASSERT_TRUE(form->RunInProgress());
+    dialogs.saveAnswers = { TSaveAnswer::Discard };
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(form->RunInProgress());
+    EXPECT_FALSE(tab.Sweep().has_value());
+    EXPECT_TRUE(tab.Status->text().startsWith(QStringLiteral("Расчет отменен")));
+    form.reset();
+}
+
+} // namespace
