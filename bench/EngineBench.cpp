@@ -16,7 +16,7 @@
 #include <map>
 #include <string>
 
-#include "CalcAsteroid.h"
+#include "Integration.h"
 #include "ExactSolutions.h"
 #include "FlightFixtures.h"
 #include "LaunchSpeedSearch.h"
@@ -33,28 +33,28 @@ void ReportSteps(benchmark::State& state, long long stepsPerIteration)
         = benchmark::Counter(steps, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-TVtoH DefaultFlight()
+TFlight DefaultFlight()
 {
-    TVtoH flight = Vesta();
+    TFlight flight = Vesta();
     Aim(flight, 50, 45, 0);
     return flight;
 }
 
 // The longest flight the runs' range checks allow: the smallest tolerance,
 // a nearly vertical launch at the highest speed, down to the lowest contact.
-TVtoH LongestFlight()
+TFlight LongestFlight()
 {
-    TVtoH flight = BodyFlight(2.59076e20L, 262700, 0.002L);
+    TFlight flight = BodyFlight(2.59076e20L, 262700, 0.002L);
     const Real topSpeed = 0.9L * flight.FirstCosmicSpeed;
     const Real lowest = -(topSpeed * topSpeed / (flight.SurfaceGravity * 2));
     Aim(flight, topSpeed, 89.99L, lowest);
     return flight;
 }
 
-void Integrate(benchmark::State& state, TVtoH flight)
+void Integrate(benchmark::State& state, TFlight flight)
 {
     for (auto _ : state) {
-        CalcTrajectory(flight);
+        IntegrateFlight(flight);
         benchmark::DoNotOptimize(flight.FlightTime);
     }
     ReportSteps(state, flight.StepCount);
@@ -77,13 +77,13 @@ struct TLatestProgress {
 // the plain one, within noise.
 void BM_LongestFlightWatched(benchmark::State& state)
 {
-    const TVtoH request = LongestFlight();
-    TVtoH flight = request;
+    const TFlight request = LongestFlight();
+    TFlight flight = request;
     TLatestProgress latest;
     for (auto _ : state) {
         TRunControl control(latest.Sink());
         flight = request;
-        CalcTrajectory(flight, &control);
+        IntegrateFlight(flight, &control);
         benchmark::DoNotOptimize(flight.FlightTime);
     }
     ReportSteps(state, flight.StepCount);
@@ -91,22 +91,22 @@ void BM_LongestFlightWatched(benchmark::State& state)
 
 void BM_LongestFlightTraced(benchmark::State& state)
 {
-    TVtoH flight = LongestFlight();
-    CalcTrajectory(flight);
+    TFlight flight = LongestFlight();
+    IntegrateFlight(flight);
     flight.TraceEvery = flight.StepCount / 100 < 1 ? 1 : flight.StepCount / 100;
     for (auto _ : state) {
         TTraceList trace;
         flight.Trace = &trace;
-        CalcTrajectory(flight);
+        IntegrateFlight(flight);
         flight.Trace = nullptr;
         benchmark::DoNotOptimize(trace.Count);
     }
     ReportSteps(state, flight.StepCount);
 }
 
-TVtoH SearchRequest(Real distance, Real degrees, Real contactHeight)
+TFlight SearchRequest(Real distance, Real degrees, Real contactHeight)
 {
-    TVtoH flight = Vesta();
+    TFlight flight = Vesta();
     Aim(flight, 0, degrees, contactHeight);
     flight.Distance = distance;
     return flight;
@@ -114,9 +114,9 @@ TVtoH SearchRequest(Real distance, Real degrees, Real contactHeight)
 
 // The worst searches the window allows: the first body at the smallest
 // tolerance, 45 degrees, the highest contact height, a few tens of metres.
-TVtoH WorstSearchRequest(Real distance)
+TFlight WorstSearchRequest(Real distance)
 {
-    TVtoH flight = BodyFlight(2.59076e20L, 262700, 0.002L);
+    TFlight flight = BodyFlight(2.59076e20L, 262700, 0.002L);
     const Real topSpeed = 0.9L * flight.FirstCosmicSpeed;
     Aim(flight, 0, 45, (topSpeed * topSpeed) / (flight.SurfaceGravity * 2));
     flight.Distance = distance;
@@ -124,7 +124,7 @@ TVtoH WorstSearchRequest(Real distance)
 }
 
 // The steps of all flights of the search on one thread.
-long long SearchSteps(TVtoH request)
+long long SearchSteps(TFlight request)
 {
     TRunControl control;
     FindLaunchSpeed(request, &control, 1);
@@ -134,10 +134,10 @@ long long SearchSteps(TVtoH request)
 bool SameBits(Real a, Real b) { return std::memcmp(&a, &b, 10) == 0; }
 
 // The search on several threads must leave what the one on one thread leaves.
-bool SameAsSequential(const TVtoH& request, int threads)
+bool SameAsSequential(const TFlight& request, int threads)
 {
-    TVtoH sequential = request;
-    TVtoH parallel = request;
+    TFlight sequential = request;
+    TFlight parallel = request;
     const Real one = FindLaunchSpeed(sequential, nullptr, 1);
     const Real many = FindLaunchSpeed(parallel, nullptr, threads);
     return SameBits(one, many) && SameBits(sequential.LaunchAngle, parallel.LaunchAngle)
@@ -148,7 +148,7 @@ bool SameAsSequential(const TVtoH& request, int threads)
         && sequential.SolveFailed == parallel.SolveFailed;
 }
 
-void Search(benchmark::State& state, const TVtoH& request)
+void Search(benchmark::State& state, const TFlight& request)
 {
     const int threads = static_cast<int>(state.range(0));
     if (threads > 1 && !SameAsSequential(request, threads)) {
@@ -156,7 +156,7 @@ void Search(benchmark::State& state, const TVtoH& request)
         return;
     }
     for (auto _ : state) {
-        TVtoH flight = request;
+        TFlight flight = request;
         benchmark::DoNotOptimize(FindLaunchSpeed(flight, nullptr, threads));
     }
     ReportSteps(state, SearchSteps(request));
@@ -175,10 +175,10 @@ void BM_WorstSearch65m(benchmark::State& state) { Search(state, WorstSearchReque
 
 void BM_SearchGivingUpWatched(benchmark::State& state)
 {
-    const TVtoH request = SearchRequest(10, 45, 100000);
+    const TFlight request = SearchRequest(10, 45, 100000);
     TLatestProgress latest;
     for (auto _ : state) {
-        TVtoH flight = request;
+        TFlight flight = request;
         TRunControl control(latest.Sink());
         benchmark::DoNotOptimize(FindLaunchSpeed(flight, &control, 1));
     }
@@ -186,7 +186,7 @@ void BM_SearchGivingUpWatched(benchmark::State& state)
 }
 
 // The closed forms, per call.
-TExactLaunch ExactLaunchOf(const TVtoH& flight)
+TExactLaunch ExactLaunchOf(const TFlight& flight)
 {
     return { flight.Mass, flight.Radius, flight.LaunchSpeed, flight.LaunchAngle,
         flight.ContactHeight };
@@ -214,20 +214,20 @@ void BM_RoundBodyFlight(benchmark::State& state)
 
 void BM_PredictedStepCount(benchmark::State& state)
 {
-    const TVtoH flight = state.range(0) == 0 ? DefaultFlight() : LongestFlight();
+    const TFlight flight = state.range(0) == 0 ? DefaultFlight() : LongestFlight();
     const TExactLaunch launch = ExactLaunchOf(flight);
     PerCall(state, [&] { return PredictedStepCount(launch, flight.StepTime); });
 }
 
 void BM_CheapestHop(benchmark::State& state)
 {
-    const TVtoH flight = DefaultFlight();
+    const TFlight flight = DefaultFlight();
     PerCall(state, [&] { return CheapestHop(flight.Mass, flight.Radius, 10169.84L).Speed; });
 }
 
 void BM_ExactModelSpeedForRange(benchmark::State& state)
 {
-    const TVtoH flight = DefaultFlight();
+    const TFlight flight = DefaultFlight();
     PerCall(state, [&] {
         return ExactModelSpeedForRange(flight.Mass, flight.Radius, flight.LaunchAngle, 0, 5000);
     });
@@ -235,7 +235,7 @@ void BM_ExactModelSpeedForRange(benchmark::State& state)
 
 void BM_RoundBodySpeedForRange(benchmark::State& state)
 {
-    const TVtoH flight = DefaultFlight();
+    const TFlight flight = DefaultFlight();
     PerCall(state, [&] {
         return RoundBodySpeedForRange(flight.Mass, flight.Radius, flight.LaunchAngle, 0, 5000);
     });

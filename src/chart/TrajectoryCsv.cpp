@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "AstGraph.h"
+#include "TrajectoryChart.h"
 
 namespace {
 

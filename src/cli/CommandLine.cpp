@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "BodyCatalogue.h"
-#include "CalcAsteroid.h"
+#include "Integration.h"
 #include "Commands.h"
 #include "Comparison.h"
 #include "OptionNumbers.h"
@@ -156,7 +156,7 @@ void AddModeOptions(QCommandLineParser& parser)
     parser.addOption({ QStringLiteral("body"),
         QStringLiteral("Тело: название из списка каталога (пробел в начале можно не писать) "
                        "или его номер в списке, от 1 до %1; по умолчанию первое.")
-            .arg(AstCount),
+            .arg(CatalogueSize),
         QStringLiteral("тело") });
     for (const TNumberOption& option : NumberOptions)
         parser.addOption({ QString::fromLatin1(option.Name), QString::fromUtf8(option.Description),
@@ -168,10 +168,10 @@ void AddModeOptions(QCommandLineParser& parser)
 QString CatalogueHelp()
 {
     QString text = QStringLiteral("\nТела каталога (--body):\n");
-    for (int index = 0; index < AstCount; ++index)
+    for (int index = 0; index < CatalogueSize; ++index)
         text += QStringLiteral("  %1  %2\n")
                     .arg(index + 1, 2)
-                    .arg(QString::fromStdString(Asts[index].Name).trimmed());
+                    .arg(QString::fromStdString(Catalogue[index].Name).trimmed());
     return text;
 }
 
@@ -211,9 +211,9 @@ int BodyIndex(const QString& value)
     bool isNumber = false;
     const int number = value.toInt(&isNumber);
     if (isNumber)
-        return number >= 1 && number <= AstCount ? number - 1 : -1;
-    for (int index = 0; index < AstCount; ++index)
-        if (QString::fromStdString(Asts[index].Name)
+        return number >= 1 && number <= CatalogueSize ? number - 1 : -1;
+    for (int index = 0; index < CatalogueSize; ++index)
+        if (QString::fromStdString(Catalogue[index].Name)
                 .trimmed()
                 .compare(value.trimmed(), Qt::CaseInsensitive)
             == 0)
@@ -262,7 +262,7 @@ TCommandLineOutcome ModeOutcome(const QCommandLineParser& parser, TCommandKind k
             return UsageError(QStringLiteral("Параметр --body: нет тела «%1»; нужно название из "
                                              "списка каталога или номер от 1 до %2.")
                                   .arg(body)
-                                  .arg(AstCount));
+                                  .arg(CatalogueSize));
     }
     TCommand command { .Kind = kind,
         .Fields = WindowFields(bodyIndex),

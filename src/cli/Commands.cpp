@@ -53,7 +53,7 @@ private:
 bool RunPhases(TRunMode mode, const TRunFields& fields, TCommandSink& sink,
     const TCommandPrinter& printer, TRunReport& report)
 {
-    TVtoH flight;
+    TFlight flight;
     TRunControl control;
     if (mode == TRunMode::Distance) {
         if (!PrepareDistanceRun(fields, flight, sink))

@@ -1,6 +1,6 @@
 #include "BodyCatalogue.h"
 
-const TAst Asts[AstCount] = {
+const TCatalogueBody Catalogue[CatalogueSize] = {
     { 2.59076e20L, 262700, 0.005L, " Астероид Веста" },
     { 2.24e20L, 257500, 0.005L, " Астероид Паллада" },
     { 9.03e19L, 203560, 0.005L, " Астероид Гигея" },

@@ -7,12 +7,12 @@
 #include "Real.h"
 
 // One body of the built-in catalogue.
-struct TAst {
+struct TCatalogueBody {
     Real Mass;        // kg
     Real Radius;      // m
     Real Tolerance;   // percent
     std::string Name; // UTF-8, begins with one blank
 };
 
-inline constexpr int AstCount = 23;
-extern const TAst Asts[AstCount];
+inline constexpr int CatalogueSize = 23;
+extern const TCatalogueBody Catalogue[CatalogueSize];

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "CalcAsteroid.h"
+#include "Integration.h"
 #include "ConicArc.h"
 #include "SpeedForRange.h"
 

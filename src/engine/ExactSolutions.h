@@ -83,7 +83,7 @@ std::optional<Real> ExactModelSpeedForRange(
 std::optional<Real> RoundBodySpeedForRange(
     Real mass, Real radius, Real angle, Real contactHeight, Real range);
 
-// The step count the program's integration (CalcTrajectory, fixed step
+// The step count the program's integration (IntegrateFlight, fixed step
 // stepTime) will need for this launch, predicted from the exact model: the
 // step in which the contact falls, or for a failing flight its first falling
 // step. NeverEndingSteps for a launch that escapes; 0 without a positive

@@ -9,7 +9,7 @@
 namespace {
 
 // The search one flight after another, on the caller's thread.
-Real FindLaunchSpeedSequentially(TVtoH& flight, TRunControl* control)
+Real FindLaunchSpeedSequentially(TFlight& flight, TRunControl* control)
 {
     using namespace search;
 
@@ -29,7 +29,7 @@ Real FindLaunchSpeedSequentially(TVtoH& flight, TRunControl* control)
                 control->SetSearchPosition(pass, attempt, angle * 180 / Pi);
                 control->Report();
             }
-            CalcTrajectory(flight, control);
+            IntegrateFlight(flight, control);
             if (control != nullptr && control->StopRequested())
                 return result;
             const TVerdict verdict = Judge(flight);
@@ -67,12 +67,12 @@ int SearchThreads() noexcept
     return hardware > 0 ? static_cast<int>(hardware) : 1;
 }
 
-Real FindLaunchSpeed(TVtoH& flight, TRunControl* control)
+Real FindLaunchSpeed(TFlight& flight, TRunControl* control)
 {
     return FindLaunchSpeed(flight, control, SearchThreads());
 }
 
-Real FindLaunchSpeed(TVtoH& flight, TRunControl* control, int threads)
+Real FindLaunchSpeed(TFlight& flight, TRunControl* control, int threads)
 {
     // Flights on several threads cannot share one trace list.
     if (threads > 1 && flight.Trace == nullptr)

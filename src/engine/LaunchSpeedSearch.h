@@ -4,9 +4,9 @@
 // requested range, by bisection over whole flights, raising the angle when
 // the flight found cannot reach the contact surface. It chooses between the
 // search on the caller's thread (below) and the one on several threads
-// (ParallelSearch.h); both fly CalcTrajectory.
+// (ParallelSearch.h); both fly IntegrateFlight.
 
-#include "CalcAsteroid.h"
+#include "Integration.h"
 
 // Searches the launch speed whose flight reaches flight.Distance, raising the
 // launch angle when needed. Returns the speed, or -1 when none was found or
@@ -15,10 +15,10 @@
 // side; the result, SolveFailed and the record are bit for bit those of the
 // search on one thread, which flies one flight after another on the
 // caller's thread (as it always does with a trace list attached).
-Real FindLaunchSpeed(TVtoH& flight, TRunControl* control, int threads);
+Real FindLaunchSpeed(TFlight& flight, TRunControl* control, int threads);
 
 // The same on SearchThreads() threads.
-Real FindLaunchSpeed(TVtoH& flight, TRunControl* control = nullptr);
+Real FindLaunchSpeed(TFlight& flight, TRunControl* control = nullptr);
 
 // How many threads the search may use: count > 0 sets it, 0 restores the
 // default of one per hardware thread. SearchThreads() is at least 1.

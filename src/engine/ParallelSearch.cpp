@@ -76,7 +76,7 @@ struct TCandidate {
     TVerdict Verdict = TVerdict::Match;
     TCandidate* AfterShort = nullptr;
     TCandidate* AfterLong = nullptr;
-    TVtoH Record;        // written by the flying thread alone, read once flown
+    TFlight Record;        // written by the flying thread alone, read once flown
     TRunControl Control; // the flight's own stop, chained to the caller's
 };
 
@@ -116,7 +116,7 @@ std::deque<TPass> PlanPasses(Real startAngle)
 
 class TParallelSearch {
 public:
-    TParallelSearch(const TVtoH& flight, TRunControl* runControl)
+    TParallelSearch(const TFlight& flight, TRunControl* runControl)
         : request(flight)
         , control(runControl)
         , passes(PlanPasses(flight.LaunchAngle))
@@ -125,14 +125,14 @@ public:
             pass.Next = &NewCandidate(pass, 0, StartBracket(request), 0);
     }
 
-    Real Run(TVtoH& flight, int threads);
+    Real Run(TFlight& flight, int threads);
 
 private:
     void StartWorkers(int threads);
     void AwaitEnd();
     void JoinWorkers();
     void Report();
-    Real Outcome(TVtoH& flight) const;
+    Real Outcome(TFlight& flight) const;
 
     void Work();
     TCandidate* TakeFlight();
@@ -150,7 +150,7 @@ private:
     void DropPass(TPass& pass);
     TProgress PassCounts() const;
 
-    const TVtoH request;
+    const TFlight request;
     TRunControl* const control;
     std::deque<TPass> passes;
     std::deque<TCandidate> candidates;
@@ -164,7 +164,7 @@ private:
     const TPass* decider = nullptr;
 };
 
-Real TParallelSearch::Run(TVtoH& flight, int threads)
+Real TParallelSearch::Run(TFlight& flight, int threads)
 {
     if (control != nullptr) {
         control->SetPassCounts(0, 0, -1);
@@ -253,7 +253,7 @@ void TParallelSearch::JoinWorkers()
     workers.clear();
 }
 
-Real TParallelSearch::Outcome(TVtoH& flight) const
+Real TParallelSearch::Outcome(TFlight& flight) const
 {
     if (stopped || decider == nullptr) {
         flight.SolveFailed = 1;
@@ -356,7 +356,7 @@ void TParallelSearch::Fly(TCandidate& flight) const
 {
     flight.Record = request;
     AimAt(flight.Record, flight.Pass.Angle, flight.Speed);
-    CalcTrajectory(flight.Record, &flight.Control);
+    IntegrateFlight(flight.Record, &flight.Control);
 }
 
 void TParallelSearch::Land(TCandidate& flight)
@@ -499,7 +499,7 @@ TProgress TParallelSearch::PassCounts() const
 
 } // namespace
 
-Real FindLaunchSpeedInParallel(TVtoH& flight, TRunControl* control, int threads)
+Real FindLaunchSpeedInParallel(TFlight& flight, TRunControl* control, int threads)
 {
     TParallelSearch search(flight, control);
     return search.Run(flight, threads);

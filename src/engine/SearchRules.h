@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "CalcAsteroid.h"
+#include "Integration.h"
 
 namespace search {
 
@@ -19,7 +19,7 @@ inline constexpr Real GiveUpAngleDegrees = 89.989L;
 inline Real TopAngle() { return 89.99L * Pi / 180; }
 
 // Sets the record up for one flight of the search.
-inline void AimAt(TVtoH& flight, Real angle, Real speed)
+inline void AimAt(TFlight& flight, Real angle, Real speed)
 {
     flight.SpeedX = std::cos(angle) * speed;
     flight.SpeedY = std::sin(angle) * speed;
@@ -29,7 +29,7 @@ inline void AimAt(TVtoH& flight, Real angle, Real speed)
 // What the range of the flight just flown says about its speed.
 enum class TVerdict { Match, Short, Long };
 
-inline TVerdict Judge(const TVtoH& flight)
+inline TVerdict Judge(const TFlight& flight)
 {
     const Real range = flight.FlightTime * flight.SpeedX;
     if (std::fabs(range - flight.Distance) <= RangeTolerance)
@@ -43,7 +43,7 @@ struct TSpeedBracket {
     Real High = 0;
 };
 
-inline TSpeedBracket StartBracket(const TVtoH& flight)
+inline TSpeedBracket StartBracket(const TFlight& flight)
 {
     return { 0, 0.9L * flight.FirstCosmicSpeed };
 }

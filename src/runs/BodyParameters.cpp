@@ -8,7 +8,7 @@
 
 using namespace RunSteps;
 
-void CalcBodyParameters(TVtoH& flight, TRunSink& sink)
+void CalcBodyParameters(TFlight& flight, TRunSink& sink)
 {
     const QString separator = SeparatorLine();
 

@@ -64,7 +64,7 @@ QStringList CsvCells(const TComparisonRow& row)
     const auto flag = [&row](TField field) {
         return row.CorrectionOf(field) != nullptr ? QStringLiteral("1") : QStringLiteral("0");
     };
-    const TVtoH& flight = row.Flight;
+    const TFlight& flight = row.Flight;
     QStringList cells { CsvCell(RowTitle(row)) };
     if (row.FieldsRead)
         cells << PointNumberText(flight.Mass) << PointNumberText(flight.Radius)
@@ -80,9 +80,9 @@ QStringList CsvCells(const TComparisonRow& row)
     else
         cells << QStringList(6, QString());
     cells << OutcomeKey(row.Outcome);
-    if (row.Flown() && row.Sphere.Outcome == TExactOutcome::Flown)
-        cells << PointNumberText(row.Sphere.Range) << PointNumberText(row.Sphere.FlightTime)
-              << PointNumberText(((row.Sphere.Range - flight.Distance) / flight.Distance) * 100);
+    if (row.Flown() && row.RoundBody.Outcome == TExactOutcome::Flown)
+        cells << PointNumberText(row.RoundBody.Range) << PointNumberText(row.RoundBody.FlightTime)
+              << PointNumberText(((row.RoundBody.Range - flight.Distance) / flight.Distance) * 100);
     else
         cells << QStringList(3, QString());
     return cells;
@@ -100,7 +100,7 @@ const TCorrection* TComparisonRow::CorrectionOf(TField field) const
 
 TRunFields CatalogueFields(int index, const TRunFields& request)
 {
-    const TAst& body = Asts[index];
+    const TCatalogueBody& body = Catalogue[index];
     TRunFields fields = request;
     fields.Name = QString::fromStdString(body.Name);
     fields.Mass = NumberText(body.Mass);
@@ -111,7 +111,7 @@ TRunFields CatalogueFields(int index, const TRunFields& request)
 
 int CatalogueBodyOf(const TRunFields& fields, bool compareTolerance)
 {
-    for (int index = 0; index < AstCount; ++index)
+    for (int index = 0; index < CatalogueSize; ++index)
         if (HoldsBody(fields, CatalogueFields(index, fields), compareTolerance))
             return index;
     return -1;
@@ -121,7 +121,7 @@ std::vector<TComparisonBody> ComparisonBodies(
     const TRunFields& fields, const std::optional<QString>& toleranceForAll)
 {
     std::vector<TComparisonBody> bodies;
-    for (int index = 0; index < AstCount; ++index) {
+    for (int index = 0; index < CatalogueSize; ++index) {
         TRunFields body = CatalogueFields(index, fields);
         if (toleranceForAll)
             body.Tolerance = *toleranceForAll;
@@ -145,7 +145,7 @@ TComparisonRow ComputeComparisonRow(const TComparisonBody& body, TRunControl& co
         return row;
     }
     TCorrectionSink sink(row.Corrections);
-    TVtoH flight;
+    TFlight flight;
     row.FieldsRead = PrepareSpeedRun(body.Fields, flight, sink);
     if (!row.FieldsRead) {
         row.Flight = flight;
@@ -155,7 +155,7 @@ TComparisonRow ComputeComparisonRow(const TComparisonBody& body, TRunControl& co
     row.Outcome = report.Outcome;
     row.Flight = report.Flight;
     if (row.Outcome != TRunOutcome::Cancelled)
-        row.Sphere = RoundBodyFlight(LaunchOf(report, TRunMode::Speed));
+        row.RoundBody = RoundBodyFlight(LaunchOf(report, TRunMode::Speed));
     return row;
 }
 

@@ -19,7 +19,7 @@
 #include <optional>
 #include <vector>
 
-#include "CalcAsteroid.h"
+#include "Integration.h"
 #include "ExactSolutions.h"
 #include "RunReport.h"
 #include "RunSink.h"
@@ -46,10 +46,10 @@ struct TComparisonRow {
     bool FieldsRead = false;
     TRunOutcome Outcome = TRunOutcome::Failed;
     // The record as the speed-mode run leaves it (Trace null).
-    TVtoH Flight;
+    TFlight Flight;
     std::vector<TCorrection> Corrections;
     // The same launch over a round body of the row's mass and radius.
-    TExactFlight Sphere;
+    TExactFlight RoundBody;
 
     bool Flown() const { return Outcome == TRunOutcome::Flown; }
     // The correction of field, or null when its value was in range.

@@ -11,7 +11,7 @@
 
 using namespace RunSteps;
 
-bool PrepareDistanceRun(const TRunFields& fields, TVtoH& flight, TRunSink& sink)
+bool PrepareDistanceRun(const TRunFields& fields, TFlight& flight, TRunSink& sink)
 {
     JournalHeader(sink, fields.Name);
     FreeTrace(flight);
@@ -44,7 +44,7 @@ bool Found(const TDistanceComputation& computation)
 
 } // namespace
 
-TDistanceComputation ComputeDistanceRun(TVtoH flight, bool withTrace, TRunControl& control)
+TDistanceComputation ComputeDistanceRun(TFlight flight, bool withTrace, TRunControl& control)
 {
     TDistanceComputation computation;
     computation.Found = FindLaunchSpeed(flight, &control);
@@ -64,15 +64,15 @@ namespace {
 
 void ReportResults(const TDistanceComputation& computation, TRunReport& report)
 {
-    const TVtoH& searched = computation.Searched;
-    const TVtoH& flight = computation.Flight;
+    const TFlight& searched = computation.Searched;
+    const TFlight& flight = computation.Flight;
     const Real found = computation.Found;
     const Real finalDegrees = (searched.LaunchAngle * 180) / Pi;
     QStringList& lines = report.Lines;
     lines << ValueLine(QStringLiteral("Расчетный угол пуска (град.)"), finalDegrees);
     const QString foundText = NumberText(found);
     report.FieldTexts = { { TField::Angle, NumberText(finalDegrees) },
-        { TField::CalculatedSpeed, foundText }, { TField::RequestedSpeed, foundText } };
+        { TField::SpeedResult, foundText }, { TField::RequestedSpeed, foundText } };
     lines << ValueLine(QStringLiteral("Полная расчетная скорость пуска (м./сек.)"), found);
     lines << ValueLine(
         QStringLiteral("Расчетная дальность пуска (м.)"), searched.FlightTime * searched.SpeedX);
@@ -115,7 +115,7 @@ TRunReport ReportDistanceRun(const TDistanceComputation& computation)
     return report;
 }
 
-bool RunDistanceModeWith(const TRunFields& fields, TVtoH& flight, TRunSink& sink, bool withTrace,
+bool RunDistanceModeWith(const TRunFields& fields, TFlight& flight, TRunSink& sink, bool withTrace,
     TRunControl& control, TRunReport& report)
 {
     if (!PrepareDistanceRun(fields, flight, sink))

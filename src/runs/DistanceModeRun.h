@@ -8,15 +8,15 @@
 
 #include <memory>
 
-#include "CalcAsteroid.h"
+#include "Integration.h"
 #include "RunReport.h"
 #include "RunSink.h"
 
 // What the calculation leaves.
 struct TDistanceComputation {
-    TVtoH Searched;                    // the record right after the search
+    TFlight Searched;                    // the record right after the search
     Real Found = -1;                   // the speed found, or -1
-    TVtoH Flight;                      // the record as the run leaves it, Trace null
+    TFlight Flight;                      // the record as the run leaves it, Trace null
     bool Cancelled = false;            // the user stopped the calculation
     std::shared_ptr<TTraceList> Trace; // the chart's points, when asked for
 };
@@ -24,17 +24,17 @@ struct TDistanceComputation {
 // Reads the fields into flight, checks the body, the contact height, the
 // start angle and the range, and journals them through the sink, up to the
 // separator before the search. False when a field is not a number.
-bool PrepareDistanceRun(const TRunFields& fields, TVtoH& flight, TRunSink& sink);
+bool PrepareDistanceRun(const TRunFields& fields, TFlight& flight, TRunSink& sink);
 
 // Searches the speed; after a success sets the launch speed and its
 // components and, with withTrace, flies the found flight once more with a
 // trace list for the chart. Polls control for a stop.
-TDistanceComputation ComputeDistanceRun(TVtoH flight, bool withTrace, TRunControl& control);
+TDistanceComputation ComputeDistanceRun(TFlight flight, bool withTrace, TRunControl& control);
 
 // The journal entries, the rewritten fields and the record of the computation.
 TRunReport ReportDistanceRun(const TDistanceComputation& computation);
 
 // All three phases at once, on the caller's thread; false when a field was
 // not a number.
-bool RunDistanceModeWith(const TRunFields& fields, TVtoH& flight, TRunSink& sink, bool withTrace,
+bool RunDistanceModeWith(const TRunFields& fields, TFlight& flight, TRunSink& sink, bool withTrace,
     TRunControl& control, TRunReport& report);

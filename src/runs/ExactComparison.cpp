@@ -72,7 +72,7 @@ QString Line(const QString& key, const QString& model, const QString& exact, con
 
 TExactLaunch LaunchOf(const TRunReport& report, TRunMode mode)
 {
-    const TVtoH& flight = report.Flight;
+    const TFlight& flight = report.Flight;
     TExactLaunch launch;
     launch.Mass = flight.Mass;
     launch.Radius = flight.Radius;
@@ -92,12 +92,12 @@ TExactComparison CompareWithExact(const TRunReport& report, TRunMode mode)
     comparison.Solved = mode == TRunMode::Speed || RunFlown(comparison);
     if (comparison.Solved) {
         comparison.Model = ExactModelFlight(comparison.Launch);
-        comparison.Sphere = RoundBodyFlight(comparison.Launch);
+        comparison.RoundBody = RoundBodyFlight(comparison.Launch);
         comparison.PredictedSteps = PredictedStepCount(comparison.Launch, report.Flight.StepTime);
     }
-    if (comparison.Solved && comparison.Sphere.Outcome == TExactOutcome::Flown)
+    if (comparison.Solved && comparison.RoundBody.Outcome == TExactOutcome::Flown)
         comparison.Hop = CheapestHop(
-            comparison.Launch.Mass, comparison.Launch.Radius, comparison.Sphere.Range);
+            comparison.Launch.Mass, comparison.Launch.Radius, comparison.RoundBody.Range);
     if (mode == TRunMode::Distance) {
         const TExactLaunch& launch = comparison.Launch;
         comparison.RequestedRange = report.Journalled.Distance;
@@ -105,7 +105,7 @@ TExactComparison CompareWithExact(const TRunReport& report, TRunMode mode)
         comparison.FoundAngle = Degrees(launch.Angle);
         comparison.ModelSpeedForRange = ExactModelSpeedForRange(launch.Mass, launch.Radius,
             launch.Angle, launch.ContactHeight, comparison.RequestedRange);
-        comparison.SphereSpeedForRange = RoundBodySpeedForRange(launch.Mass, launch.Radius,
+        comparison.RoundBodySpeedForRange = RoundBodySpeedForRange(launch.Mass, launch.Radius,
             launch.Angle, launch.ContactHeight, comparison.RequestedRange);
     }
     return comparison;
@@ -115,7 +115,7 @@ std::optional<Real> JournalledValue(const TExactComparison& comparison, TExactQu
 {
     if (!RunFlown(comparison))
         return std::nullopt;
-    const TVtoH& flight = comparison.Journalled;
+    const TFlight& flight = comparison.Journalled;
     switch (quantity) {
     case TExactQuantity::Range:
         return flight.FlightTime * flight.SpeedX;
@@ -150,11 +150,11 @@ std::optional<Real> ModelValue(const TExactComparison& comparison, TExactQuantit
     return FlightValue(comparison.Model, quantity);
 }
 
-std::optional<Real> SphereValue(const TExactComparison& comparison, TExactQuantity quantity)
+std::optional<Real> RoundBodyValue(const TExactComparison& comparison, TExactQuantity quantity)
 {
     if (!comparison.Solved || quantity == TExactQuantity::Steps)
         return std::nullopt;
-    return FlightValue(comparison.Sphere, quantity);
+    return FlightValue(comparison.RoundBody, quantity);
 }
 
 std::optional<Real> PercentOf(std::optional<Real> exact, std::optional<Real> journalled)
@@ -187,13 +187,13 @@ QString ExactCsv(const TExactComparison& comparison)
         text
             += Line(QString::fromLatin1(row.Key), format(JournalledValue(comparison, row.Quantity)),
                 format(ModelValue(comparison, row.Quantity)),
-                format(SphereValue(comparison, row.Quantity)));
+                format(RoundBodyValue(comparison, row.Quantity)));
     }
     const auto solvedKey = [&comparison](TExactOutcome outcome) {
         return comparison.Solved ? ExactOutcomeKey(outcome) : QString();
     };
     text += Line(QStringLiteral("outcome"), OutcomeKey(comparison.Outcome),
-        solvedKey(comparison.Model.Outcome), solvedKey(comparison.Sphere.Outcome));
+        solvedKey(comparison.Model.Outcome), solvedKey(comparison.RoundBody.Outcome));
     const TCheapestHop& hop = comparison.Hop;
     const auto hopValue
         = [&hop](Real value) { return hop.Exists ? std::optional(value) : std::nullopt; };
@@ -204,7 +204,7 @@ QString ExactCsv(const TExactComparison& comparison)
         const auto foundValue
             = [found](Real value) { return found ? std::optional(value) : std::nullopt; };
         text += Line(QStringLiteral("speed_ms"), CsvNumber(foundValue(comparison.FoundSpeed)),
-            CsvNumber(comparison.ModelSpeedForRange), CsvNumber(comparison.SphereSpeedForRange));
+            CsvNumber(comparison.ModelSpeedForRange), CsvNumber(comparison.RoundBodySpeedForRange));
         const QString angle = CsvNumber(comparison.FoundAngle);
         text += Line(QStringLiteral("angle_deg"), found ? angle : QString(), angle, angle);
     }
@@ -214,7 +214,7 @@ QString ExactCsv(const TExactComparison& comparison)
 std::vector<QPointF> RoundBodyPath(const TExactComparison& comparison, int count)
 {
     const TExactLaunch& launch = comparison.Launch;
-    if (!comparison.Solved || comparison.Sphere.Outcome != TExactOutcome::Flown || count < 2)
+    if (!comparison.Solved || comparison.RoundBody.Outcome != TExactOutcome::Flown || count < 2)
         return {};
     // The conic r = p / (1 + e cos(f0 + phi)) through the launch point, with
     // phi the central angle from the launch: e cos f0 and e sin f0 from the
@@ -226,7 +226,7 @@ std::vector<QPointF> RoundBodyPath(const TExactComparison& comparison, int count
     const Real eCos = k * cosAngle * cosAngle - 1;
     const Real eSin = k * sinAngle * cosAngle;
     const Real p = launch.Radius * k * cosAngle * cosAngle;
-    const Real end = comparison.Sphere.CentralAngle * Pi / 180;
+    const Real end = comparison.RoundBody.CentralAngle * Pi / 180;
     std::vector<QPointF> points;
     points.reserve(count);
     for (int i = 0; i < count; ++i) {

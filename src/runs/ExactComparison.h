@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-#include "CalcAsteroid.h"
+#include "Integration.h"
 #include "ExactSolutions.h"
 #include "RunReport.h"
 #include "TraceList.h"
@@ -39,13 +39,13 @@ enum class TExactQuantity {
 struct TExactComparison {
     TRunMode Mode = TRunMode::Speed;
     TRunOutcome Outcome = TRunOutcome::Failed; // the run's
-    TVtoH Journalled;                          // the flight the journal reports
+    TFlight Journalled;                          // the flight the journal reports
     // False after a distance-mode run that found no speed: there is no
     // launch to solve, only the speeds for the range below.
     bool Solved = false;
     TExactLaunch Launch;          // the launch both closed forms solve
     TExactFlight Model;           // the same model, exactly
-    TExactFlight Sphere;          // the flight over the round body
+    TExactFlight RoundBody;          // the flight over the round body
     long long PredictedSteps = 0; // the model's count at the run's step
     TCheapestHop Hop;             // over the round body's range
     // Distance mode: the requested range, the run's speed and angle
@@ -54,7 +54,7 @@ struct TExactComparison {
     Real FoundSpeed = 0;
     Real FoundAngle = 0;
     std::optional<Real> ModelSpeedForRange;
-    std::optional<Real> SphereSpeedForRange;
+    std::optional<Real> RoundBodySpeedForRange;
 };
 
 // The launch that the run flew: the record's body and contact height, and
@@ -74,7 +74,7 @@ inline bool RunFlown(const TExactComparison& comparison)
 // exactly, and over the round body; none where a column has no value.
 std::optional<Real> JournalledValue(const TExactComparison& comparison, TExactQuantity quantity);
 std::optional<Real> ModelValue(const TExactComparison& comparison, TExactQuantity quantity);
-std::optional<Real> SphereValue(const TExactComparison& comparison, TExactQuantity quantity);
+std::optional<Real> RoundBodyValue(const TExactComparison& comparison, TExactQuantity quantity);
 
 // (exact - journalled) / journalled * 100; none without both or for a
 // journalled 0.

@@ -14,20 +14,20 @@ std::atomic<double> chosenRate { 0 };
 // fine step: a few milliseconds, long enough for a steady rate.
 Real MeasuredRate()
 {
-    TVtoH flight;
+    TFlight flight;
     flight.Mass = 2.59076e20L;
     flight.Radius = 262700;
     flight.StepTime = 0.0005L;
     flight.SpeedY = 30;
     const auto start = std::chrono::steady_clock::now();
-    CalcTrajectory(flight);
+    IntegrateFlight(flight);
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     return spent.count() > 0 ? flight.StepCount / static_cast<Real>(spent.count()) : 1e9L;
 }
 
 } // namespace
 
-long long SpeedRunSteps(const TVtoH& prepared, bool withTrace)
+long long SpeedRunSteps(const TFlight& prepared, bool withTrace)
 {
     if (prepared.SpeedY >= EscapeSpeed(prepared))
         return 0;

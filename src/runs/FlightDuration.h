@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "CalcAsteroid.h"
+#include "Integration.h"
 
 // A flight predicted to take longer is announced (and, in the window, asked
 // about) before it starts.
@@ -17,7 +17,7 @@ inline constexpr Real LongFlightSeconds = 600;
 // The steps the speed-mode run will integrate for the prepared flight: the
 // flight, and with a chart the traced repeat of a flight that comes down;
 // 0 for a flight the run refuses at once (it escapes).
-long long SpeedRunSteps(const TVtoH& prepared, bool withTrace);
+long long SpeedRunSteps(const TFlight& prepared, bool withTrace);
 
 // Integration steps per second on this machine, measured once on a short
 // flight; a rate set by SetStepsPerSecond replaces the measurement (a test's

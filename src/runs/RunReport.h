@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "CalcAsteroid.h"
+#include "Integration.h"
 #include "RunSink.h"
 
 enum class TRunOutcome {
@@ -33,11 +33,11 @@ struct TRunReport {
     // Fields the result rewrites, in order.
     std::vector<std::pair<TField, QString>> FieldTexts;
     // The record as the run leaves it; its Trace is null.
-    TVtoH Flight;
+    TFlight Flight;
     // The flight whose results the journal reports: Flight for the speed
     // mode, the search's last flight for the distance mode (Flight then
     // holds the chart's repeat of the found speed, when one was flown).
-    TVtoH Journalled;
+    TFlight Journalled;
     // The points the chart draws, or null when nothing is drawn.
     std::shared_ptr<TTraceList> Trace;
 };

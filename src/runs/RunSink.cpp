@@ -19,8 +19,8 @@ const QString& TRunFields::Text(TField field) const
         return RequestedSpeed;
     case TField::RequestedRange:
         return RequestedRange;
-    case TField::CalculatedRange:
-    case TField::CalculatedSpeed:
+    case TField::RangeResult:
+    case TField::SpeedResult:
         break;
     }
     static const QString none;

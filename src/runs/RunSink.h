@@ -23,8 +23,8 @@ enum class TField {
     ContactHeight,
     RequestedSpeed,
     RequestedRange,
-    CalculatedRange,
-    CalculatedSpeed,
+    RangeResult,
+    SpeedResult,
 };
 
 // The texts of the input fields, as typed, at the start of a run.

@@ -35,7 +35,7 @@ namespace {
 } // namespace
 
 bool ReadInputFields(
-    const TRunFields& fields, TField requestField, Real& request, TVtoH& flight, TRunSink& sink)
+    const TRunFields& fields, TField requestField, Real& request, TFlight& flight, TRunSink& sink)
 {
     return ReadField(fields, TField::Mass, flight.Mass, sink)
         && ReadField(fields, TField::Radius, flight.Radius, sink)
@@ -54,7 +54,7 @@ Real CheckedValue(
     return check.Value;
 }
 
-void CheckContactHeight(TVtoH& flight, TRunSink& sink)
+void CheckContactHeight(TFlight& flight, TRunSink& sink)
 {
     const Real bound = ContactHeightBound(flight);
     flight.ContactHeight = CheckedValue(sink, TField::ContactHeight,
@@ -62,7 +62,7 @@ void CheckContactHeight(TVtoH& flight, TRunSink& sink)
     JournalValue(sink, QStringLiteral("Запрошенная высота контакта (м.)"), flight.ContactHeight);
 }
 
-TRunReport CancelledReport(const TVtoH& flight)
+TRunReport CancelledReport(const TFlight& flight)
 {
     TRunReport report;
     report.Outcome = TRunOutcome::Cancelled;
@@ -73,14 +73,14 @@ TRunReport CancelledReport(const TVtoH& flight)
     return report;
 }
 
-std::shared_ptr<TTraceList> TracedRepeat(TVtoH& flight, bool withTrace, TRunControl& control)
+std::shared_ptr<TTraceList> TracedRepeat(TFlight& flight, bool withTrace, TRunControl& control)
 {
     flight.TraceEvery = TraceEveryFor(flight.StepCount);
     if (!withTrace)
         return nullptr;
     auto trace = std::make_shared<TTraceList>();
     flight.Trace = trace.get();
-    CalcTrajectory(flight, &control);
+    IntegrateFlight(flight, &control);
     flight.Trace = nullptr;
     return trace;
 }

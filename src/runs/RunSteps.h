@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "CalcAsteroid.h"
+#include "Integration.h"
 #include "JournalLines.h"
 #include "RunReport.h"
 #include "RunSink.h"
@@ -30,7 +30,7 @@ inline const QString CancelledText = QStringLiteral("СТОП: РАСЧЕТ ОТ
 
 // The bound of the contact height: the height a vertical launch at 0.9 of
 // the first cosmic speed would reach under the surface gravity.
-inline Real ContactHeightBound(const TVtoH& flight)
+inline Real ContactHeightBound(const TFlight& flight)
 {
     return (0.9L * flight.FirstCosmicSpeed) * (0.9L * flight.FirstCosmicSpeed)
         / (flight.SurfaceGravity * 2);
@@ -44,7 +44,7 @@ inline std::int64_t TraceEveryFor(std::int64_t stepCount)
 }
 
 // Frees a trace list left attached to the flight, if any.
-inline void FreeTrace(TVtoH& flight)
+inline void FreeTrace(TFlight& flight)
 {
     delete flight.Trace;
     flight.Trace = nullptr;
@@ -60,22 +60,22 @@ void JournalHeader(TRunSink& sink, const QString& name);
 // the contact height into the record, stopping at the first field that is
 // not a number; false then. Values read before it stay in the record.
 bool ReadInputFields(
-    const TRunFields& fields, TField requestField, Real& request, TVtoH& flight, TRunSink& sink);
+    const TRunFields& fields, TField requestField, Real& request, TFlight& flight, TRunSink& sink);
 
 // The value held in [low, high]; a correction is told to the sink.
 Real CheckedValue(
     TRunSink& sink, TField field, const QString& caption, Real low, Real high, Real value);
 
 // Holds the contact height within the bound and journals it.
-void CheckContactHeight(TVtoH& flight, TRunSink& sink);
+void CheckContactHeight(TFlight& flight, TRunSink& sink);
 
 // The report of a run that the user stopped: the separator and the
 // cancelled line; the chart is cleared as after a failed flight.
-TRunReport CancelledReport(const TVtoH& flight);
+TRunReport CancelledReport(const TFlight& flight);
 
 // Integrates the flight once more with a trace list at about a hundred
 // points and hands the list out; TraceEvery is set in any case. Without a
 // chart (withTrace false) no second integration is made.
-std::shared_ptr<TTraceList> TracedRepeat(TVtoH& flight, bool withTrace, TRunControl& control);
+std::shared_ptr<TTraceList> TracedRepeat(TFlight& flight, bool withTrace, TRunControl& control);
 
 } // namespace RunSteps

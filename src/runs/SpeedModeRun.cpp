@@ -10,7 +10,7 @@
 
 using namespace RunSteps;
 
-bool PrepareSpeedRun(const TRunFields& fields, TVtoH& flight, TRunSink& sink)
+bool PrepareSpeedRun(const TRunFields& fields, TFlight& flight, TRunSink& sink)
 {
     JournalHeader(sink, fields.Name);
     if (!ReadInputFields(fields, TField::RequestedSpeed, flight.LaunchSpeed, flight, sink))
@@ -40,12 +40,12 @@ bool PrepareSpeedRun(const TRunFields& fields, TVtoH& flight, TRunSink& sink)
     return true;
 }
 
-TSpeedComputation ComputeSpeedRun(TVtoH flight, bool withTrace, TRunControl& control)
+TSpeedComputation ComputeSpeedRun(TFlight flight, bool withTrace, TRunControl& control)
 {
     TSpeedComputation computation;
     // Such a flight would never come down: the engine fails it at once.
     computation.Escapes = flight.SpeedY >= EscapeSpeed(flight);
-    CalcTrajectory(flight, &control);
+    IntegrateFlight(flight, &control);
     if (flight.Failed == 0) {
         flight.Distance = flight.FlightTime * flight.SpeedX;
         flight.ContactSpeed = std::sqrt(
@@ -59,12 +59,12 @@ TSpeedComputation ComputeSpeedRun(TVtoH flight, bool withTrace, TRunControl& con
 
 namespace {
 
-void ReportResults(const TVtoH& flight, TRunReport& report)
+void ReportResults(const TFlight& flight, TRunReport& report)
 {
     QStringList& lines = report.Lines;
     lines << SuccessText;
     lines << ValueLine(QStringLiteral("Полное время полета (сек.)"), flight.FlightTime);
-    report.FieldTexts.push_back({ TField::CalculatedRange, NumberText(flight.Distance) });
+    report.FieldTexts.push_back({ TField::RangeResult, NumberText(flight.Distance) });
     lines << ValueLine(QStringLiteral("Дальность пуска по горизонтали (м.)"), flight.Distance);
     lines << ValueLine(QStringLiteral("Максимальная высота траектории (м.)"), flight.ApexHeight);
     lines << ValueLine(
@@ -112,7 +112,7 @@ TRunReport ReportSpeedRun(const TSpeedComputation& computation)
     return report;
 }
 
-bool RunSpeedModeWith(const TRunFields& fields, TVtoH& flight, TRunSink& sink, bool withTrace,
+bool RunSpeedModeWith(const TRunFields& fields, TFlight& flight, TRunSink& sink, bool withTrace,
     TRunControl& control, TRunReport& report)
 {
     if (!PrepareSpeedRun(fields, flight, sink))

@@ -7,13 +7,13 @@
 
 #include <memory>
 
-#include "CalcAsteroid.h"
+#include "Integration.h"
 #include "RunReport.h"
 #include "RunSink.h"
 
 // What the calculation leaves.
 struct TSpeedComputation {
-    TVtoH Flight;                      // the record after the flight, Trace null
+    TFlight Flight;                      // the record after the flight, Trace null
     bool Escapes = false;              // the vertical speed was not below the escape speed
     bool Cancelled = false;            // the user stopped the calculation
     std::shared_ptr<TTraceList> Trace; // the chart's points, when asked for
@@ -23,16 +23,16 @@ struct TSpeedComputation {
 // checks the body, the contact height, the angle and the speed, and
 // journals them through the sink, up to the launch speed's components.
 // False when a field is not a number (the run ends there).
-bool PrepareSpeedRun(const TRunFields& fields, TVtoH& flight, TRunSink& sink);
+bool PrepareSpeedRun(const TRunFields& fields, TFlight& flight, TRunSink& sink);
 
 // Integrates the prepared flight; with withTrace, once more with a trace
 // list for the chart. Polls control for a stop.
-TSpeedComputation ComputeSpeedRun(TVtoH flight, bool withTrace, TRunControl& control);
+TSpeedComputation ComputeSpeedRun(TFlight flight, bool withTrace, TRunControl& control);
 
 // The journal entries, the result field and the record of the computation.
 TRunReport ReportSpeedRun(const TSpeedComputation& computation);
 
 // All three phases at once, on the caller's thread; false when a field was
 // not a number.
-bool RunSpeedModeWith(const TRunFields& fields, TVtoH& flight, TRunSink& sink, bool withTrace,
+bool RunSpeedModeWith(const TRunFields& fields, TFlight& flight, TRunSink& sink, bool withTrace,
     TRunControl& control, TRunReport& report);

@@ -81,10 +81,10 @@ std::optional<Real> ModelRange(const TComparisonRow& row)
     return row.Flown() ? std::optional(row.Flight.Distance) : std::nullopt;
 }
 
-std::optional<Real> SphereRange(const TComparisonRow& row)
+std::optional<Real> RoundBodyRange(const TComparisonRow& row)
 {
-    return row.FieldsRead && row.Sphere.Outcome == TExactOutcome::Flown
-        ? std::optional(row.Sphere.Range)
+    return row.FieldsRead && row.RoundBody.Outcome == TExactOutcome::Flown
+        ? std::optional(row.RoundBody.Range)
         : std::nullopt;
 }
 
@@ -106,11 +106,11 @@ template <typename TFly> Real SearchAroundGrid(const TSweep& sweep, int best, TF
 void FindBestAngles(TSweep& sweep, TRunControl& control)
 {
     const int bestModel = BestIndex(sweep.Points, ModelRange);
-    const int bestSphere = BestIndex(sweep.Points, SphereRange);
-    const int any = bestModel >= 0 ? bestModel : bestSphere;
+    const int bestRoundBody = BestIndex(sweep.Points, RoundBodyRange);
+    const int any = bestModel >= 0 ? bestModel : bestRoundBody;
     if (any < 0)
         return;
-    const TVtoH& flight = sweep.Points[any].Flight;
+    const TFlight& flight = sweep.Points[any].Flight;
     const auto launchAt = [&flight](Real degrees) {
         return TExactLaunch { flight.Mass, flight.Radius, flight.LaunchSpeed, (degrees * Pi) / 180,
             flight.ContactHeight };
@@ -123,12 +123,12 @@ void FindBestAngles(TSweep& sweep, TRunControl& control)
         if (row.Flown())
             sweep.BestModel = { true, angle, row.Flight.Distance };
     }
-    if (bestSphere >= 0) {
+    if (bestRoundBody >= 0) {
         const Real angle = SearchAroundGrid(
-            sweep, bestSphere, [&](Real degrees) { return RoundBodyFlight(launchAt(degrees)); });
+            sweep, bestRoundBody, [&](Real degrees) { return RoundBodyFlight(launchAt(degrees)); });
         const TExactFlight best = RoundBodyFlight(launchAt(angle));
         if (best.Outcome == TExactOutcome::Flown)
-            sweep.BestSphere = { true, angle, best.Range };
+            sweep.BestRoundBody = { true, angle, best.Range };
     }
 }
 
@@ -137,7 +137,7 @@ TSweepPath PathAt(const TSweepRequest& request, Real value, TRunControl& control
     TSweepPath path;
     path.Value = value;
     TSilentSink sink;
-    TVtoH flight;
+    TFlight flight;
     if (!PrepareSpeedRun(FieldsAt(request, value), flight, sink))
         return path;
     const TSpeedComputation computation = ComputeSpeedRun(flight, true, control);
@@ -181,7 +181,7 @@ std::vector<TSweepPath> ComputeFamily(
 QStringList CsvCells(const TComparisonRow& row)
 {
     QStringList cells;
-    const TVtoH& flight = row.Flight;
+    const TFlight& flight = row.Flight;
     if (row.FieldsRead)
         cells << PointNumberText(Degrees(flight.LaunchAngle))
               << PointNumberText(flight.LaunchSpeed);
@@ -193,7 +193,7 @@ QStringList CsvCells(const TComparisonRow& row)
     else
         cells << QStringList(4, QString());
     cells << OutcomeKey(row.Outcome);
-    const TExactFlight& sphere = row.Sphere;
+    const TExactFlight& sphere = row.RoundBody;
     const bool solved = row.FieldsRead && row.Outcome != TRunOutcome::Cancelled;
     const bool flown = solved && sphere.Outcome == TExactOutcome::Flown;
     const bool apex = flown || (solved && sphere.Outcome != TExactOutcome::Escapes);
@@ -217,7 +217,7 @@ QString BestLine(const char* curve, const TBestAngle& best)
 std::optional<TSweepRequest> DefaultSweep(const TRunFields& fields, TSweepOver over)
 {
     TSilentSink sink;
-    TVtoH flight;
+    TFlight flight;
     if (!PrepareSpeedRun(fields, flight, sink))
         return std::nullopt;
     TSweepRequest request;
@@ -278,7 +278,7 @@ QString SweepCsv(const TSweep& sweep)
 
 QString BestAngleLines(const TSweep& sweep)
 {
-    return BestLine("model", sweep.BestModel) + BestLine("sphere", sweep.BestSphere);
+    return BestLine("model", sweep.BestModel) + BestLine("sphere", sweep.BestRoundBody);
 }
 
 bool AnyPointFlown(const TSweep& sweep)

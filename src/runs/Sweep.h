@@ -65,7 +65,7 @@ struct TSweep {
     // Angle sweeps only: the model's best angle (its range that of the
     // speed-mode run at that angle) and the round body's.
     TBestAngle BestModel;
-    TBestAngle BestSphere;
+    TBestAngle BestRoundBody;
     std::vector<TSweepPath> Family;
     bool Cancelled = false;
     // Every field was a number; when not, nothing was computed.

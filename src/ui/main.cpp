@@ -8,7 +8,7 @@
 
 #include "CommandLine.h"
 #include "Dialogs.h"
-#include "MAIN.h"
+#include "MainWindow.h"
 #include "WindowSettings.h"
 
 namespace {
@@ -58,7 +58,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(ProgramIcon());
     SubstituteWindowFonts();
 
-    TForm1 form;
+    TMainWindow form;
     form.show();
     return application.exec();
 }

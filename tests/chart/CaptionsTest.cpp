@@ -51,7 +51,7 @@ using CaptionTest = TChartTest;
 
 // Draws the text under a solid brush of a colour found nowhere else, so that
 // the filled cell shows where the text was placed.
-QPoint CellCorner(TAstGraph& graph, TImage& image, int column, int row)
+QPoint CellCorner(TTrajectoryChart& graph, TImage& image, int column, int row)
 {
     const QColor marker(255, 0, 255);
     graph.ClearChart(ChartBackground);
@@ -127,7 +127,7 @@ TEST_F(CaptionTest, DrawParametersShowsTheLaunchValuesAndTheResults)
 
     TImage expectedImage;
     expectedImage.resize(679, 504);
-    TAstGraph expected(&expectedImage, &flight);
+    TTrajectoryChart expected(&expectedImage, &flight);
     expected.ClearChart(ChartBackground);
     expected.DrawTextRow(
         1, 0, QStringLiteral("Скорость пуска (м./сек.) = 50,0000"), ChartBlack, false);

@@ -7,27 +7,27 @@
 #include <memory>
 #include <vector>
 
-#include "CalcAsteroid.h"
+#include "Integration.h"
 #include "FlightFixtures.h"
 #include "RunSteps.h"
 
 // A run on Vesta at a speed and angle, contact height 0, recorded as a run
 // records it for the chart.
-inline TVtoH VestaFlight(TTraceList& trace, Real speed, Real degrees)
+inline TFlight VestaFlight(TTraceList& trace, Real speed, Real degrees)
 {
-    TVtoH flight = Vesta();
+    TFlight flight = Vesta();
     Aim(flight, speed, degrees, 0);
-    CalcTrajectory(flight);
+    IntegrateFlight(flight);
     flight.TraceEvery = RunSteps::TraceEveryFor(flight.StepCount);
     flight.Trace = &trace;
-    CalcTrajectory(flight);
+    IntegrateFlight(flight);
     flight.Name = " Астероид Веста";
     flight.Distance = flight.FlightTime * flight.SpeedX;
     return flight;
 }
 
 // The window's default run: Vesta, 50 m/s at 45 degrees.
-inline TVtoH DefaultFlight(TTraceList& trace) { return VestaFlight(trace, 50, 45); }
+inline TFlight DefaultFlight(TTraceList& trace) { return VestaFlight(trace, 50, 45); }
 
 struct TTracePoint {
     bool Rising;
@@ -46,7 +46,7 @@ inline std::unique_ptr<TTraceList> MakeTrace(const std::vector<TTracePoint>& poi
 
 // Attaches the list to the record and sets the flight time, apex and contact
 // height that fit the points, the last point being the contact point.
-inline void FitFlight(TVtoH& flight, const std::vector<TTracePoint>& points, TTraceList* trace)
+inline void FitFlight(TFlight& flight, const std::vector<TTracePoint>& points, TTraceList* trace)
 {
     flight.Trace = trace;
     flight.FlightTime = points.back().Time;

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "AstGraph.h"
+#include "TrajectoryChart.h"
 #include "Canvas.h"
 #include "Image.h"
 
@@ -17,14 +17,14 @@ protected:
     TChartTest()
     {
         image.resize(679, 504);
-        graph = std::make_unique<TAstGraph>(&image, &flight);
+        graph = std::make_unique<TTrajectoryChart>(&image, &flight);
     }
 
     const QImage& Picture() { return image.Picture(); }
 
     TImage image;
-    TVtoH flight;
-    std::unique_ptr<TAstGraph> graph;
+    TFlight flight;
+    std::unique_ptr<TTrajectoryChart> graph;
 };
 
 inline bool IsColour(const QImage& image, int x, int y, const QColor& color)

@@ -96,7 +96,7 @@ TEST_F(DrawTest, NinePointsGiveCaptionsAndTheRedMessageOnly)
 
     TImage expectedImage;
     expectedImage.resize(679, 504);
-    TAstGraph expected(&expectedImage, &flight);
+    TTrajectoryChart expected(&expectedImage, &flight);
     expected.ClearChart(ChartBackground);
     expected.DrawTextRow(0, 0, QString::fromStdString(flight.Name), ChartBlue, true);
     expected.CalcScaleX();

@@ -55,7 +55,7 @@ TEST_F(RedrawTest, GrowingAndShrinkingBackGivesTheSamePictureAndGenerator)
 
 // The random part of each bump, 0 .. 79, of the vertices whose bump was not
 // lifted onto the ground row; -1 for the others.
-std::vector<int> RandomParts(const TAstGraph& graph)
+std::vector<int> RandomParts(const TTrajectoryChart& graph)
 {
     const std::vector<TChartPoint>& points = graph.LastDrawing()->Points;
     const int ys = graph.HeightToY(points.front().Height);

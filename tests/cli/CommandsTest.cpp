@@ -10,7 +10,7 @@
 #include "BodyCatalogue.h"
 #include "Commands.h"
 #include "Comparison.h"
-#include "ExactTab.h"
+#include "ExactPage.h"
 #include "FlightDuration.h"
 #include "FlightFixtures.h"
 #include "JournalMemo.h"
@@ -18,7 +18,7 @@
 #include "RunFixture.h"
 #include "RunSteps.h"
 #include "Sweep.h"
-#include "SweepTab.h"
+#include "SweepPage.h"
 
 namespace {
 
@@ -67,8 +67,8 @@ class Commands : public RunTest {
 public:
     void ChooseBody(int index)
     {
-        form->cbbAst->setCurrentIndex(index);
-        form->cbbAstClick();
+        form->bodyList->setCurrentIndex(index);
+        form->ChooseListedBody();
     }
     void Type(QLineEdit* edit, const char* text) { edit->setText(Decimal(text)); }
 };
@@ -76,7 +76,7 @@ public:
 struct TModeCase {
     const char* name;
     QStringList options;
-    std::function<void(Commands&, TForm1&)> choose; // the same choices in the window
+    std::function<void(Commands&, TMainWindow&)> choose; // the same choices in the window
     bool distance;
     int status;
 };
@@ -87,49 +87,49 @@ const TModeCase ModeCases[] = {
     { "default distance run", { "distance" }, nullptr, true, FlownStatus },
     { "speed run on the Moon by name",
         { "speed", "--body", "Луна", "--angle", "30.5", "--speed", "100", "--contact", "5" },
-        [](Commands& t, TForm1& f) {
+        [](Commands& t, TMainWindow& f) {
             t.ChooseBody(21);
-            t.Type(f.edtAlpha, "30.5");
-            t.Type(f.edtRqSpeed, "100");
-            t.Type(f.edtUpDn, "5");
+            t.Type(f.angleEdit, "30.5");
+            t.Type(f.speedEdit, "100");
+            t.Type(f.contactHeightEdit, "5");
         },
         false, FlownStatus },
     { "distance run on Ceres by number with a tolerance",
         { "distance", "--body", "16", "--range", "20000", "--tolerance", "0.01" },
-        [](Commands& t, TForm1& f) {
+        [](Commands& t, TMainWindow& f) {
             t.ChooseBody(15);
-            t.Type(f.edtRqDist, "20000");
-            t.Type(f.edtGamma, "0.01");
+            t.Type(f.rangeEdit, "20000");
+            t.Type(f.toleranceEdit, "0.01");
         },
         true, FlownStatus },
     { "hand-corrected mass and radius, name with its blank",
         { "speed", "--body", " Астероид Паллада", "--mass", "3e20", "--radius", "300000" },
-        [](Commands& t, TForm1& f) {
+        [](Commands& t, TMainWindow& f) {
             t.ChooseBody(1);
-            t.Type(f.edtM, "3e20");
-            t.Type(f.edtR, "300000");
+            t.Type(f.massEdit, "3e20");
+            t.Type(f.radiusEdit, "300000");
         },
         false, FlownStatus },
     { "corrected angle and speed", { "speed", "--angle", "0", "--speed", "1000" },
-        [](Commands& t, TForm1& f) {
-            t.Type(f.edtAlpha, "0");
-            t.Type(f.edtRqSpeed, "1000");
+        [](Commands& t, TMainWindow& f) {
+            t.Type(f.angleEdit, "0");
+            t.Type(f.speedEdit, "1000");
         },
         false, FlownStatus },
     { "flight that does not come down", { "speed", "--contact", "3000" },
-        [](Commands& t, TForm1& f) { t.Type(f.edtUpDn, "3000"); }, false, FailedStatus },
+        [](Commands& t, TMainWindow& f) { t.Type(f.contactHeightEdit, "3000"); }, false, FailedStatus },
     { "search that gives up", { "distance", "--range", "10", "--contact", "100000" },
-        [](Commands& t, TForm1& f) {
-            t.Type(f.edtRqDist, "10");
-            t.Type(f.edtUpDn, "100000");
+        [](Commands& t, TMainWindow& f) {
+            t.Type(f.rangeEdit, "10");
+            t.Type(f.contactHeightEdit, "100000");
         },
         true, FailedStatus },
     { "flight that cannot come back",
         { "speed", "--mass", "1e10", "--radius", "7000000", "--speed", "0.5" },
-        [](Commands& t, TForm1& f) {
-            t.Type(f.edtM, "1e10");
-            t.Type(f.edtR, "7000000");
-            t.Type(f.edtRqSpeed, "0.5");
+        [](Commands& t, TMainWindow& f) {
+            t.Type(f.massEdit, "1e10");
+            t.Type(f.radiusEdit, "7000000");
+            t.Type(f.speedEdit, "0.5");
         },
         false, FailedStatus },
 };
@@ -141,11 +141,11 @@ TEST_P(Commands, ModesPrintTheWindowsJournalLineForLine)
         const TPrinted printed = RunProgram(c.options);
 
         // A fresh window: a run rewrites fields (the distance mode its speed and angle).
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TMainWindow>();
         dialogs.shown.clear();
         if (c.choose)
             c.choose(*this, *form);
-        openingLines = JournalLines(form->MemReport).size();
+        openingLines = JournalLines(form->journal).size();
         c.distance ? RunDistanceAndWait(*form) : RunSpeedAndWait(*form);
 
         EXPECT_EQ(printed.status, c.status);
@@ -175,7 +175,7 @@ TEST_P(Commands, CompareIsTheWindowsTableAsCsv)
     const TPrinted printed = RunProgram({ "compare" });
     EXPECT_EQ(printed.status, FlownStatus);
     EXPECT_EQ(printed.output, table);
-    EXPECT_EQ(Lines(printed.output).size(), 1 + AstCount);
+    EXPECT_EQ(Lines(printed.output).size(), 1 + CatalogueSize);
     EXPECT_EQ(printed.errors, QString());
 }
 
@@ -184,26 +184,26 @@ TEST_P(Commands, CompareOptionsApplyToTheRows)
     struct TCase {
         const char* name;
         QStringList options;
-        std::function<void(Commands&, TForm1&)> choose;
+        std::function<void(Commands&, TMainWindow&)> choose;
         std::optional<QString> toleranceForAll;
         qsizetype rows;
     };
     const TCase cases[] = {
         { "tolerance for every row", { "compare", "--tolerance", "0.02" }, nullptr, Decimal("0.02"),
-            AstCount },
+            CatalogueSize },
         { "hand-corrected body after the catalogue",
             { "compare", "--body", "4", "--mass", "3e19", "--speed", "20", "--contact", "-10" },
-            [](Commands& t, TForm1& f) {
+            [](Commands& t, TMainWindow& f) {
                 t.ChooseBody(3);
-                t.Type(f.edtM, "3e19");
-                t.Type(f.edtRqSpeed, "20");
-                t.Type(f.edtUpDn, "-10");
+                t.Type(f.massEdit, "3e19");
+                t.Type(f.speedEdit, "20");
+                t.Type(f.contactHeightEdit, "-10");
             },
-            std::nullopt, AstCount + 1 },
+            std::nullopt, CatalogueSize + 1 },
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TMainWindow>();
         if (c.choose)
             c.choose(*this, *form);
         TRunControl control;
@@ -284,7 +284,7 @@ TEST_P(Commands, ExactPrintsThePagesComparisonOfTheSameRun)
             options << QStringLiteral("--range") << QStringLiteral("5000");
         const TPrinted printed = RunProgram(options);
 
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TMainWindow>();
         if (c.choose)
             c.choose(*this, *form);
         c.distance ? RunDistanceAndWait(*form) : RunSpeedAndWait(*form);
@@ -345,7 +345,7 @@ TEST_P(Commands, LongFlightIsAnnouncedOnStandardErrorAndFlown)
 struct TSweepCase {
     const char* name;
     QStringList options;
-    std::function<void(Commands&, TForm1&)> choose; // the same choices in the window
+    std::function<void(Commands&, TMainWindow&)> choose; // the same choices in the window
     TSweepOver over;
     std::optional<Real> from;
     std::optional<Real> to;
@@ -360,20 +360,20 @@ const TSweepCase SweepCases[] = {
         FlownStatus },
     { "angle sweep at 200 m/s between 10 and 80 degrees",
         { "sweep", "--speed", "200", "--from", "10", "--to", "80", "--points", "8" },
-        [](Commands& t, TForm1& f) { t.Type(f.edtRqSpeed, "200"); }, TSweepOver::Angle, 10, 80, 8,
+        [](Commands& t, TMainWindow& f) { t.Type(f.speedEdit, "200"); }, TSweepOver::Angle, 10, 80, 8,
         FlownStatus },
     { "speed sweep on the Moon at 30.5 degrees",
         { "sweep", "--over", "speed", "--body", "Луна", "--angle", "30.5", "--points", "7" },
-        [](Commands& t, TForm1& f) {
+        [](Commands& t, TMainWindow& f) {
             t.ChooseBody(21);
-            t.Type(f.edtAlpha, "30.5");
+            t.Type(f.angleEdit, "30.5");
         },
         TSweepOver::Speed, {}, {}, 7, FlownStatus },
     { "speed sweep from below its bound, downwards",
         { "sweep", "--over", "speed", "--from", "20.5", "--to", "0.5", "--points", "5" }, nullptr,
         TSweepOver::Speed, 20.5L, 0.5L, 5, FlownStatus },
     { "sweep where no point comes down", { "sweep", "--contact", "10000", "--points", "3" },
-        [](Commands& t, TForm1& f) { t.Type(f.edtUpDn, "10000"); }, TSweepOver::Angle, {}, {}, 3,
+        [](Commands& t, TMainWindow& f) { t.Type(f.contactHeightEdit, "10000"); }, TSweepOver::Angle, {}, {}, 3,
         FailedStatus },
 };
 
@@ -383,7 +383,7 @@ TEST_P(Commands, SweepPrintsTheSweepOfTheWindowsFields)
 {
     for (const TSweepCase& c : SweepCases) {
         SCOPED_TRACE(c.name);
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TMainWindow>();
         if (c.choose)
             c.choose(*this, *form);
         std::optional<TSweepRequest> request = DefaultSweep(form->FieldTexts(), c.over);
@@ -410,28 +410,28 @@ TEST_P(Commands, SweepPrintsThePagesTableAfterTheSameChoices)
     struct TCase {
         const char* name;
         QStringList options;
-        std::function<void(Commands&, TForm1&)> choose;
+        std::function<void(Commands&, TMainWindow&)> choose;
         int overIndex; // of the page's switch
     };
     const TCase cases[] = {
         { "default angle sweep", { "sweep" }, nullptr, 0 },
         { "speed sweep on the Moon at 30.5 degrees, contact 5 m below",
             { "sweep", "--over", "speed", "--body", "Луна", "--angle", "30.5", "--contact", "-5" },
-            [](Commands& t, TForm1& f) {
+            [](Commands& t, TMainWindow& f) {
                 t.ChooseBody(21);
-                t.Type(f.edtAlpha, "30.5");
-                t.Type(f.edtUpDn, "-5");
+                t.Type(f.angleEdit, "30.5");
+                t.Type(f.contactHeightEdit, "-5");
             },
             1 },
         { "angle sweep with the speed beyond its bound", { "sweep", "--speed", "1000" },
-            [](Commands& t, TForm1& f) { t.Type(f.edtRqSpeed, "1000"); }, 0 },
+            [](Commands& t, TMainWindow& f) { t.Type(f.speedEdit, "1000"); }, 0 },
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TMainWindow>();
         if (c.choose)
             c.choose(*this, *form);
-        TSweepTab& page = *form->SweepPage();
+        TSweepPage& page = *form->SweepPage();
         page.Over->setCurrentIndex(c.overIndex);
         page.ComputeSweep();
         WaitForRun(*form);

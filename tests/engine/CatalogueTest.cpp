@@ -1,25 +1,25 @@
 #include <gtest/gtest.h>
 
 #include "BodyCatalogue.h"
-#include "CalcAsteroid.h"
+#include "Integration.h"
 
 TEST(Catalogue, FirstAndLastEntries)
 {
-    ASSERT_EQ(AstCount, 23);
-    EXPECT_EQ(Asts[0].Name, " Астероид Веста");
-    EXPECT_EQ(Asts[0].Mass, 2.59076e20L);
-    EXPECT_EQ(Asts[0].Radius, 262700);
-    EXPECT_EQ(Asts[0].Tolerance, 0.005L);
-    EXPECT_EQ(Asts[21].Name, " Луна");
-    EXPECT_EQ(Asts[22].Name, " Земля");
-    EXPECT_EQ(Asts[22].Mass, 5.97426e24L);
-    EXPECT_EQ(Asts[22].Radius, 6378700);
+    ASSERT_EQ(CatalogueSize, 23);
+    EXPECT_EQ(Catalogue[0].Name, " Астероид Веста");
+    EXPECT_EQ(Catalogue[0].Mass, 2.59076e20L);
+    EXPECT_EQ(Catalogue[0].Radius, 262700);
+    EXPECT_EQ(Catalogue[0].Tolerance, 0.005L);
+    EXPECT_EQ(Catalogue[21].Name, " Луна");
+    EXPECT_EQ(Catalogue[22].Name, " Земля");
+    EXPECT_EQ(Catalogue[22].Mass, 5.97426e24L);
+    EXPECT_EQ(Catalogue[22].Radius, 6378700);
 }
 
 TEST(Catalogue, EveryNameStartsWithOneBlankAndItsKind)
 {
-    for (int i = 0; i < AstCount; ++i) {
-        const std::string& name = Asts[i].Name;
+    for (int i = 0; i < CatalogueSize; ++i) {
+        const std::string& name = Catalogue[i].Name;
         ASSERT_GE(name.size(), 2u);
         EXPECT_EQ(name[0], ' ') << i;
         EXPECT_NE(name[1], ' ') << i;
@@ -32,8 +32,8 @@ TEST(Catalogue, EveryNameStartsWithOneBlankAndItsKind)
 
 TEST(Catalogue, TolerancesByEntry)
 {
-    for (int i = 0; i < AstCount; ++i) {
+    for (int i = 0; i < CatalogueSize; ++i) {
         const Real expected = i == 15 ? 0.002L : i == 22 ? 0.09L : i >= 19 ? 0.05L : 0.005L;
-        EXPECT_EQ(Asts[i].Tolerance, expected) << i;
+        EXPECT_EQ(Catalogue[i].Tolerance, expected) << i;
     }
 }

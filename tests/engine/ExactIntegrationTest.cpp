@@ -10,20 +10,20 @@
 #include <string>
 
 #include "BodyCatalogue.h"
-#include "CalcAsteroid.h"
+#include "Integration.h"
 #include "ExactSolutions.h"
 #include "FlightFixtures.h"
 
 namespace {
 
-TExactLaunch LaunchOf(const TVtoH& flight)
+TExactLaunch LaunchOf(const TFlight& flight)
 {
     return { flight.Mass, flight.Radius, flight.LaunchSpeed, flight.LaunchAngle,
         flight.ContactHeight };
 }
 
 // The contact height bound of the runs' range check.
-Real LowestContact(const TVtoH& flight)
+Real LowestContact(const TFlight& flight)
 {
     const Real topSpeed = 0.9L * flight.FirstCosmicSpeed;
     return -(topSpeed * topSpeed / (flight.SurfaceGravity * 2));
@@ -49,9 +49,9 @@ const TIntegrationCase IntegrationCases[] = {
 // A failing row is named, not dumped as bytes.
 void PrintTo(const TIntegrationCase& row, std::ostream* out) { *out << row.Name; }
 
-TVtoH VestaFlight(const TIntegrationCase& row, Real tolerance)
+TFlight VestaFlight(const TIntegrationCase& row, Real tolerance)
 {
-    TVtoH flight = BodyFlight(2.59076e20L, 262700, tolerance);
+    TFlight flight = BodyFlight(2.59076e20L, 262700, tolerance);
     const Real speed = row.Speed > 0 ? row.Speed : 0.9L * flight.FirstCosmicSpeed;
     Aim(flight, speed, row.AngleDegrees, 0);
     flight.ContactHeight
@@ -69,8 +69,8 @@ TEST_P(ExactAgainstIntegration, IntegrationConvergesToTheExactModel)
 {
     Real previousError = 0;
     for (const Real tolerance : { 0.005L, 0.0025L, 0.00125L }) {
-        TVtoH flight = VestaFlight(GetParam(), tolerance);
-        CalcTrajectory(flight);
+        TFlight flight = VestaFlight(GetParam(), tolerance);
+        IntegrateFlight(flight);
         const TExactFlight exact = ExactModelFlight(LaunchOf(flight));
         ASSERT_EQ(flight.Failed, 0);
         ASSERT_EQ(exact.Outcome, TExactOutcome::Flown);
@@ -90,9 +90,9 @@ TEST_P(ExactAgainstIntegration, IntegrationConvergesToTheExactModel)
 
 TEST_P(ExactAgainstIntegration, PredictedStepCountIsTheFlownOne)
 {
-    TVtoH flight = VestaFlight(GetParam(), 0.005L);
+    TFlight flight = VestaFlight(GetParam(), 0.005L);
     const long long predicted = PredictedStepCount(LaunchOf(flight), flight.StepTime);
-    CalcTrajectory(flight);
+    IntegrateFlight(flight);
     EXPECT_LE(std::llabs(predicted - flight.StepCount), 2) << "flown " << flight.StepCount;
 }
 
@@ -101,10 +101,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExactAgainstIntegration, testing::ValuesIn(Integ
 
 TEST(PredictedStepCount, DefaultFlightToTheStep)
 {
-    TVtoH flight = Vesta();
+    TFlight flight = Vesta();
     Aim(flight, 50, 45, 0);
     const long long predicted = PredictedStepCount(LaunchOf(flight), flight.StepTime);
-    CalcTrajectory(flight);
+    IntegrateFlight(flight);
     EXPECT_EQ(predicted, flight.StepCount);
 }
 
@@ -125,9 +125,9 @@ const TBodyLaunch BodyLaunches[] = {
     { 0.6L, 60, 0, 1.001L }, // contact above the apex: fails at its first falling step
 };
 
-TVtoH BodyFlightFor(const TAst& body, const TBodyLaunch& launch)
+TFlight BodyFlightFor(const TCatalogueBody& body, const TBodyLaunch& launch)
 {
-    TVtoH flight = BodyFlight(body.Mass, body.Radius, body.Tolerance);
+    TFlight flight = BodyFlight(body.Mass, body.Radius, body.Tolerance);
     Aim(flight, launch.OfCircular * flight.FirstCosmicSpeed, launch.AngleDegrees, 0);
     const Real apex = ExactModelFlight(LaunchOf(flight)).ApexHeight;
     flight.ContactHeight
@@ -141,11 +141,11 @@ class PredictedStepsOnEveryBody : public testing::TestWithParam<int> { };
 
 TEST_P(PredictedStepsOnEveryBody, WithinTwoStepsOfTheFlownCount)
 {
-    const TAst& body = Asts[GetParam()];
+    const TCatalogueBody& body = Catalogue[GetParam()];
     for (const TBodyLaunch& launch : BodyLaunches) {
-        TVtoH flight = BodyFlightFor(body, launch);
+        TFlight flight = BodyFlightFor(body, launch);
         const long long predicted = PredictedStepCount(LaunchOf(flight), flight.StepTime);
-        CalcTrajectory(flight);
+        IntegrateFlight(flight);
         EXPECT_EQ(flight.Failed, launch.ContactOfApex > 1 ? 1 : 0);
         EXPECT_LE(std::llabs(predicted - flight.StepCount), 2)
             << "speed " << static_cast<double>(flight.LaunchSpeed) << ", angle "
@@ -154,7 +154,7 @@ TEST_P(PredictedStepsOnEveryBody, WithinTwoStepsOfTheFlownCount)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, PredictedStepsOnEveryBody, testing::Range(0, AstCount));
+INSTANTIATE_TEST_SUITE_P(Catalogue, PredictedStepsOnEveryBody, testing::Range(0, CatalogueSize));
 
 TEST(PredictedStepCount, EscapeNeverEndsAndNoStepNeverStarts)
 {

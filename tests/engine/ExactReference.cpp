@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "CalcAsteroid.h"
+#include "Integration.h"
 
 namespace reference {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <ostream>
 
-#include "CalcAsteroid.h"
+#include "Integration.h"
 #include "ExactReference.h"
 #include "ExactSolutions.h"
 

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "CalcAsteroid.h"
+#include "Integration.h"
 #include "ExactReference.h"
 #include "ExactSolutions.h"
 
@@ -245,7 +245,7 @@ TEST(ExactOutcomes, ALevelLaunchAtTheCircularSpeedStaysUp)
 // The escape test is the integration's own: a flight it refuses escapes.
 TEST(ExactOutcomes, AtTheEscapeSpeedTheFlightEscapes)
 {
-    TVtoH flight;
+    TFlight flight;
     flight.Mass = VestaMass;
     flight.Radius = VestaRadius;
     const Real escape = EscapeSpeed(flight);

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "CalcAsteroid.h"
+#include "Integration.h"
 
 // The body parameters as the runs derive them.
-inline TVtoH BodyFlight(Real mass, Real radius, Real tolerance)
+inline TFlight BodyFlight(Real mass, Real radius, Real tolerance)
 {
-    TVtoH flight;
+    TFlight flight;
     flight.Mass = mass;
     flight.Radius = radius;
     flight.Tolerance = tolerance;
@@ -18,9 +18,9 @@ inline TVtoH BodyFlight(Real mass, Real radius, Real tolerance)
 }
 
 // The first catalogue body with the window's default step tolerance.
-inline TVtoH Vesta() { return BodyFlight(2.59076e20L, 262700, 0.005L); }
+inline TFlight Vesta() { return BodyFlight(2.59076e20L, 262700, 0.005L); }
 
-inline void Aim(TVtoH& flight, Real speed, Real degrees, Real contactHeight)
+inline void Aim(TFlight& flight, Real speed, Real degrees, Real contactHeight)
 {
     flight.LaunchSpeed = speed;
     flight.LaunchAngle = (degrees * Pi) / 180;

@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "CalcAsteroid.h"
+#include "Integration.h"
 #include "FlightFixtures.h"
 #include "LaunchSpeedSearch.h"
 
@@ -29,7 +29,7 @@ std::array<unsigned char, 10> Bits(Real value)
 
 #define EXPECT_SAME_BITS(field) EXPECT_EQ(Bits(sequential.field), Bits(parallel.field)) << #field
 
-void ExpectSameRecord(const TVtoH& sequential, const TVtoH& parallel)
+void ExpectSameRecord(const TFlight& sequential, const TFlight& parallel)
 {
     EXPECT_EQ(sequential.Name, parallel.Name);
     EXPECT_SAME_BITS(Mass);
@@ -68,9 +68,9 @@ struct TSearchCase {
 
 void PrintTo(const TSearchCase& search, std::ostream* out) { *out << search.Name; }
 
-TVtoH Request(const TSearchCase& search)
+TFlight Request(const TSearchCase& search)
 {
-    TVtoH flight = BodyFlight(2.59076e20L, 262700, search.Tolerance);
+    TFlight flight = BodyFlight(2.59076e20L, 262700, search.Tolerance);
     flight.Name = " Астероид Веста";
     flight.LaunchSpeed = 12.5L; // left over from an earlier run; the search keeps it
     flight.ContactSpeed = 7.25L;
@@ -86,11 +86,11 @@ TVtoH Request(const TSearchCase& search)
 
 // A request for which the deciding flight's range lies as far from the
 // request as the tolerance allows: the largest request it still matches.
-TVtoH RequestAtTheToleranceEdge(const TSearchCase& search)
+TFlight RequestAtTheToleranceEdge(const TSearchCase& search)
 {
-    TVtoH flight = Request({ search.Name, search.Tolerance, 5000, search.Degrees,
+    TFlight flight = Request({ search.Name, search.Tolerance, 5000, search.Degrees,
         search.ContactHeight, search.HighestContact });
-    TVtoH found = flight;
+    TFlight found = flight;
     FindLaunchSpeed(found, nullptr, 1);
     const Real range = found.FlightTime * found.SpeedX;
     Real edge = range + 0.0001L;
@@ -102,7 +102,7 @@ TVtoH RequestAtTheToleranceEdge(const TSearchCase& search)
     return flight;
 }
 
-TVtoH RequestOf(const TSearchCase& search)
+TFlight RequestOf(const TSearchCase& search)
 {
     return search.Distance == 0 ? RequestAtTheToleranceEdge(search) : Request(search);
 }
@@ -130,7 +130,7 @@ TEST(ParallelSearchCases, RangeAtTheToleranceIsTheLargestRequestThatMatches)
 {
     const TSearchCase& edgeCase = SearchCases[5];
     ASSERT_EQ(edgeCase.Distance, 0);
-    TVtoH flight = RequestOf(edgeCase);
+    TFlight flight = RequestOf(edgeCase);
     ASSERT_GT(FindLaunchSpeed(flight, nullptr, 1), 0);
     const Real range = flight.FlightTime * flight.SpeedX;
     EXPECT_LE(std::fabs(range - flight.Distance), 0.0001L);
@@ -139,13 +139,13 @@ TEST(ParallelSearchCases, RangeAtTheToleranceIsTheLargestRequestThatMatches)
 
 TEST_P(ParallelSearch, LeavesTheBitsOfTheSequentialSearch)
 {
-    const TVtoH request = RequestOf(GetParam());
-    TVtoH sequential = request;
+    const TFlight request = RequestOf(GetParam());
+    TFlight sequential = request;
     TRunControl sequentialControl;
     const Real sequentialSpeed = FindLaunchSpeed(sequential, &sequentialControl, 1);
     for (const int threads : { 2, 3, 8, 16 }) {
         SCOPED_TRACE("threads " + std::to_string(threads));
-        TVtoH parallel = request;
+        TFlight parallel = request;
         TRunControl parallelControl;
         const Real parallelSpeed = FindLaunchSpeed(parallel, &parallelControl, threads);
         EXPECT_EQ(Bits(sequentialSpeed), Bits(parallelSpeed));
@@ -164,8 +164,8 @@ INSTANTIATE_TEST_SUITE_P(Search, ParallelSearch, testing::ValuesIn(SearchCases),
 
 TEST(ParallelSearchProgress, CountsThePassesAndNamesTheDecidingOne)
 {
-    const TVtoH request = Request(SearchCases[1]); // decided by the second pass
-    TVtoH sequential = request;
+    const TFlight request = Request(SearchCases[1]); // decided by the second pass
+    TFlight sequential = request;
     TRunControl sequentialControl;
     FindLaunchSpeed(sequential, &sequentialControl, 1);
     const TProgress one = sequentialControl.Progress();
@@ -173,7 +173,7 @@ TEST(ParallelSearchProgress, CountsThePassesAndNamesTheDecidingOne)
     EXPECT_EQ(one.PassesEnded, 2);
     EXPECT_EQ(one.BestPass, 1);
 
-    TVtoH parallel = request;
+    TFlight parallel = request;
     int reports = 0;
     TRunControl parallelControl([&](const TProgress&) { ++reports; });
     FindLaunchSpeed(parallel, &parallelControl, 4);
@@ -210,8 +210,8 @@ int ThreadsOfThisProcessOnceAThreadHasRun()
 TEST(ParallelSearchStop, EndsEveryFlightAndJoinsEveryThread)
 {
     const TSearchCase heaviest { "HighestContact30m", 0.002L, 30, 45, 0, true };
-    TVtoH flight = Request(heaviest);
-    const TVtoH request = flight;
+    TFlight flight = Request(heaviest);
+    const TFlight request = flight;
     const int threadsBefore = ThreadsOfThisProcessOnceAThreadHasRun();
     // The sink runs on the calling thread; its first report asks for the stop.
     TRunControl* stopper = nullptr;
@@ -228,7 +228,7 @@ TEST(ParallelSearchStop, EndsEveryFlightAndJoinsEveryThread)
 
 TEST(ParallelSearchStop, AStopBeforeTheStartFliesNothing)
 {
-    TVtoH flight = Request(SearchCases[0]);
+    TFlight flight = Request(SearchCases[0]);
     TRunControl control;
     control.RequestStop();
     EXPECT_EQ(FindLaunchSpeed(flight, &control, 4), -1);
@@ -238,8 +238,8 @@ TEST(ParallelSearchStop, AStopBeforeTheStartFliesNothing)
 
 TEST(ParallelSearchSetting, TraceListKeepsTheSearchOnTheCallersThread)
 {
-    TVtoH flight = Request(SearchCases[0]);
-    TVtoH plain = flight;
+    TFlight flight = Request(SearchCases[0]);
+    TFlight plain = flight;
     TTraceList trace;
     flight.Trace = &trace;
     const Real traced = FindLaunchSpeed(flight, nullptr, 4);

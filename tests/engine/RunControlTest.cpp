@@ -6,13 +6,13 @@
 #include <atomic>
 #include <thread>
 
-#include "CalcAsteroid.h"
+#include "Integration.h"
 #include "FlightFixtures.h"
 #include "LaunchSpeedSearch.h"
 
 namespace {
 
-void ExpectSameOutputs(const TVtoH& a, const TVtoH& b)
+void ExpectSameOutputs(const TFlight& a, const TFlight& b)
 {
     EXPECT_EQ(a.ApexTime, b.ApexTime);
     EXPECT_EQ(a.ApexHeight, b.ApexHeight);
@@ -28,9 +28,9 @@ void ExpectSameOutputs(const TVtoH& a, const TVtoH& b)
 }
 
 // A flight of about 28 million steps: long enough to be stopped midway.
-TVtoH LongFlight()
+TFlight LongFlight()
 {
-    TVtoH flight = BodyFlight(1e10L, 7000000, 0.002L);
+    TFlight flight = BodyFlight(1e10L, 7000000, 0.002L);
     flight.SpeedY = 0.98L * EscapeSpeed(flight);
     return flight;
 }
@@ -39,21 +39,21 @@ TVtoH LongFlight()
 
 TEST(RunControl, WatchedFlightAndSearchGiveTheSameBits)
 {
-    TVtoH plain = Vesta();
+    TFlight plain = Vesta();
     Aim(plain, 50, 45, 0);
-    TVtoH watched = plain;
+    TFlight watched = plain;
     int reports = 0;
     TRunControl control([&](const TProgress&) { ++reports; });
-    CalcTrajectory(plain);
-    CalcTrajectory(watched, &control);
+    IntegrateFlight(plain);
+    IntegrateFlight(watched, &control);
     ExpectSameOutputs(plain, watched);
     EXPECT_EQ(control.Steps(), watched.StepCount);
     EXPECT_EQ(reports, watched.StepCount / TRunControl::PollEvery);
 
-    TVtoH plainSearch = Vesta();
+    TFlight plainSearch = Vesta();
     Aim(plainSearch, 0, 10, 500);
     plainSearch.Distance = 1000;
-    TVtoH watchedSearch = plainSearch;
+    TFlight watchedSearch = plainSearch;
     TRunControl searchControl;
     const Real plainSpeed = FindLaunchSpeed(plainSearch);
     const Real watchedSpeed = FindLaunchSpeed(watchedSearch, &searchControl);
@@ -67,10 +67,10 @@ TEST(RunControl, WatchedFlightAndSearchGiveTheSameBits)
 
 TEST(RunControl, StopEndsALongFlightEarly)
 {
-    TVtoH flight = LongFlight();
+    TFlight flight = LongFlight();
     std::atomic<bool> started { false };
     TRunControl control([&](const TProgress&) { started = true; });
-    std::thread worker([&] { CalcTrajectory(flight, &control); });
+    std::thread worker([&] { IntegrateFlight(flight, &control); });
     while (!started)
         std::this_thread::yield();
     control.RequestStop();
@@ -83,7 +83,7 @@ TEST(RunControl, StopEndsALongFlightEarly)
 
 TEST(RunControl, StopEndsTheSearchAfterItsCurrentFlight)
 {
-    TVtoH flight = Vesta();
+    TFlight flight = Vesta();
     Aim(flight, 0, 45, 0);
     flight.Distance = 5000;
     TRunControl control;

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "CalcAsteroid.h"
+#include "Integration.h"
 #include "FlightFixtures.h"
 #include "LaunchSpeedSearch.h"
 
 namespace {
 
-TVtoH Request(Real distance, Real degrees, Real contactHeight)
+TFlight Request(Real distance, Real degrees, Real contactHeight)
 {
-    TVtoH flight = Vesta();
+    TFlight flight = Vesta();
     Aim(flight, 0, degrees, contactHeight);
     flight.Distance = distance;
     return flight;
@@ -20,7 +20,7 @@ Real Degrees(Real radians) { return radians * 180 / Pi; }
 
 TEST(Solver, DefaultRequestIsFoundAtTheStartAngle)
 {
-    TVtoH flight = Request(5000, 45, 0);
+    TFlight flight = Request(5000, 45, 0);
     const Real startAngle = flight.LaunchAngle;
     const Real speed = FindLaunchSpeed(flight);
     EXPECT_NEAR(speed, 35.2827L, 1e-4L);
@@ -34,7 +34,7 @@ TEST(Solver, DefaultRequestIsFoundAtTheStartAngle)
 
 TEST(Solver, ContactAboveTheLaunchLevelRaisesTheAngle)
 {
-    TVtoH flight = Request(1000, 10, 500);
+    TFlight flight = Request(1000, 10, 500);
     const Real startAngle = flight.LaunchAngle;
     const Real speed = FindLaunchSpeed(flight);
     EXPECT_EQ(flight.SolveFailed, 0);
@@ -45,7 +45,7 @@ TEST(Solver, ContactAboveTheLaunchLevelRaisesTheAngle)
 
 TEST(Solver, RangeOutOfReachEndsAtTheTopOfTheBracket)
 {
-    TVtoH flight = Request(20000, 1, 0);
+    TFlight flight = Request(20000, 1, 0);
     const Real speed = FindLaunchSpeed(flight);
     EXPECT_EQ(flight.SolveFailed, 0);
     EXPECT_NEAR(speed, 0.9L * flight.FirstCosmicSpeed, 1e-9L);
@@ -55,7 +55,7 @@ TEST(Solver, RangeOutOfReachEndsAtTheTopOfTheBracket)
 
 TEST(Solver, GivesUpWhenNoAngleReachesTheSurface)
 {
-    TVtoH flight = Request(10, 45, 100000);
+    TFlight flight = Request(10, 45, 100000);
     const Real speed = FindLaunchSpeed(flight);
     EXPECT_EQ(speed, -1);
     EXPECT_EQ(flight.SolveFailed, 1);
@@ -67,7 +67,7 @@ TEST(Solver, GivesUpWhenNoAngleReachesTheSurface)
 
 TEST(Solver, StartAtTheTopAngleMakesOnePassOnly)
 {
-    TVtoH flight = Request(10, 89.99L, 100000);
+    TFlight flight = Request(10, 89.99L, 100000);
     const Real startAngle = flight.LaunchAngle;
     EXPECT_EQ(FindLaunchSpeed(flight), -1);
     EXPECT_EQ(flight.LaunchAngle, startAngle);
@@ -75,9 +75,9 @@ TEST(Solver, StartAtTheTopAngleMakesOnePassOnly)
 
 TEST(Solver, TinyRangeMatchesAtSpeedZero)
 {
-    TVtoH below = Request(0.0001L, 45, -10);
+    TFlight below = Request(0.0001L, 45, -10);
     EXPECT_EQ(FindLaunchSpeed(below), 0);
     EXPECT_EQ(below.SolveFailed, 0);
-    TVtoH level = Request(0.0001L, 45, 0);
+    TFlight level = Request(0.0001L, 45, 0);
     EXPECT_EQ(FindLaunchSpeed(level), -1);
 }

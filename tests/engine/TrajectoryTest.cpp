@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "CalcAsteroid.h"
+#include "Integration.h"
 #include "FlightFixtures.h"
 
 namespace {
@@ -25,19 +25,19 @@ std::vector<TracePoint> PointsOf(TTraceList& list)
 }
 
 // Integrates the flight with a trace list attached and returns its points.
-std::vector<TracePoint> TracedFlight(TVtoH& flight, int traceEvery)
+std::vector<TracePoint> TracedFlight(TFlight& flight, int traceEvery)
 {
     TTraceList list;
     flight.Trace = &list;
     flight.TraceEvery = traceEvery;
-    CalcTrajectory(flight);
+    IntegrateFlight(flight);
     flight.Trace = nullptr;
     return PointsOf(list);
 }
 
-TVtoH DefaultFlight()
+TFlight DefaultFlight()
 {
-    TVtoH flight = Vesta();
+    TFlight flight = Vesta();
     Aim(flight, 50, 45, 0);
     return flight;
 }
@@ -46,9 +46,9 @@ TVtoH DefaultFlight()
 
 TEST(Trajectory, DefaultFlightOnTheFirstBody)
 {
-    TVtoH flight = DefaultFlight();
+    TFlight flight = DefaultFlight();
     EXPECT_NEAR(flight.StepTime, 0.0255989L, 1e-7L);
-    CalcTrajectory(flight);
+    IntegrateFlight(flight);
 
     EXPECT_EQ(flight.Failed, 0);
     EXPECT_EQ(flight.StepCount, 11166);
@@ -67,11 +67,11 @@ TEST(Trajectory, DefaultFlightOnTheFirstBody)
 
 TEST(Trajectory, RepeatedCallsGiveIdenticalBits)
 {
-    TVtoH first = DefaultFlight();
-    TVtoH second = DefaultFlight();
-    CalcTrajectory(first);
-    CalcTrajectory(second);
-    CalcTrajectory(second);
+    TFlight first = DefaultFlight();
+    TFlight second = DefaultFlight();
+    IntegrateFlight(first);
+    IntegrateFlight(second);
+    IntegrateFlight(second);
     EXPECT_EQ(first.FlightTime, second.FlightTime);
     EXPECT_EQ(first.ApexHeight, second.ApexHeight);
     EXPECT_EQ(first.ContactSpeedY, second.ContactSpeedY);
@@ -83,8 +83,8 @@ TEST(Trajectory, RepeatedCallsGiveIdenticalBits)
 // precision or of a compiler flag shows here first.
 TEST(Trajectory, DefaultFlightHasTheExpectedBits)
 {
-    TVtoH flight = DefaultFlight();
-    CalcTrajectory(flight);
+    TFlight flight = DefaultFlight();
+    IntegrateFlight(flight);
     EXPECT_EQ(flight.FlightTime, 0x8.eeaaae24f8ad895p+5L);
     EXPECT_EQ(flight.ApexHeight, 0x9.d666c163330e89dp+8L);
     EXPECT_EQ(flight.ContactSpeedY, -0x8.d6bde00c91df7dbp+2L);
@@ -93,9 +93,9 @@ TEST(Trajectory, DefaultFlightHasTheExpectedBits)
 TEST(Trajectory, SpeedZeroFailsAfterOneStepAtOrAboveTheLaunchLevel)
 {
     for (Real contact : { 0.0L, 10.0L }) {
-        TVtoH flight = Vesta();
+        TFlight flight = Vesta();
         Aim(flight, 0, 45, contact);
-        CalcTrajectory(flight);
+        IntegrateFlight(flight);
         EXPECT_EQ(flight.Failed, 1) << contact;
         EXPECT_EQ(flight.StepCount, 1);
         EXPECT_EQ(flight.FlightTime, 0);
@@ -108,9 +108,9 @@ TEST(Trajectory, SpeedZeroFailsAfterOneStepAtOrAboveTheLaunchLevel)
 
 TEST(Trajectory, SpeedZeroFallsToAContactBelowTheLaunchLevel)
 {
-    TVtoH flight = Vesta();
+    TFlight flight = Vesta();
     Aim(flight, 0, 45, -100);
-    CalcTrajectory(flight);
+    IntegrateFlight(flight);
     EXPECT_EQ(flight.Failed, 0);
     EXPECT_EQ(flight.ApexHeight, 0);
     EXPECT_NEAR(flight.ContactHeightReached, -100, 1e-9L);
@@ -120,12 +120,12 @@ TEST(Trajectory, SpeedZeroFallsToAContactBelowTheLaunchLevel)
 
 TEST(Trajectory, ContactAtOrAboveTheApexFailsAtTheFirstFallingStep)
 {
-    TVtoH reference = DefaultFlight();
-    CalcTrajectory(reference);
+    TFlight reference = DefaultFlight();
+    IntegrateFlight(reference);
     for (Real contact : { reference.ApexHeight, reference.ApexHeight + 1, 100000.0L }) {
-        TVtoH flight = DefaultFlight();
+        TFlight flight = DefaultFlight();
         flight.ContactHeight = contact;
-        CalcTrajectory(flight);
+        IntegrateFlight(flight);
         EXPECT_EQ(flight.Failed, 1);
         // The failing step is the first falling one: it starts at the apex.
         EXPECT_EQ(flight.FlightTime, reference.ApexTime);
@@ -137,11 +137,11 @@ TEST(Trajectory, ContactAtOrAboveTheApexFailsAtTheFirstFallingStep)
 
 TEST(Trajectory, NegativeContactHeightExtendsTheFlightBelowTheLaunchLevel)
 {
-    TVtoH level = DefaultFlight();
-    TVtoH below = DefaultFlight();
+    TFlight level = DefaultFlight();
+    TFlight below = DefaultFlight();
     below.ContactHeight = -500;
-    CalcTrajectory(level);
-    CalcTrajectory(below);
+    IntegrateFlight(level);
+    IntegrateFlight(below);
     EXPECT_EQ(below.Failed, 0);
     EXPECT_EQ(below.ApexHeight, level.ApexHeight);
     EXPECT_GT(below.FlightTime, level.FlightTime);
@@ -150,12 +150,12 @@ TEST(Trajectory, NegativeContactHeightExtendsTheFlightBelowTheLaunchLevel)
 
 TEST(Trajectory, HorizontalSpeedDoesNotEnterTheIntegration)
 {
-    TVtoH slanted = DefaultFlight();
-    TVtoH vertical = DefaultFlight();
+    TFlight slanted = DefaultFlight();
+    TFlight vertical = DefaultFlight();
     vertical.SpeedX = 0;
     vertical.LaunchAngle = Pi / 2;
-    CalcTrajectory(slanted);
-    CalcTrajectory(vertical);
+    IntegrateFlight(slanted);
+    IntegrateFlight(vertical);
     EXPECT_EQ(vertical.FlightTime, slanted.FlightTime);
     EXPECT_EQ(vertical.ContactSpeedY, slanted.ContactSpeedY);
     EXPECT_EQ(vertical.FlightTime * vertical.SpeedX, 0);
@@ -164,7 +164,7 @@ TEST(Trajectory, HorizontalSpeedDoesNotEnterTheIntegration)
 TEST(TrajectoryTrace, EveryStepIsRecordedForTraceEveryOneOrLess)
 {
     for (int every : { 1, 0, -3 }) {
-        TVtoH flight = DefaultFlight();
+        TFlight flight = DefaultFlight();
         const auto points = TracedFlight(flight, every);
         ASSERT_EQ(static_cast<int>(points.size()), flight.StepCount + 1) << every;
         EXPECT_EQ(points[0].X, 0);
@@ -182,8 +182,8 @@ TEST(TrajectoryTrace, EveryStepIsRecordedForTraceEveryOneOrLess)
 
 TEST(TrajectoryTrace, RunsChoiceOfTraceEveryGivesAHundredOddPoints)
 {
-    TVtoH flight = DefaultFlight();
-    CalcTrajectory(flight);
+    TFlight flight = DefaultFlight();
+    IntegrateFlight(flight);
     const int every = flight.StepCount / 100;
     const auto points = TracedFlight(flight, every);
     EXPECT_GE(points.size(), 101u);
@@ -194,7 +194,7 @@ TEST(TrajectoryTrace, RunsChoiceOfTraceEveryGivesAHundredOddPoints)
 
 TEST(TrajectoryTrace, OnlyTheLaunchPointIsReplacedByTheContact)
 {
-    TVtoH flight = DefaultFlight();
+    TFlight flight = DefaultFlight();
     const auto points = TracedFlight(flight, 1'000'000);
     ASSERT_EQ(points.size(), 1u);
     EXPECT_EQ(points[0].X, flight.FlightTime);
@@ -204,7 +204,7 @@ TEST(TrajectoryTrace, OnlyTheLaunchPointIsReplacedByTheContact)
 
 TEST(TrajectoryTrace, FailedFlightReplacesNothing)
 {
-    TVtoH flight = DefaultFlight();
+    TFlight flight = DefaultFlight();
     flight.ContactHeight = 100000;
     const auto points = TracedFlight(flight, 1);
     ASSERT_EQ(static_cast<int>(points.size()), flight.StepCount + 1);
@@ -219,13 +219,13 @@ TEST(TrajectoryTrace, FailedFlightReplacesNothing)
 // time to the contact falls back to the linear share of the step.
 TEST(TrajectoryMend, VanishingMeanSpeedTakesTheLinearShareOfTheStep)
 {
-    TVtoH flight;
+    TFlight flight;
     flight.Mass = 1e20L;
     flight.Radius = 100000;
     flight.StepTime = 0.5L;
     flight.SpeedY = 0xc.d5e9a8f29d56ebap-7L;
     flight.ContactHeight = -0xa.3e28e090ea72366p-9L;
-    CalcTrajectory(flight);
+    IntegrateFlight(flight);
     EXPECT_EQ(flight.Failed, 0);
     EXPECT_EQ(flight.StepCount, 1);
     EXPECT_TRUE(std::isfinite(flight.FlightTime));
@@ -236,7 +236,7 @@ TEST(TrajectoryMend, VanishingMeanSpeedTakesTheLinearShareOfTheStep)
 // a vertical speed at or above the escape speed, or no positive step.
 TEST(TrajectoryMend, FlightThatCannotComeBackFailsAtOnce)
 {
-    const TVtoH body = BodyFlight(1e10L, 7000000, 0.002L);
+    const TFlight body = BodyFlight(1e10L, 7000000, 0.002L);
     struct Case {
         const char* name;
         Real speedY;
@@ -251,13 +251,13 @@ TEST(TrajectoryMend, FlightThatCannotComeBackFailsAtOnce)
         { "step not a number", 0.0001L, std::nanl("") },
     };
     for (const Case& c : cases) {
-        TVtoH flight = body;
+        TFlight flight = body;
         flight.SpeedY = c.speedY;
         flight.StepTime = c.stepTime;
         flight.ApexHeight = flight.ApexTime = flight.FlightTime = 7; // from an earlier flight
         TTraceList trace;
         flight.Trace = &trace;
-        CalcTrajectory(flight);
+        IntegrateFlight(flight);
         EXPECT_EQ(flight.Failed, 1) << c.name;
         EXPECT_EQ(flight.StepCount, 0) << c.name;
         EXPECT_EQ(flight.FlightTime, 0) << c.name;
@@ -274,9 +274,9 @@ TEST(TrajectoryMend, FlightThatCannotComeBackFailsAtOnce)
 // that a 32-bit counter or a step limit would allow for.
 TEST(TrajectoryMend, BoundFlightOfManyMillionStepsReachesItsContact)
 {
-    TVtoH flight = BodyFlight(1e10L, 7000000, 0.002L);
+    TFlight flight = BodyFlight(1e10L, 7000000, 0.002L);
     flight.SpeedY = 0.965L * EscapeSpeed(flight);
-    CalcTrajectory(flight);
+    IntegrateFlight(flight);
     EXPECT_EQ(flight.Failed, 0);
     EXPECT_GT(flight.StepCount, 10'000'000);
     EXPECT_EQ(flight.ContactHeightReached, 0);

@@ -20,13 +20,13 @@ namespace {
 bool SameBits(Real a, Real b) { return std::memcmp(&a, &b, 10) == 0; }
 
 // Every value a run leaves in the record, bit for bit.
-void ExpectSameFlight(const TVtoH& a, const TVtoH& b)
+void ExpectSameFlight(const TFlight& a, const TFlight& b)
 {
-    const Real TVtoH::*reals[] = { &TVtoH::Mass, &TVtoH::Radius, &TVtoH::Tolerance,
-        &TVtoH::FirstCosmicSpeed, &TVtoH::SurfaceGravity, &TVtoH::LaunchSpeed, &TVtoH::LaunchAngle,
-        &TVtoH::ContactHeight, &TVtoH::SpeedX, &TVtoH::SpeedY, &TVtoH::StepTime, &TVtoH::ApexTime,
-        &TVtoH::ApexHeight, &TVtoH::ContactSpeedY, &TVtoH::FlightTime, &TVtoH::ContactHeightReached,
-        &TVtoH::ContactSpeed, &TVtoH::Distance };
+    const Real TFlight::*reals[] = { &TFlight::Mass, &TFlight::Radius, &TFlight::Tolerance,
+        &TFlight::FirstCosmicSpeed, &TFlight::SurfaceGravity, &TFlight::LaunchSpeed, &TFlight::LaunchAngle,
+        &TFlight::ContactHeight, &TFlight::SpeedX, &TFlight::SpeedY, &TFlight::StepTime, &TFlight::ApexTime,
+        &TFlight::ApexHeight, &TFlight::ContactSpeedY, &TFlight::FlightTime, &TFlight::ContactHeightReached,
+        &TFlight::ContactSpeed, &TFlight::Distance };
     for (std::size_t i = 0; i < std::size(reals); ++i)
         EXPECT_TRUE(SameBits(a.*reals[i], b.*reals[i])) << "value " << i << " of the record";
     EXPECT_EQ(a.Name, b.Name);
@@ -66,15 +66,15 @@ class Comparison : public RunTest { };
 
 TEST_P(Comparison, EveryRowIsTheSpeedModeRunOfItsBody)
 {
-    form->edtRqSpeed->setText(QStringLiteral("60"));
-    form->edtAlpha->setText(QStringLiteral("30"));
+    form->speedEdit->setText(QStringLiteral("60"));
+    form->angleEdit->setText(QStringLiteral("30"));
     const TRunFields fields = form->FieldTexts();
     const std::vector<TComparisonRow> rows = Table(fields);
-    ASSERT_EQ(rows.size(), std::size_t(AstCount)) << "the window holds the first body";
+    ASSERT_EQ(rows.size(), std::size_t(CatalogueSize)) << "the window holds the first body";
 
-    for (int index = 0; index < AstCount; ++index) {
+    for (int index = 0; index < CatalogueSize; ++index) {
         SCOPED_TRACE(index);
-        TVtoH flight;
+        TFlight flight;
         TSilentSink sink;
         TRunControl control;
         TRunReport report;
@@ -94,7 +94,7 @@ TEST_P(Comparison, FirstRowIsTheWindowsSpeedModeRun)
     EXPECT_EQ(RowName(rows[0]), QStringLiteral("Астероид Веста"));
     EXPECT_EQ(rows[0].Outcome, TRunOutcome::Flown);
     ExpectSameFlight(rows[0].Flight, Flight);
-    EXPECT_EQ(NumberText(rows[0].Flight.Distance), form->edtCalcDist->text());
+    EXPECT_EQ(NumberText(rows[0].Flight.Distance), form->rangeResult->text());
     EXPECT_TRUE(rows[0].Corrections.empty());
 }
 
@@ -147,17 +147,17 @@ TEST_P(Comparison, HandCorrectedBodyHasItsOwnRowAtTheToleranceField)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
-        form->cbbAst->setCurrentIndex(c.body);
-        form->cbbAstClick();
+        form->bodyList->setCurrentIndex(c.body);
+        form->ChooseListedBody();
         if (c.tolerance != nullptr)
-            form->edtGamma->setText(Decimal(c.tolerance));
+            form->toleranceEdit->setText(Decimal(c.tolerance));
         if (c.mass != nullptr)
-            form->edtM->setText(QString::fromLatin1(c.mass));
+            form->massEdit->setText(QString::fromLatin1(c.mass));
         const TRunFields fields = form->FieldTexts();
         const std::vector<TComparisonRow> rows = Table(fields);
         ASSERT_EQ(rows.size(), c.rows);
-        for (int index = 0; index < AstCount; ++index)
-            EXPECT_EQ(rows[index].Fields.Tolerance, NumberText(Asts[index].Tolerance));
+        for (int index = 0; index < CatalogueSize; ++index)
+            EXPECT_EQ(rows[index].Fields.Tolerance, NumberText(Catalogue[index].Tolerance));
         if (c.rows == 23)
             continue;
         const TComparisonRow& hand = rows.back();
@@ -176,15 +176,15 @@ TEST_P(Comparison, ToleranceForAllReplacesEveryRowsTolerance)
     TRunControl control;
     const std::vector<TComparisonRow> rows
         = ComputeComparisonTable(ComparisonBodies(form->FieldTexts(), tolerance), control);
-    ASSERT_EQ(rows.size(), std::size_t(AstCount)) << "the first body is no hand-corrected one";
+    ASSERT_EQ(rows.size(), std::size_t(CatalogueSize)) << "the first body is no hand-corrected one";
     for (const TComparisonRow& row : rows)
         EXPECT_EQ(row.Flight.Tolerance, 0.02L);
 }
 
 TEST_P(Comparison, ComputingShowsNothingAndRewritesNoField)
 {
-    form->edtRqSpeed->setText(QStringLiteral("100000"));
-    form->edtUpDn->setText(QStringLiteral("1e9"));
+    form->speedEdit->setText(QStringLiteral("100000"));
+    form->contactHeightEdit->setText(QStringLiteral("1e9"));
     const TRunFields before = form->FieldTexts();
     const std::vector<TComparisonRow> rows = Table(before);
     EXPECT_TRUE(dialogs.shown.empty());
@@ -227,14 +227,14 @@ TEST_P(Comparison, StoppedTableLeavesItsRowsCancelled)
     const std::vector<TComparisonRow> rows = ComputeComparisonTable(
         ComparisonBodies(form->FieldTexts()), control, TTableExecution::Parallel, &finished);
     EXPECT_TRUE(TableCancelled(rows));
-    EXPECT_EQ(finished.load(), AstCount);
+    EXPECT_EQ(finished.load(), CatalogueSize);
     for (const TComparisonRow& row : rows)
         EXPECT_EQ(row.Outcome, TRunOutcome::Cancelled);
 }
 
 TEST_P(Comparison, CsvHasTheFixedHeaderPointsAndOutcomes)
 {
-    form->edtUpDn->setText(QStringLiteral("3000"));
+    form->contactHeightEdit->setText(QStringLiteral("3000"));
     std::vector<TComparisonRow> rows = Table(form->FieldTexts());
     // A body so light that its first cosmic speed is below 1 m/s: the launch
     // speed is raised to 1 and the flight cannot come back.
@@ -257,7 +257,7 @@ TEST_P(Comparison, CsvHasTheFixedHeaderPointsAndOutcomes)
     EXPECT_EQ(
         lines[1], "Астероид Веста,2.59076E20,262700,256.554336631237,50,0,3000,0,,,,,,,failed,,,");
     // A small body: the launch speed is held at 0.9 of its first cosmic speed.
-    const TVtoH& small = rows[9].Flight;
+    const TFlight& small = rows[9].Flight;
     ASSERT_EQ(rows[9].Outcome, TRunOutcome::Flown);
     const auto point = [](Real value) { return QString::fromStdString(FloatToText(value, ".")); };
     EXPECT_EQ(lines[10],
@@ -266,8 +266,8 @@ TEST_P(Comparison, CsvHasTheFixedHeaderPointsAndOutcomes)
                 point(0.9L * small.FirstCosmicSpeed), "1", "3000", "0", point(small.Distance),
                 point(small.FlightTime), point(small.ApexHeight), point(small.ApexTime),
                 point(small.ContactSpeed), QString::number(small.StepCount), "flown",
-                point(rows[9].Sphere.Range), point(rows[9].Sphere.FlightTime),
-                point(((rows[9].Sphere.Range - small.Distance) / small.Distance) * 100) })
+                point(rows[9].RoundBody.Range), point(rows[9].RoundBody.FlightTime),
+                point(((rows[9].RoundBody.Range - small.Distance) / small.Distance) * 100) })
             .join(u','));
     EXPECT_TRUE(
         lines[24].startsWith("\"Пылинка, лёгкая (ручная корректировка)\",10000000000,7000000,"));

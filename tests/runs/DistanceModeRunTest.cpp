@@ -13,7 +13,7 @@ TEST_P(DistanceModeRun, DefaultRunJournalsEveryLineAndRewritesTheFields)
 {
     RunDistanceAndWait(*form);
 
-    TVtoH flight = Vesta();
+    TFlight flight = Vesta();
     Aim(flight, 0, 45, 0);
     flight.Distance = 5000;
     const Real found = FindLaunchSpeed(flight);
@@ -38,10 +38,10 @@ TEST_P(DistanceModeRun, DefaultRunJournalsEveryLineAndRewritesTheFields)
             Line("Расчетная вертикальная скорость пуска (м./сек.)",
                 std::sin(flight.LaunchAngle) * found),
             QStringLiteral("Относительная ошибка (%) = 2E-6") }));
-    EXPECT_EQ(form->edtCalcSpeed->text(), NumberText(found));
-    EXPECT_EQ(form->edtRqSpeed->text(), form->edtCalcSpeed->text());
-    EXPECT_EQ(form->edtAlpha->text(), NumberText(degrees));
-    EXPECT_TRUE(form->edtCalcDist->text().isEmpty());
+    EXPECT_EQ(form->speedResult->text(), NumberText(found));
+    EXPECT_EQ(form->speedEdit->text(), form->speedResult->text());
+    EXPECT_EQ(form->angleEdit->text(), NumberText(degrees));
+    EXPECT_TRUE(form->rangeResult->text().isEmpty());
     EXPECT_EQ(Flight.LaunchSpeed, found);
     EXPECT_EQ(Flight.Distance, 5000);
     EXPECT_EQ(Flight.Trace, nullptr);
@@ -50,9 +50,9 @@ TEST_P(DistanceModeRun, DefaultRunJournalsEveryLineAndRewritesTheFields)
 
 TEST_P(DistanceModeRun, SearchThatGivesUpShowsTheAdvice)
 {
-    form->edtRqDist->setText(QStringLiteral("10"));
-    form->edtUpDn->setText(QStringLiteral("100000"));
-    const QString speedBefore = form->edtRqSpeed->text();
+    form->rangeEdit->setText(QStringLiteral("10"));
+    form->contactHeightEdit->setText(QStringLiteral("100000"));
+    const QString speedBefore = form->speedEdit->text();
     RunDistanceAndWait(*form);
 
     EXPECT_EQ(
@@ -61,34 +61,34 @@ TEST_P(DistanceModeRun, SearchThatGivesUpShowsTheAdvice)
     ASSERT_EQ(lines.size(), 21);
     EXPECT_EQ(lines[14], Separator);
     EXPECT_EQ(lines.mid(15), RunSteps::FailureText.trimmed().split(QStringLiteral("\r\n")));
-    EXPECT_TRUE(form->edtCalcSpeed->text().isEmpty());
-    EXPECT_EQ(form->edtAlpha->text(), QStringLiteral("45"));
-    EXPECT_EQ(form->edtRqSpeed->text(), speedBefore);
+    EXPECT_TRUE(form->speedResult->text().isEmpty());
+    EXPECT_EQ(form->angleEdit->text(), QStringLiteral("45"));
+    EXPECT_EQ(form->speedEdit->text(), speedBefore);
     EXPECT_EQ(Flight.SolveFailed, 1);
     EXPECT_FALSE(TFakeDialogs::IsBusy());
 }
 
 TEST_P(DistanceModeRun, FieldThatIsNotANumberStopsAfterTheHeader)
 {
-    form->edtRqDist->setText(QStringLiteral("5 000"));
+    form->rangeEdit->setText(QStringLiteral("5 000"));
     RunDistanceAndWait(*form);
     EXPECT_EQ(RunLines().size(), 4);
     EXPECT_EQ(dialogs.Texts(TFakeDialogs::Kind::Message),
         QStringList { QStringLiteral("Не могу преобразовать в цифру") });
-    EXPECT_TRUE(form->edtCalcSpeed->text().isEmpty());
+    EXPECT_TRUE(form->speedResult->text().isEmpty());
 }
 
 TEST_P(DistanceModeRun, RangesAreCorrectedWithTheirMessages)
 {
-    form->edtRqDist->setText(QStringLiteral("0"));
-    form->edtAlpha->setText(QStringLiteral("95"));
+    form->rangeEdit->setText(QStringLiteral("0"));
+    form->angleEdit->setText(QStringLiteral("95"));
     RunDistanceAndWait(*form);
 
     const QStringList boxes = dialogs.Texts(TFakeDialogs::Kind::InformationOk);
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("\r\nНачальный угол пуска\r\n")));
     EXPECT_TRUE(boxes[1].contains(QStringLiteral("\r\nЗапрошенная дальность\r\n")));
-    EXPECT_EQ(form->edtRqDist->text(), NumberText(1 + 1e-10L));
+    EXPECT_EQ(form->rangeEdit->text(), NumberText(1 + 1e-10L));
     const QStringList lines = RunLines();
     EXPECT_EQ(lines[12], Line("Начальный угол пуска (град.)", 89.99L));
     EXPECT_EQ(lines[13], QStringLiteral("Запрошенная дальность пуска (м.) = 1"));
@@ -97,7 +97,7 @@ TEST_P(DistanceModeRun, RangesAreCorrectedWithTheirMessages)
 
 TEST_P(DistanceModeRun, RangeBeyondTheRadiusGoesOnWithTheRadius)
 {
-    form->edtRqDist->setText(QStringLiteral("300000"));
+    form->rangeEdit->setText(QStringLiteral("300000"));
     RunDistanceAndWait(*form);
     EXPECT_EQ(RunLines()[13], QStringLiteral("Запрошенная дальность пуска (м.) = 262700"));
     EXPECT_EQ(Flight.Distance, 262700);

@@ -22,7 +22,7 @@ TRunReport DefaultRun(TRunMode mode, const char* contact)
     request.RequestedSpeed = QStringLiteral("200");
     request.RequestedRange = QStringLiteral("50000");
     TSilentSink sink;
-    TVtoH flight;
+    TFlight flight;
     TRunControl control;
     TRunReport report;
     const TRunFields fields = CatalogueFields(0, request);
@@ -46,13 +46,13 @@ TEST(ExactComparison, JournalledColumnIsTheJournalsFlight)
     EXPECT_EQ(JournalledValue(comparison, TExactQuantity::Steps), Real(report.Flight.StepCount));
     EXPECT_FALSE(JournalledValue(comparison, TExactQuantity::CentralAngle));
     EXPECT_FALSE(ModelValue(comparison, TExactQuantity::CentralAngle));
-    EXPECT_FALSE(SphereValue(comparison, TExactQuantity::Steps));
+    EXPECT_FALSE(RoundBodyValue(comparison, TExactQuantity::Steps));
     // At 200 m/s and 60 degrees the flat model flies 24 % too far.
     const auto range = JournalledValue(comparison, TExactQuantity::Range);
-    const auto sphere = PercentOf(SphereValue(comparison, TExactQuantity::Range), range);
+    const auto sphere = PercentOf(RoundBodyValue(comparison, TExactQuantity::Range), range);
     ASSERT_TRUE(sphere);
     EXPECT_NEAR(double(*sphere), -19.25, 0.05);
-    EXPECT_EQ(*sphere, ((comparison.Sphere.Range - *range) / *range) * 100);
+    EXPECT_EQ(*sphere, ((comparison.RoundBody.Range - *range) / *range) * 100);
 }
 
 TEST(ExactComparison, DistanceRunComparesTheSearchsLastFlightAndItsSpeed)
@@ -65,9 +65,9 @@ TEST(ExactComparison, DistanceRunComparesTheSearchsLastFlightAndItsSpeed)
     EXPECT_EQ(comparison.FoundSpeed, report.Flight.LaunchSpeed);
     EXPECT_EQ(comparison.RequestedRange, 50000);
     ASSERT_TRUE(comparison.ModelSpeedForRange);
-    ASSERT_TRUE(comparison.SphereSpeedForRange);
+    ASSERT_TRUE(comparison.RoundBodySpeedForRange);
     // At 60 degrees the flat model flies too far: the round body needs more.
-    EXPECT_GT(*comparison.SphereSpeedForRange, *comparison.ModelSpeedForRange);
+    EXPECT_GT(*comparison.RoundBodySpeedForRange, *comparison.ModelSpeedForRange);
     EXPECT_NEAR(double(*comparison.ModelSpeedForRange), double(comparison.FoundSpeed),
         1e-6 * double(comparison.FoundSpeed));
 }
@@ -91,6 +91,6 @@ TEST(ExactComparison, RoundBodyPathRunsFromTheLaunchToTheContactSphere)
             top = std::max(top, std::hypot(point.x(), point.y() + radius) - radius);
         // The highest of 200 points lies within the sampling's reach of the apex.
         EXPECT_NEAR(
-            top, double(comparison.Sphere.ApexHeight), 1e-4 * double(comparison.Sphere.ApexHeight));
+            top, double(comparison.RoundBody.ApexHeight), 1e-4 * double(comparison.RoundBody.ApexHeight));
     }
 }

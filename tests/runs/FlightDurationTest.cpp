@@ -26,7 +26,7 @@ TSteps StepsOn(int body, const char* angle, const char* contact, bool withTrace)
     request.RequestedSpeed = QStringLiteral("50");
     request.RequestedRange = QStringLiteral("5000");
     TSilentSink sink;
-    TVtoH flight;
+    TFlight flight;
     EXPECT_TRUE(PrepareSpeedRun(CatalogueFields(body, request), flight, sink));
     TRunControl control;
     const long long predicted = SpeedRunSteps(flight, withTrace);
@@ -43,7 +43,7 @@ TEST(FlightDuration, PredictionIsWithinAFewStepsOfTheFlownCount)
         const char* contact;
     };
     for (const TCase c : { TCase { "45", "0" }, TCase { "80", "-100" }, TCase { "10", "5" } })
-        for (int body = 0; body < AstCount; ++body)
+        for (int body = 0; body < CatalogueSize; ++body)
             for (const bool withTrace : { false, true }) {
                 SCOPED_TRACE(testing::Message()
                     << "body " << body << " angle " << c.angle << " contact " << c.contact

@@ -12,7 +12,7 @@
 #include "FakeDialogs.h"
 #include "JournalMemo.h"
 #include "LocaleNumbers.h"
-#include "MAIN.h"
+#include "MainWindow.h"
 #include "QtPrinting.h"
 #include "RunWaiting.h"
 #include "ScopedLocale.h"
@@ -40,8 +40,8 @@ protected:
     {
         locale = std::make_unique<TScopedLocale>(
             Comma() ? TScopedLocale::Comma() : TScopedLocale::Point());
-        form = std::make_unique<TForm1>();
-        openingLines = JournalLines(form->MemReport).size();
+        form = std::make_unique<TMainWindow>();
+        openingLines = JournalLines(form->journal).size();
     }
     void TearDown() override
     {
@@ -58,11 +58,11 @@ protected:
     }
 
     // The lines the last run appended after the journal's opening line.
-    QStringList RunLines() const { return JournalLines(form->MemReport).mid(openingLines); }
+    QStringList RunLines() const { return JournalLines(form->journal).mid(openingLines); }
 
     std::unique_ptr<TScopedLocale> locale;
     TFakeDialogs dialogs;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TMainWindow> form;
     qsizetype openingLines = 0;
 };
 

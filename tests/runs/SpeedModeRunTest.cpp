@@ -1,7 +1,7 @@
 #include <QLineEdit>
 #include <cmath>
 
-#include "AstGraph.h"
+#include "TrajectoryChart.h"
 #include "FlightFixtures.h"
 #include "Image.h"
 #include "JournalMemo.h"
@@ -14,7 +14,7 @@ namespace {
 // The journal block of the body parameters of the first catalogue body.
 QStringList VestaBodyBlock()
 {
-    const TVtoH body = Vesta();
+    const TFlight body = Vesta();
     return { Line("Масса объекта (кг.)", body.Mass),
         Line("Средний радиус объекта (м.)", body.Radius),
         Line("Первая космическая скорость (м./сек.)", body.FirstCosmicSpeed),
@@ -36,9 +36,9 @@ TEST_P(SpeedModeRun, DefaultRunJournalsEveryLine)
 {
     RunSpeedAndWait(*form);
 
-    TVtoH flight = Vesta();
+    TFlight flight = Vesta();
     Aim(flight, 50, 45, 0);
-    CalcTrajectory(flight);
+    IntegrateFlight(flight);
     const Real distance = flight.FlightTime * flight.SpeedX;
     const Real contactSpeed
         = std::sqrt(flight.SpeedX * flight.SpeedX + flight.ContactSpeedY * flight.ContactSpeedY);
@@ -62,7 +62,7 @@ TEST_P(SpeedModeRun, DefaultRunJournalsEveryLine)
     EXPECT_EQ(RunLines(), expected);
     EXPECT_TRUE(
         RunLines()[4].startsWith(QStringLiteral("Масса объекта (кг.) = 2") + Decimal(".59076E20")));
-    EXPECT_EQ(form->edtCalcDist->text(), NumberText(distance));
+    EXPECT_EQ(form->rangeResult->text(), NumberText(distance));
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(Flight.Trace, nullptr);
     EXPECT_EQ(Flight.Distance, distance);
@@ -71,7 +71,7 @@ TEST_P(SpeedModeRun, DefaultRunJournalsEveryLine)
 
 TEST_P(SpeedModeRun, ContactHeightOtherThanZeroOmitsTheErrorEstimate)
 {
-    form->edtUpDn->setText(Decimal("0.001"));
+    form->contactHeightEdit->setText(Decimal("0.001"));
     RunSpeedAndWait(*form);
     const QStringList lines = RunLines();
     ASSERT_EQ(lines.size(), 27);
@@ -86,9 +86,9 @@ TEST_P(SpeedModeRun, FlightBelowTheContactSurfaceShowsTheAdvice)
     const Real earlierDistance = Flight.Distance;
     const Real earlierContactSpeed = Flight.ContactSpeed;
     dialogs.shown.clear();
-    const qsizetype before = JournalLines(form->MemReport).size();
+    const qsizetype before = JournalLines(form->journal).size();
 
-    form->edtUpDn->setText(QStringLiteral("3000")); // above the apex of about 2518 m
+    form->contactHeightEdit->setText(QStringLiteral("3000")); // above the apex of about 2518 m
     RunSpeedAndWait(*form);
 
     EXPECT_EQ(
@@ -96,12 +96,12 @@ TEST_P(SpeedModeRun, FlightBelowTheContactSurfaceShowsTheAdvice)
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_TRUE(dialogs.shown[0].busy);   // the run shows the busy cursor
     EXPECT_FALSE(TFakeDialogs::IsBusy()); // and takes it away at its end
-    const QStringList lines = JournalLines(form->MemReport).mid(before);
+    const QStringList lines = JournalLines(form->journal).mid(before);
     ASSERT_EQ(lines.size(), 25);
     EXPECT_EQ(lines[18], Separator);
     EXPECT_EQ(lines.mid(19), RunSteps::FailureText.trimmed().split(QStringLiteral("\r\n")));
-    EXPECT_TRUE(form->edtCalcDist->text().isEmpty());
-    EXPECT_TRUE(AllPixelsAre(form->Img1->Picture(), QColor(200, 240, 255)));
+    EXPECT_TRUE(form->rangeResult->text().isEmpty());
+    EXPECT_TRUE(AllPixelsAre(form->chartImage->Picture(), QColor(200, 240, 255)));
     EXPECT_EQ(Flight.Failed, 1);
     EXPECT_EQ(Flight.Distance, earlierDistance);
     EXPECT_EQ(Flight.ContactSpeed, earlierContactSpeed);
@@ -110,25 +110,25 @@ TEST_P(SpeedModeRun, FlightBelowTheContactSurfaceShowsTheAdvice)
 
 TEST_P(SpeedModeRun, FieldThatIsNotANumberStopsAfterTheHeader)
 {
-    form->edtGamma->setText(QStringLiteral("abc"));
+    form->toleranceEdit->setText(QStringLiteral("abc"));
     RunSpeedAndWait(*form);
     EXPECT_EQ(RunLines(), Header());
     EXPECT_FALSE(TFakeDialogs::IsBusy());
     EXPECT_EQ(dialogs.Texts(TFakeDialogs::Kind::Message),
         QStringList { QStringLiteral("Не могу преобразовать в цифру") });
-    EXPECT_EQ(form->edtGamma->palette().color(QPalette::Base), QColor(240, 200, 200));
-    EXPECT_NE(form->edtRqSpeed->palette().color(QPalette::Base), QColor(240, 200, 200));
+    EXPECT_EQ(form->toleranceEdit->palette().color(QPalette::Base), QColor(240, 200, 200));
+    EXPECT_NE(form->speedEdit->palette().color(QPalette::Base), QColor(240, 200, 200));
     EXPECT_EQ(Flight.Radius, 262700); // read before the failing field
 }
 
 TEST_P(SpeedModeRun, ValuesOutOfRangeAreCorrectedWithTheirMessages)
 {
-    form->edtAlpha->setText(QStringLiteral("0"));
-    form->edtRqSpeed->setText(QStringLiteral("1000"));
-    form->edtUpDn->setText(QStringLiteral("200000"));
+    form->angleEdit->setText(QStringLiteral("0"));
+    form->speedEdit->setText(QStringLiteral("1000"));
+    form->contactHeightEdit->setText(QStringLiteral("200000"));
     RunSpeedAndWait(*form);
 
-    const TVtoH body = Vesta();
+    const TFlight body = Vesta();
     const Real topSpeed = 0.9L * body.FirstCosmicSpeed;
     const Real bound = RunSteps::ContactHeightBound(body);
     auto message = [](const char* caption, Real shown) {
@@ -140,8 +140,8 @@ TEST_P(SpeedModeRun, ValuesOutOfRangeAreCorrectedWithTheirMessages)
     EXPECT_EQ(boxes[0], message("Высота контакта", bound - std::fabs(bound * 1e-10L)));
     EXPECT_EQ(boxes[1], message("Угол пуска", 1 + 1e-10L));
     EXPECT_EQ(boxes[2], message("Скорость пуска", topSpeed - std::fabs(topSpeed * 1e-10L)));
-    EXPECT_EQ(form->edtAlpha->text(), NumberText(1 + 1e-10L));
-    EXPECT_EQ(form->edtAlpha->text(), QStringLiteral("1") + Decimal(".0000000001"));
+    EXPECT_EQ(form->angleEdit->text(), NumberText(1 + 1e-10L));
+    EXPECT_EQ(form->angleEdit->text(), QStringLiteral("1") + Decimal(".0000000001"));
 
     const QStringList lines = RunLines();
     EXPECT_EQ(lines[11], Line("Запрошенная высота контакта (м.)", bound));
@@ -161,16 +161,16 @@ TEST_P(SpeedModeRun, WithoutAChartTheJournalAndResultAreTheSame)
 {
     RunSpeedAndWait(*form);
     const QStringList withChart = RunLines();
-    const QString rangeWithChart = form->edtCalcDist->text();
+    const QString rangeWithChart = form->rangeResult->text();
 
-    form->MemReport->clear();
+    form->journal->clear();
     openingLines = 0;
-    std::unique_ptr<TAstGraph> chart = std::move(form->Graph);
+    std::unique_ptr<TTrajectoryChart> chart = std::move(form->chart);
     RunSpeedAndWait(*form);
-    form->Graph = std::move(chart);
+    form->chart = std::move(chart);
 
     EXPECT_EQ(RunLines(), withChart);
-    EXPECT_EQ(form->edtCalcDist->text(), rangeWithChart);
+    EXPECT_EQ(form->rangeResult->text(), rangeWithChart);
     EXPECT_EQ(Flight.Trace, nullptr);
 }
 
@@ -179,10 +179,10 @@ TEST_P(SpeedModeRun, WithoutAChartTheJournalAndResultAreTheSame)
 // It is not integrated: the run says why and ends with the failure advice.
 TEST_P(SpeedModeRun, FlightAboveTheEscapeSpeedIsNotFlown)
 {
-    form->edtM->setText(QStringLiteral("1E10"));
-    form->edtR->setText(QStringLiteral("7000000"));
-    form->edtGamma->setText(Decimal("0.002"));
-    form->edtRqSpeed->setText(Decimal("0.5"));
+    form->massEdit->setText(QStringLiteral("1E10"));
+    form->radiusEdit->setText(QStringLiteral("7000000"));
+    form->toleranceEdit->setText(Decimal("0.002"));
+    form->speedEdit->setText(Decimal("0.5"));
     RunSpeedAndWait(*form);
 
     const QStringList boxes = dialogs.Texts(TFakeDialogs::Kind::InformationOk);
@@ -192,7 +192,7 @@ TEST_P(SpeedModeRun, FlightAboveTheEscapeSpeedIsNotFlown)
     const QStringList lines = RunLines();
     ASSERT_EQ(lines.size(), 27);
     EXPECT_EQ(lines[13], QStringLiteral("Запрошенная скорость пуска (м./сек.) = 1"));
-    TVtoH body = BodyFlight(1e10L, 7000000, 0.002L);
+    TFlight body = BodyFlight(1e10L, 7000000, 0.002L);
     EXPECT_EQ(lines[18], Line("Вторая космическая скорость (м./сек.)", EscapeSpeed(body)));
     EXPECT_EQ(lines[19],
         QStringLiteral(
@@ -201,18 +201,18 @@ TEST_P(SpeedModeRun, FlightAboveTheEscapeSpeedIsNotFlown)
     EXPECT_EQ(lines.mid(21), RunSteps::FailureText.trimmed().split(QStringLiteral("\r\n")));
     EXPECT_EQ(Flight.StepCount, 0);
     EXPECT_EQ(Flight.Failed, 1);
-    EXPECT_TRUE(form->edtCalcDist->text().isEmpty());
-    EXPECT_TRUE(AllPixelsAre(form->Img1->Picture(), QColor(200, 240, 255)));
+    EXPECT_TRUE(form->rangeResult->text().isEmpty());
+    EXPECT_TRUE(AllPixelsAre(form->chartImage->Picture(), QColor(200, 240, 255)));
 }
 
 // A hand-corrected tiny body whose lowest launch speed (1 m/s) is just below
 // its escape speed: the flight takes almost 14 million steps, and comes back.
 TEST_P(SpeedModeRun, FlightOfManyMillionStepsIsReportedWithItsResult)
 {
-    form->edtM->setText(Decimal("2.8E16"));
-    form->edtR->setText(QStringLiteral("7000000"));
-    form->edtGamma->setText(Decimal("0.002"));
-    form->edtRqSpeed->setText(Decimal("0.5"));
+    form->massEdit->setText(Decimal("2.8E16"));
+    form->radiusEdit->setText(QStringLiteral("7000000"));
+    form->toleranceEdit->setText(Decimal("0.002"));
+    form->speedEdit->setText(Decimal("0.5"));
     RunSpeedAndWait(*form);
 
     const QStringList lines = RunLines();
@@ -222,7 +222,7 @@ TEST_P(SpeedModeRun, FlightOfManyMillionStepsIsReportedWithItsResult)
     EXPECT_EQ(Flight.Failed, 0);
     EXPECT_EQ(Flight.StepCount, 13772881);
     EXPECT_EQ(Flight.TraceEvery, 137728);
-    EXPECT_EQ(form->edtCalcDist->text(), NumberText(Flight.Distance));
+    EXPECT_EQ(form->rangeResult->text(), NumberText(Flight.Distance));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, SpeedModeRun, testing::Bool(), SeparatorName);

@@ -35,14 +35,14 @@ class SplitRun : public RunTest { };
 
 TEST_P(SplitRun, GivesTheWindowsJournalForBothModes)
 {
-    using TMode = bool (*)(const TRunFields&, TVtoH&, TRunSink&, bool, TRunControl&, TRunReport&);
-    const std::pair<TMode, void (*)(TForm1&)> modes[] = {
+    using TMode = bool (*)(const TRunFields&, TFlight&, TRunSink&, bool, TRunControl&, TRunReport&);
+    const std::pair<TMode, void (*)(TMainWindow&)> modes[] = {
         { RunSpeedModeWith, RunSpeedAndWait },
         { RunDistanceModeWith, RunDistanceAndWait },
     };
     for (const auto& [runWithoutWindow, runInWindow] : modes) {
         const TRunFields fields = form->FieldTexts();
-        TVtoH flight;
+        TFlight flight;
         TRecordingSink sink;
         TRunControl control;
         TRunReport report;
@@ -51,7 +51,7 @@ TEST_P(SplitRun, GivesTheWindowsJournalForBothModes)
         EXPECT_NE(report.Trace, nullptr);
         EXPECT_EQ(flight.Trace, nullptr);
 
-        openingLines = JournalLines(form->MemReport).size();
+        openingLines = JournalLines(form->journal).size();
         runInWindow(*form);
         EXPECT_EQ(JournalOf(sink, report), RunLines());
         EXPECT_EQ(sink.corrections, 0);

@@ -10,7 +10,7 @@
 #include <memory>
 #include <thread>
 
-#include "CalcAsteroid.h"
+#include "Integration.h"
 #include "ExactSolutions.h"
 #include "LocaleNumbers.h"
 #include "QtPrinting.h"
@@ -48,13 +48,13 @@ TSweep Sweep(const TSweepRequest& request, TTableExecution execution = TTableExe
 }
 
 // The speed-mode run with the swept field typed as the point's text.
-TVtoH RunAt(const TSweepRequest& request, Real value)
+TFlight RunAt(const TSweepRequest& request, Real value)
 {
     TRunFields fields = request.Fields;
     (request.Over == TSweepOver::Angle ? fields.Angle : fields.RequestedSpeed) = NumberText(value);
     TSilentSink sink;
     TRunControl control;
-    TVtoH flight;
+    TFlight flight;
     TRunReport report;
     EXPECT_TRUE(RunSpeedModeWith(fields, flight, sink, false, control, report));
     EXPECT_EQ(report.Outcome, TRunOutcome::Flown);
@@ -64,7 +64,7 @@ TVtoH RunAt(const TSweepRequest& request, Real value)
 // The launch of the sweep's first point at another angle (degrees).
 TExactLaunch LaunchAt(const TSweep& sweep, Real degrees)
 {
-    const TVtoH& flight = sweep.Points.front().Flight;
+    const TFlight& flight = sweep.Points.front().Flight;
     return { flight.Mass, flight.Radius, flight.LaunchSpeed, (degrees * Pi) / 180,
         flight.ContactHeight };
 }
@@ -116,7 +116,7 @@ TEST_P(SweepTest, DefaultsSpanTheWholeRangeWithTheEndsIncluded)
         Real to;
     };
     const TRunFields fields = VestaFields("50");
-    TVtoH flight;
+    TFlight flight;
     TSilentSink sink;
     ASSERT_TRUE(PrepareSpeedRun(fields, flight, sink));
     const TCase cases[] = {
@@ -148,7 +148,7 @@ TEST_P(SweepTest, EveryPointIsTheSpeedModeRunOfItsValue)
             SCOPED_TRACE(index);
             const TComparisonRow& point = sweep.Points[index];
             ASSERT_TRUE(point.Flown());
-            const TVtoH run = RunAt(request, SweepValue(request, index));
+            const TFlight run = RunAt(request, SweepValue(request, index));
             EXPECT_TRUE(SameBits(point.Flight.Distance, run.Distance));
             EXPECT_TRUE(SameBits(point.Flight.FlightTime, run.FlightTime));
             EXPECT_TRUE(SameBits(point.Flight.ApexHeight, run.ApexHeight));
@@ -183,17 +183,17 @@ TEST_P(SweepTest, BestAnglesAreThoseOfSearchesOverEveryAngle)
 {
     const TSweep sweep = Sweep(Request(VestaFields("200"), TSweepOver::Angle));
     ASSERT_TRUE(sweep.BestModel.Found);
-    ASSERT_TRUE(sweep.BestSphere.Found);
+    ASSERT_TRUE(sweep.BestRoundBody.Found);
     const Real model = GoldenSectionBest(
         [&](Real degrees) { return ExactModelFlight(LaunchAt(sweep, degrees)); });
     const Real sphere = GoldenSectionBest(
         [&](Real degrees) { return RoundBodyFlight(LaunchAt(sweep, degrees)); });
     EXPECT_NEAR(static_cast<double>(sweep.BestModel.Angle), static_cast<double>(model), 1e-6);
-    EXPECT_NEAR(static_cast<double>(sweep.BestSphere.Angle), static_cast<double>(sphere), 1e-6);
+    EXPECT_NEAR(static_cast<double>(sweep.BestRoundBody.Angle), static_cast<double>(sphere), 1e-6);
     EXPECT_NEAR(static_cast<double>(sweep.BestModel.Angle), 52, 0.5);
-    EXPECT_NEAR(static_cast<double>(sweep.BestSphere.Angle), 32, 0.5);
-    const TExactFlight best = RoundBodyFlight(LaunchAt(sweep, sweep.BestSphere.Angle));
-    EXPECT_TRUE(SameBits(sweep.BestSphere.Range, best.Range));
+    EXPECT_NEAR(static_cast<double>(sweep.BestRoundBody.Angle), 32, 0.5);
+    const TExactFlight best = RoundBodyFlight(LaunchAt(sweep, sweep.BestRoundBody.Angle));
+    EXPECT_TRUE(SameBits(sweep.BestRoundBody.Range, best.Range));
 }
 
 // The model's own flights on a fine grid around its best angle: the

@@ -9,9 +9,9 @@
 #include <QPalette>
 #include <QTimer>
 
-#include "ExactTab.h"
-#include "MAIN.h"
-#include "SweepTab.h"
+#include "ExactPage.h"
+#include "MainWindow.h"
+#include "SweepPage.h"
 
 int main(int argc, char** argv)
 {
@@ -34,19 +34,19 @@ int main(int argc, char** argv)
         QApplication::setPalette(dark);
     }
 
-    TForm1 form;
+    TMainWindow form;
     form.move(0, 0);
     form.show();
     QTimer::singleShot(200, &form, [&form, exactPage, sweepPage] {
-        form.PageControl1->setCurrentWidget(form.TabSheet1);
-        form.btnRunSpeedClick();
+        form.modeTabs->setCurrentWidget(form.speedPage);
+        form.RunSpeedMode();
         if (sweepPage) {
-            form.PageControl2->setCurrentWidget(form.SweepPage());
-            QTimer::singleShot(500, form.SweepPage(), &TSweepTab::ComputeSweep);
+            form.outputTabs->setCurrentWidget(form.SweepPage());
+            QTimer::singleShot(500, form.SweepPage(), &TSweepPage::ComputeSweep);
         } else if (exactPage)
-            form.PageControl2->setCurrentWidget(form.ExactPage());
+            form.outputTabs->setCurrentWidget(form.ExactPage());
         else
-            form.PageControl2->setCurrentWidget(form.TabSheet4);
+            form.outputTabs->setCurrentWidget(form.chartPage);
     });
     return application.exec();
 }

@@ -6,22 +6,22 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
-#include "MAIN.h"
+#include "MainWindow.h"
 
-inline void WaitForRun(TForm1& form)
+inline void WaitForRun(TMainWindow& form)
 {
     while (form.RunInProgress())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 }
 
-inline void RunSpeedAndWait(TForm1& form)
+inline void RunSpeedAndWait(TMainWindow& form)
 {
-    form.btnRunSpeedClick();
+    form.RunSpeedMode();
     WaitForRun(form);
 }
 
-inline void RunDistanceAndWait(TForm1& form)
+inline void RunDistanceAndWait(TMainWindow& form)
 {
-    form.btnRunDistClick();
+    form.RunDistanceMode();
     WaitForRun(form);
 }

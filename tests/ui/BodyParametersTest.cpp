@@ -20,9 +20,9 @@ protected:
         Flight.Mass = mass;
         Flight.Radius = radius;
         Flight.Tolerance = tolerance;
-        const qsizetype before = JournalLines(form->MemReport).size();
+        const qsizetype before = JournalLines(form->journal).size();
         form->CalcBodyParameters();
-        return JournalLines(form->MemReport).mid(before);
+        return JournalLines(form->journal).mid(before);
     }
 
     static void ExpectNear(Real actual, Real expected)
@@ -88,20 +88,20 @@ TEST_F(BodyParameters, ValuesOutsideTheirRangesGoOnWithTheBound)
         QLineEdit* field;
         QString caption;
         QString fieldText;
-        Real TVtoH::*value;
+        Real TFlight::*value;
         Real bound;
         int journalLine;
         QString journalText;
     };
     const std::vector<Case> cases = {
-        { "mass below", 5e9L, 262700, 0.005L, form->edtM, QStringLiteral("Масса объекта"),
-            QStringLiteral("10000000001"), &TVtoH::Mass, 1e10L, 0,
+        { "mass below", 5e9L, 262700, 0.005L, form->massEdit, QStringLiteral("Масса объекта"),
+            QStringLiteral("10000000001"), &TFlight::Mass, 1e10L, 0,
             QStringLiteral("Масса объекта (кг.) = 10000000000") },
-        { "radius above", 2.59076e20L, 8e6L, 0.005L, form->edtR,
+        { "radius above", 2.59076e20L, 8e6L, 0.005L, form->radiusEdit,
             QStringLiteral("Средний радиус объекта"), QStringLiteral("6999999,9993"),
-            &TVtoH::Radius, 7000000, 1, QStringLiteral("Средний радиус объекта (м.) = 7000000") },
-        { "tolerance above", 2.59076e20L, 262700, 0.5L, form->edtGamma,
-            QStringLiteral("Толерантность"), QStringLiteral("0,09999999999"), &TVtoH::Tolerance,
+            &TFlight::Radius, 7000000, 1, QStringLiteral("Средний радиус объекта (м.) = 7000000") },
+        { "tolerance above", 2.59076e20L, 262700, 0.5L, form->toleranceEdit,
+            QStringLiteral("Толерантность"), QStringLiteral("0,09999999999"), &TFlight::Tolerance,
             0.1L, 4, QStringLiteral("Толерантность для выбора длительности участка (%) = 0,1") },
     };
     for (const Case& c : cases) {
@@ -181,8 +181,8 @@ private:
 
 TEST_F(BodyParameters, ToleranceMessageComesAfterSpeedAndGravityLines)
 {
-    JournalAtMessage recorder(form->MemReport);
-    const int before = form->MemReport->document()->blockCount();
+    JournalAtMessage recorder(form->journal);
+    const int before = form->journal->document()->blockCount();
     CalcFor(5e9L, 262700, 0.5L);
     EXPECT_EQ(recorder.lineCounts, (std::vector<int> { before, before + 4 }));
 }

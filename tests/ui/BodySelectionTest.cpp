@@ -16,76 +16,76 @@ protected:
     // As the user's choice does: the index changes, then activated follows.
     void UserSelects(int index)
     {
-        form->cbbAst->setCurrentIndex(index);
-        emit form->cbbAst->activated(index);
+        form->bodyList->setCurrentIndex(index);
+        emit form->bodyList->activated(index);
     }
 
     // The state a run leaves behind, with every field the user may touch changed.
     void AfterARun()
     {
-        form->edtCalcDist->setText(QStringLiteral("123"));
-        form->edtCalcSpeed->setText(QStringLiteral("4,5"));
-        form->edtAlpha->setText(QStringLiteral("30"));
-        form->edtUpDn->setText(QStringLiteral("-7"));
-        form->edtRqSpeed->setText(QStringLiteral("77"));
-        form->edtRqDist->setText(QStringLiteral("999"));
-        JournalAdd(form->MemReport, QStringLiteral("строка прогона"));
+        form->rangeResult->setText(QStringLiteral("123"));
+        form->speedResult->setText(QStringLiteral("4,5"));
+        form->angleEdit->setText(QStringLiteral("30"));
+        form->contactHeightEdit->setText(QStringLiteral("-7"));
+        form->speedEdit->setText(QStringLiteral("77"));
+        form->rangeEdit->setText(QStringLiteral("999"));
+        JournalAdd(form->journal, QStringLiteral("строка прогона"));
     }
 };
 
 TEST_F(BodySelection, EveryEntryFillsTheBodyFields)
 {
-    for (int index = 0; index < AstCount; ++index) {
+    for (int index = 0; index < CatalogueSize; ++index) {
         UserSelects(index);
-        EXPECT_EQ(form->edtName->text(), QString::fromStdString(Asts[index].Name)) << index;
-        EXPECT_EQ(form->edtM->text(), NumberText(Asts[index].Mass)) << index;
-        EXPECT_EQ(form->edtR->text(), NumberText(Asts[index].Radius)) << index;
-        EXPECT_EQ(form->edtGamma->text(), NumberText(Asts[index].Tolerance)) << index;
+        EXPECT_EQ(form->nameEdit->text(), QString::fromStdString(Catalogue[index].Name)) << index;
+        EXPECT_EQ(form->massEdit->text(), NumberText(Catalogue[index].Mass)) << index;
+        EXPECT_EQ(form->radiusEdit->text(), NumberText(Catalogue[index].Radius)) << index;
+        EXPECT_EQ(form->toleranceEdit->text(), NumberText(Catalogue[index].Tolerance)) << index;
     }
 }
 
 TEST_F(BodySelection, AfterARunResetsResultsAngleAndHeightButKeepsRequests)
 {
     AfterARun();
-    const QString journal = JournalText(form->MemReport);
+    const QString journal = JournalText(form->journal);
     UserSelects(21);
 
-    EXPECT_EQ(form->edtName->text(), QStringLiteral(" Луна"));
-    EXPECT_EQ(form->edtM->text(), QStringLiteral("7,34776E22"));
-    EXPECT_EQ(form->edtR->text(), QStringLiteral("1738700"));
-    EXPECT_EQ(form->edtGamma->text(), QStringLiteral("0,05"));
-    EXPECT_EQ(form->edtAlpha->text(), QStringLiteral("45"));
-    EXPECT_EQ(form->edtUpDn->text(), QStringLiteral("0"));
-    EXPECT_TRUE(form->edtCalcDist->text().isEmpty());
-    EXPECT_TRUE(form->edtCalcSpeed->text().isEmpty());
-    EXPECT_EQ(form->edtRqSpeed->text(), QStringLiteral("77"));
-    EXPECT_EQ(form->edtRqDist->text(), QStringLiteral("999"));
-    EXPECT_EQ(JournalText(form->MemReport), journal);
+    EXPECT_EQ(form->nameEdit->text(), QStringLiteral(" Луна"));
+    EXPECT_EQ(form->massEdit->text(), QStringLiteral("7,34776E22"));
+    EXPECT_EQ(form->radiusEdit->text(), QStringLiteral("1738700"));
+    EXPECT_EQ(form->toleranceEdit->text(), QStringLiteral("0,05"));
+    EXPECT_EQ(form->angleEdit->text(), QStringLiteral("45"));
+    EXPECT_EQ(form->contactHeightEdit->text(), QStringLiteral("0"));
+    EXPECT_TRUE(form->rangeResult->text().isEmpty());
+    EXPECT_TRUE(form->speedResult->text().isEmpty());
+    EXPECT_EQ(form->speedEdit->text(), QStringLiteral("77"));
+    EXPECT_EQ(form->rangeEdit->text(), QStringLiteral("999"));
+    EXPECT_EQ(JournalText(form->journal), journal);
 }
 
 TEST_F(BodySelection, SelectionByTheProgramRunsNoBodySelection)
 {
     AfterARun();
-    form->cbbAst->setCurrentIndex(5);
+    form->bodyList->setCurrentIndex(5);
     form->FillBodyList();
-    EXPECT_EQ(form->cbbAst->currentIndex(), 0);
-    EXPECT_EQ(form->edtName->text(), QStringLiteral(" Астероид Веста"));
-    EXPECT_EQ(form->edtCalcDist->text(), QStringLiteral("123"));
-    EXPECT_EQ(form->edtAlpha->text(), QStringLiteral("30"));
+    EXPECT_EQ(form->bodyList->currentIndex(), 0);
+    EXPECT_EQ(form->nameEdit->text(), QStringLiteral(" Астероид Веста"));
+    EXPECT_EQ(form->rangeResult->text(), QStringLiteral("123"));
+    EXPECT_EQ(form->angleEdit->text(), QStringLiteral("30"));
 }
 
 TEST_F(BodySelection, WithoutSelectedEntryOnlyEmptiesTheResults)
 {
     AfterARun();
-    form->edtName->setText(QStringLiteral("Своё тело"));
-    form->cbbAst->setCurrentIndex(-1);
-    form->cbbAstClick();
+    form->nameEdit->setText(QStringLiteral("Своё тело"));
+    form->bodyList->setCurrentIndex(-1);
+    form->ChooseListedBody();
 
-    EXPECT_TRUE(form->edtCalcDist->text().isEmpty());
-    EXPECT_TRUE(form->edtCalcSpeed->text().isEmpty());
-    EXPECT_EQ(form->edtName->text(), QStringLiteral("Своё тело"));
-    EXPECT_EQ(form->edtAlpha->text(), QStringLiteral("30"));
-    EXPECT_EQ(form->edtUpDn->text(), QStringLiteral("-7"));
+    EXPECT_TRUE(form->rangeResult->text().isEmpty());
+    EXPECT_TRUE(form->speedResult->text().isEmpty());
+    EXPECT_EQ(form->nameEdit->text(), QStringLiteral("Своё тело"));
+    EXPECT_EQ(form->angleEdit->text(), QStringLiteral("30"));
+    EXPECT_EQ(form->contactHeightEdit->text(), QStringLiteral("-7"));
 }
 
 // The list's text can be typed into: Enter on a name picks that body, Enter
@@ -93,28 +93,28 @@ TEST_F(BodySelection, WithoutSelectedEntryOnlyEmptiesTheResults)
 TEST_F(BodySelection, TypedTextPicksOnlyAnExistingName)
 {
     auto typeAndEnter = [this](const QString& text) {
-        form->cbbAst->lineEdit()->setText(text);
+        form->bodyList->lineEdit()->setText(text);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(form->cbbAst->lineEdit(), &enter);
+        QApplication::sendEvent(form->bodyList->lineEdit(), &enter);
     };
     AfterARun();
     typeAndEnter(QStringLiteral("Нет такого тела"));
-    EXPECT_EQ(form->cbbAst->count(), AstCount);
-    EXPECT_EQ(form->edtAlpha->text(), QStringLiteral("30"));
+    EXPECT_EQ(form->bodyList->count(), CatalogueSize);
+    EXPECT_EQ(form->angleEdit->text(), QStringLiteral("30"));
 
     typeAndEnter(QStringLiteral(" Луна"));
-    EXPECT_EQ(form->cbbAst->currentIndex(), 21);
-    EXPECT_EQ(form->edtName->text(), QStringLiteral(" Луна"));
-    EXPECT_EQ(form->edtAlpha->text(), QStringLiteral("45"));
+    EXPECT_EQ(form->bodyList->currentIndex(), 21);
+    EXPECT_EQ(form->nameEdit->text(), QStringLiteral(" Луна"));
+    EXPECT_EQ(form->angleEdit->text(), QStringLiteral("45"));
 }
 
 TEST_F(BodySelection, ClearResultsEmptiesBothResultFieldsOnly)
 {
     AfterARun();
     form->ClearResults();
-    EXPECT_TRUE(form->edtCalcDist->text().isEmpty());
-    EXPECT_TRUE(form->edtCalcSpeed->text().isEmpty());
-    EXPECT_EQ(form->edtRqSpeed->text(), QStringLiteral("77"));
+    EXPECT_TRUE(form->rangeResult->text().isEmpty());
+    EXPECT_TRUE(form->speedResult->text().isEmpty());
+    EXPECT_EQ(form->speedEdit->text(), QStringLiteral("77"));
 }
 
 } // namespace

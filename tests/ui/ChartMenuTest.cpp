@@ -9,7 +9,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include "AstGraph.h"
+#include "TrajectoryChart.h"
 #include "Image.h"
 #include "RunWaiting.h"
 #include "TrajectoryCsv.h"
@@ -23,9 +23,9 @@ class ChartMenu : public WindowTest {
 protected:
     QAction* Action(const QString& text) const { return Action(*form, text); }
 
-    static QAction* Action(const TForm1& window, const QString& text)
+    static QAction* Action(const TMainWindow& window, const QString& text)
     {
-        for (QAction* action : window.Img1->actions())
+        for (QAction* action : window.chartImage->actions())
             if (action->text() == text)
                 return action;
         return nullptr;
@@ -33,7 +33,7 @@ protected:
 
     void Trigger(const QString& text) { Trigger(*form, text); }
 
-    static void Trigger(const TForm1& window, const QString& text)
+    static void Trigger(const TMainWindow& window, const QString& text)
     {
         QAction* action = Action(window, text);
         ASSERT_NE(action, nullptr) << text.toStdString();
@@ -45,7 +45,7 @@ protected:
         SaveAs(*form, menuText, typedName);
     }
 
-    void SaveAs(const TForm1& window, const QString& menuText, const QString& typedName)
+    void SaveAs(const TMainWindow& window, const QString& menuText, const QString& typedName)
     {
         dialogs.fileAnswers.push_back(PathOf(typedName));
         Trigger(window, menuText);
@@ -68,10 +68,10 @@ protected:
 TEST_F(ChartMenu, OffersCopyAndBothSaves)
 {
     QStringList texts;
-    for (const QAction* action : form->Img1->actions())
+    for (const QAction* action : form->chartImage->actions())
         texts << action->text();
     EXPECT_EQ(texts, (QStringList { copyImage, saveImage, saveTrajectory }));
-    EXPECT_EQ(form->Img1->contextMenuPolicy(), Qt::CustomContextMenu);
+    EXPECT_EQ(form->chartImage->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
 TEST_F(ChartMenu, BeforeTheFirstRunThereIsNothingToTake)
@@ -89,7 +89,7 @@ TEST_F(ChartMenu, CopyPutsThePictureOnTheClipboard)
     RunSpeedAndWait(*form);
     Trigger(copyImage);
     const QImage copied = QGuiApplication::clipboard()->image();
-    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), form->Img1->Picture());
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), form->chartImage->Picture());
 }
 
 TEST_F(ChartMenu, SaveImageWritesThePictureAsPng)
@@ -100,7 +100,7 @@ TEST_F(ChartMenu, SaveImageWritesThePictureAsPng)
         dialogs.Texts(Kind::Save), QStringList { QStringLiteral("Изображение PNG (*.png)|*.PNG") });
     const QImage saved(PathOf(QStringLiteral("chart.png")), "PNG");
     ASSERT_FALSE(saved.isNull());
-    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), form->Img1->Picture());
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), form->chartImage->Picture());
     EXPECT_TRUE(dialogs.Texts(Kind::Message).isEmpty());
 }
 
@@ -111,39 +111,39 @@ TEST_F(ChartMenu, SaveTrajectoryWritesTheDrawnPoints)
     EXPECT_EQ(
         dialogs.Texts(Kind::Save), QStringList { QStringLiteral("Таблица CSV (*.csv)|*.CSV") });
     const QByteArray saved = ReadFile(QStringLiteral("flight.csv"));
-    EXPECT_EQ(saved, TrajectoryCsv(*form->Graph->LastDrawing()));
+    EXPECT_EQ(saved, TrajectoryCsv(*form->chart->LastDrawing()));
     EXPECT_EQ(
-        saved.count('\n'), static_cast<qsizetype>(form->Graph->LastDrawing()->Points.size()) + 1);
+        saved.count('\n'), static_cast<qsizetype>(form->chart->LastDrawing()->Points.size()) + 1);
 }
 
 // Each window draws on its own chart and its menu saves that chart's
 // trajectory, whichever of two windows goes first.
 TEST_F(ChartMenu, EachWindowKeepsItsOwnChartWhenAnotherComesAndGoes)
 {
-    auto second = std::make_unique<TForm1>();
-    EXPECT_NE(second->Graph.get(), form->Graph.get());
-    EXPECT_EQ(second->Graph->Image, second->Img1);
+    auto second = std::make_unique<TMainWindow>();
+    EXPECT_NE(second->chart.get(), form->chart.get());
+    EXPECT_EQ(second->chart->Image, second->chartImage);
     second.reset();
     RunSpeedAndWait(*form);
     SaveAs(saveTrajectory, QStringLiteral("first.csv"));
-    ASSERT_NE(form->Graph->LastDrawing(), nullptr);
-    EXPECT_EQ(ReadFile(QStringLiteral("first.csv")), TrajectoryCsv(*form->Graph->LastDrawing()));
+    ASSERT_NE(form->chart->LastDrawing(), nullptr);
+    EXPECT_EQ(ReadFile(QStringLiteral("first.csv")), TrajectoryCsv(*form->chart->LastDrawing()));
 
-    second = std::make_unique<TForm1>();
+    second = std::make_unique<TMainWindow>();
     form.reset();
-    second->edtRqSpeed->setText(QStringLiteral("30"));
+    second->speedEdit->setText(QStringLiteral("30"));
     RunSpeedAndWait(*second);
     SaveAs(*second, saveTrajectory, QStringLiteral("second.csv"));
-    ASSERT_NE(second->Graph->LastDrawing(), nullptr);
-    EXPECT_EQ(ReadFile(QStringLiteral("second.csv")), TrajectoryCsv(*second->Graph->LastDrawing()));
+    ASSERT_NE(second->chart->LastDrawing(), nullptr);
+    EXPECT_EQ(ReadFile(QStringLiteral("second.csv")), TrajectoryCsv(*second->chart->LastDrawing()));
     EXPECT_NE(ReadFile(QStringLiteral("second.csv")), ReadFile(QStringLiteral("first.csv")));
 }
 
 TEST_F(ChartMenu, FailedRunLeavesTheTrajectoryOfTheLastSuccessfulOne)
 {
     RunSpeedAndWait(*form);
-    const QByteArray succeeded = TrajectoryCsv(*form->Graph->LastDrawing());
-    form->edtUpDn->setText(QStringLiteral("3000")); // above the apex: the run fails
+    const QByteArray succeeded = TrajectoryCsv(*form->chart->LastDrawing());
+    form->contactHeightEdit->setText(QStringLiteral("3000")); // above the apex: the run fails
     RunSpeedAndWait(*form);
     dialogs.shown.clear();
     SaveAs(saveTrajectory, QStringLiteral("flight.csv"));

@@ -37,16 +37,16 @@ protected:
     void SaveAs(const QString& typedName)
     {
         dialogs.fileAnswers.push_back(PathOf(typedName));
-        form->btnRepSave->click();
+        form->saveJournalButton->click();
     }
 
     void Load(const QString& name)
     {
         dialogs.fileAnswers.push_back(PathOf(name));
-        form->btnRepOpen->click();
+        form->loadJournalButton->click();
     }
 
-    void SetJournal(const QString& text) { form->MemReport->setPlainText(text); }
+    void SetJournal(const QString& text) { form->journal->setPlainText(text); }
 
     QTemporaryDir directory;
 };

@@ -10,11 +10,11 @@ namespace {
 
 TEST_F(JournalCommands, ClearLeavesOnlyAFreshOpeningLine)
 {
-    JournalAdd(form->MemReport, QStringLiteral("строка 1"));
-    JournalAdd(form->MemReport, QStringLiteral("строка 2"));
-    form->btnRepClear->click();
+    JournalAdd(form->journal, QStringLiteral("строка 1"));
+    JournalAdd(form->journal, QStringLiteral("строка 2"));
+    form->clearJournalButton->click();
 
-    const QStringList lines = JournalLines(form->MemReport);
+    const QStringList lines = JournalLines(form->journal);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Журнал открыт: ")));
     EXPECT_TRUE(dialogs.shown.empty());
@@ -22,8 +22,8 @@ TEST_F(JournalCommands, ClearLeavesOnlyAFreshOpeningLine)
 
 TEST_F(JournalCommands, DialogsOfferJournalFiles)
 {
-    form->btnRepOpen->click();
-    form->btnRepSave->click();
+    form->loadJournalButton->click();
+    form->saveJournalButton->click();
     EXPECT_EQ(
         dialogs.Texts(Kind::Open), QStringList { QStringLiteral("Файлы журнала(*.txt)|*.TXT") });
     EXPECT_EQ(
@@ -32,11 +32,11 @@ TEST_F(JournalCommands, DialogsOfferJournalFiles)
 
 TEST_F(JournalCommands, CancelledDialogsChangeNothing)
 {
-    const QString journal = JournalText(form->MemReport);
-    form->btnRepOpen->click();
-    form->btnRepSave->click();
+    const QString journal = JournalText(form->journal);
+    form->loadJournalButton->click();
+    form->saveJournalButton->click();
     EXPECT_EQ(dialogs.shown.size(), 2u);
-    EXPECT_EQ(JournalText(form->MemReport), journal);
+    EXPECT_EQ(JournalText(form->journal), journal);
     EXPECT_TRUE(QDir(directory.path()).isEmpty());
 }
 
@@ -87,7 +87,7 @@ TEST_F(JournalCommands, LoadReplacesTheWholeJournal)
     WriteFile(
         QStringLiteral("old.txt"), "\xCF\xE5\xF0\xE2\xE0\xFF\r\n\xC2\xF2\xEE\xF0\xE0\xFF\r\n");
     Load(QStringLiteral("old.txt"));
-    EXPECT_EQ(JournalLines(form->MemReport),
+    EXPECT_EQ(JournalLines(form->journal),
         (QStringList { QStringLiteral("Первая"), QStringLiteral("Вторая") }));
     EXPECT_TRUE(dialogs.Texts(Kind::Message).isEmpty());
 }
@@ -106,7 +106,7 @@ TEST_F(JournalCommands, LoadGivesOneLinePerFileLineWhateverTheLineEnds)
     for (const Case& c : cases) {
         WriteFile(QStringLiteral("lines.txt"), c.bytes);
         Load(QStringLiteral("lines.txt"));
-        EXPECT_EQ(JournalLines(form->MemReport),
+        EXPECT_EQ(JournalLines(form->journal),
             (QStringList { QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three") }))
             << c.name;
     }
@@ -131,7 +131,7 @@ TEST_F(JournalCommands, SaveLoadSaveGivesTheSameBytes)
 
 TEST_F(JournalCommands, JournalWrittenByTheProgramEndsWithALineBreak)
 {
-    JournalAdd(form->MemReport, QStringLiteral("строка"));
+    JournalAdd(form->journal, QStringLiteral("строка"));
     SaveAs(QStringLiteral("report"));
     EXPECT_TRUE(ReadFile(QStringLiteral("report.txt")).endsWith("\xF1\xF2\xF0\xEE\xEA\xE0\r\n"));
 }
@@ -160,7 +160,7 @@ TEST_F(JournalCommands, FileThatCannotBeReadLeavesTheJournalAndIsReported)
     ASSERT_TRUE(QDir(directory.path()).mkdir(QStringLiteral("folder.txt")));
     for (const QString& name : { QStringLiteral("missing.txt"), QStringLiteral("folder.txt") }) {
         dialogs.shown.clear();
-        const QString journal = JournalText(form->MemReport);
+        const QString journal = JournalText(form->journal);
         Load(name);
 
         const QStringList messages = dialogs.Texts(Kind::Message);
@@ -169,7 +169,7 @@ TEST_F(JournalCommands, FileThatCannotBeReadLeavesTheJournalAndIsReported)
             + QDir::toNativeSeparators(PathOf(name)) + QStringLiteral("»:\r\n")))
             << messages[0].toStdString();
         EXPECT_GT(messages[0].size(), messages[0].indexOf(u'\n') + 1) << "no reason given";
-        EXPECT_EQ(JournalText(form->MemReport), journal);
+        EXPECT_EQ(JournalText(form->journal), journal);
     }
 }
 

@@ -39,15 +39,15 @@ TEST_F(JournalFileSafety, LoadRefusesWhatIsNotAJournalAtOnce)
     };
     for (const Case& c : cases) {
         dialogs.shown.clear();
-        const QString journal = JournalText(form->MemReport);
+        const QString journal = JournalText(form->journal);
         dialogs.fileAnswers.push_back(c.path);
-        form->btnRepOpen->click();
+        form->loadJournalButton->click();
 
         const QStringList messages = dialogs.Texts(Kind::Message);
         ASSERT_EQ(messages.size(), 1) << c.path.toStdString();
         EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(c.path))) << c.path.toStdString();
         EXPECT_TRUE(messages[0].contains(c.reason)) << messages[0].toStdString();
-        EXPECT_EQ(JournalText(form->MemReport), journal) << c.path.toStdString();
+        EXPECT_EQ(JournalText(form->journal), journal) << c.path.toStdString();
     }
 }
 
@@ -114,7 +114,7 @@ protected:
         SetJournal(journal);
         dialogs.yesNoAnswers.push_back(true); // replace it
         dialogs.fileAnswers.push_back(path);
-        form->btnRepSave->click();
+        form->saveJournalButton->click();
     }
 
     static QByteArray Content(const QString& path)

@@ -8,7 +8,7 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "AstGraph.h"
+#include "TrajectoryChart.h"
 #include "Image.h"
 #include "JournalCodec.h"
 #include "JournalFile.h"
@@ -25,20 +25,20 @@ class LongRun : public testing::Test {
 protected:
     LongRun()
     {
-        form = std::make_unique<TForm1>();
-        openingLines = JournalLines(form->MemReport).size();
+        form = std::make_unique<TMainWindow>();
+        openingLines = JournalLines(form->journal).size();
     }
 
-    QStringList RunLines() const { return JournalLines(form->MemReport).mid(openingLines); }
+    QStringList RunLines() const { return JournalLines(form->journal).mid(openingLines); }
 
     // A tiny hand-corrected body on which the lowest launch speed (0.5 m/s
     // is corrected to 1) climbs for about 45 million steps: seconds of work.
     void TypeLongFlight()
     {
-        form->edtM->setText(QStringLiteral("2,7E16"));
-        form->edtR->setText(QStringLiteral("7000000"));
-        form->edtGamma->setText(QStringLiteral("0,002"));
-        form->edtRqSpeed->setText(QStringLiteral("0,5"));
+        form->massEdit->setText(QStringLiteral("2,7E16"));
+        form->radiusEdit->setText(QStringLiteral("7000000"));
+        form->toleranceEdit->setText(QStringLiteral("0,002"));
+        form->speedEdit->setText(QStringLiteral("0,5"));
     }
 
     void WaitForProgressDialog()
@@ -53,15 +53,15 @@ protected:
         EXPECT_EQ(RunLines().mid(RunLines().size() - 2), CancelledEnd);
         EXPECT_FALSE(
             dialogs.Texts(TFakeDialogs::Kind::InformationOk).contains(RunSteps::FailureText));
-        EXPECT_TRUE(form->edtCalcDist->text().isEmpty());
-        EXPECT_TRUE(form->edtCalcSpeed->text().isEmpty());
-        EXPECT_TRUE(AllPixelsAre(form->Img1->Picture(), ChartBackground));
+        EXPECT_TRUE(form->rangeResult->text().isEmpty());
+        EXPECT_TRUE(form->speedResult->text().isEmpty());
+        EXPECT_TRUE(AllPixelsAre(form->chartImage->Picture(), ChartBackground));
         EXPECT_EQ(Flight.Trace, nullptr);
     }
 
     TScopedLocale locale { TScopedLocale::Comma() };
     TFakeDialogs dialogs;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TMainWindow> form;
     qsizetype openingLines = 0;
 };
 
@@ -71,20 +71,20 @@ TEST_F(LongRun, CancelEndsEitherModeWithTheCancelledLine)
 {
     // Long work in both modes, so that the stop always comes before the end.
     TypeLongFlight();
-    form->btnRunSpeedClick();
+    form->RunSpeedMode();
     form->CancelRun();
     WaitForRun(*form);
     ExpectCancelled();
     EXPECT_EQ(RunLines().size(), 18 + 2); // after the launch speed's components
 
-    openingLines = JournalLines(form->MemReport).size();
-    const QString angleBefore = form->edtAlpha->text();
-    form->btnRunDistClick();
+    openingLines = JournalLines(form->journal).size();
+    const QString angleBefore = form->angleEdit->text();
+    form->RunDistanceMode();
     form->CancelRun();
     WaitForRun(*form);
     ExpectCancelled();
     EXPECT_EQ(RunLines().size(), 15 + 2); // after the separator before the search
-    EXPECT_EQ(form->edtAlpha->text(), angleBefore);
+    EXPECT_EQ(form->angleEdit->text(), angleBefore);
 
     // The window is ready for the next run, whose journal is complete.
     RunSpeedAndWait(*form);
@@ -94,18 +94,18 @@ TEST_F(LongRun, CancelEndsEitherModeWithTheCancelledLine)
 TEST_F(LongRun, ProgressDialogShowsTheStepsAndItsCancelStopsTheRun)
 {
     TypeLongFlight();
-    form->btnRunSpeedClick();
+    form->RunSpeedMode();
     EXPECT_TRUE(form->RunInProgress());
     WaitForProgressDialog();
     QProgressDialog* const progress = form->LongRun()->ProgressDialog();
     ASSERT_NE(progress, nullptr);
     EXPECT_FALSE(progress->isModal());
     EXPECT_TRUE(progress->labelText().contains(QStringLiteral("Пройдено участков: ")));
-    for (QWidget* control : std::initializer_list<QWidget*> { form->edtM, form->edtRqSpeed,
-             form->cbbAst, form->btnRunSpeed, form->btnRunDist, form->btnRepClear, form->btnRepOpen,
-             form->btnRepSave })
+    for (QWidget* control : std::initializer_list<QWidget*> { form->massEdit, form->speedEdit,
+             form->bodyList, form->speedRunButton, form->distanceRunButton, form->clearJournalButton, form->loadJournalButton,
+             form->saveJournalButton })
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
-    EXPECT_TRUE(form->MemReport->isReadOnly());
+    EXPECT_TRUE(form->journal->isReadOnly());
 
     QPushButton* const cancel = progress->findChild<QPushButton*>();
     ASSERT_NE(cancel, nullptr);
@@ -114,16 +114,16 @@ TEST_F(LongRun, ProgressDialogShowsTheStepsAndItsCancelStopsTheRun)
     WaitForRun(*form);
     ExpectCancelled();
     EXPECT_EQ(form->LongRun()->ProgressDialog(), nullptr);
-    EXPECT_TRUE(form->edtM->isEnabled());
-    EXPECT_TRUE(form->btnRunSpeed->isEnabled());
-    EXPECT_FALSE(form->MemReport->isReadOnly());
+    EXPECT_TRUE(form->massEdit->isEnabled());
+    EXPECT_TRUE(form->speedRunButton->isEnabled());
+    EXPECT_FALSE(form->journal->isReadOnly());
 }
 
 TEST_F(LongRun, ClosingTheWindowAsksAndStopsTheRunFirst)
 {
     form->show();
     TypeLongFlight();
-    form->btnRunSpeedClick();
+    form->RunSpeedMode();
     ASSERT_TRUE(form->RunInProgress());
 
     // Cancel lets the run go on.
@@ -144,7 +144,7 @@ TEST_F(LongRun, SavingOnCloseStopsTheRunOnlyOnceTheFileIsChosen)
 {
     form->show();
     TypeLongFlight();
-    form->btnRunSpeedClick();
+    form->RunSpeedMode();
     ASSERT_TRUE(form->RunInProgress());
 
     // Save, then a cancelled file dialog: the window stays and so does the run.

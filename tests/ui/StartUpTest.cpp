@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "AstGraph.h"
+#include "TrajectoryChart.h"
 #include "BodyCatalogue.h"
 #include "DesignedPlaces.h"
 #include "WindowFixture.h"
@@ -22,27 +22,27 @@ using StartUp = WindowTest;
 
 TEST_F(StartUp, BodyListHoldsTheCatalogueWithTheFirstBodyShown)
 {
-    ASSERT_EQ(form->cbbAst->count(), AstCount);
-    for (int index = 0; index < AstCount; ++index)
-        EXPECT_EQ(form->cbbAst->itemText(index), QString::fromStdString(Asts[index].Name)) << index;
-    EXPECT_EQ(form->cbbAst->itemText(21), QStringLiteral(" Луна"));
-    EXPECT_EQ(form->cbbAst->currentIndex(), 0);
-    EXPECT_TRUE(form->cbbAst->isEditable());
+    ASSERT_EQ(form->bodyList->count(), CatalogueSize);
+    for (int index = 0; index < CatalogueSize; ++index)
+        EXPECT_EQ(form->bodyList->itemText(index), QString::fromStdString(Catalogue[index].Name)) << index;
+    EXPECT_EQ(form->bodyList->itemText(21), QStringLiteral(" Луна"));
+    EXPECT_EQ(form->bodyList->currentIndex(), 0);
+    EXPECT_TRUE(form->bodyList->isEditable());
 }
 
 TEST_F(StartUp, FieldsHoldTheFirstBodyAndTheDefaults)
 {
     const std::vector<std::pair<QLineEdit*, QString>> fields = {
-        { form->edtName, QStringLiteral(" Астероид Веста") },
-        { form->edtM, QStringLiteral("2,59076E20") },
-        { form->edtR, QStringLiteral("262700") },
-        { form->edtGamma, QStringLiteral("0,005") },
-        { form->edtAlpha, QStringLiteral("45") },
-        { form->edtUpDn, QStringLiteral("0") },
-        { form->edtRqSpeed, QStringLiteral("50") },
-        { form->edtRqDist, QStringLiteral("5000") },
-        { form->edtCalcDist, QString() },
-        { form->edtCalcSpeed, QString() },
+        { form->nameEdit, QStringLiteral(" Астероид Веста") },
+        { form->massEdit, QStringLiteral("2,59076E20") },
+        { form->radiusEdit, QStringLiteral("262700") },
+        { form->toleranceEdit, QStringLiteral("0,005") },
+        { form->angleEdit, QStringLiteral("45") },
+        { form->contactHeightEdit, QStringLiteral("0") },
+        { form->speedEdit, QStringLiteral("50") },
+        { form->rangeEdit, QStringLiteral("5000") },
+        { form->rangeResult, QString() },
+        { form->speedResult, QString() },
     };
     for (const auto& [field, text] : fields)
         EXPECT_EQ(field->text(), text) << field->objectName().toStdString();
@@ -50,25 +50,25 @@ TEST_F(StartUp, FieldsHoldTheFirstBodyAndTheDefaults)
 
 TEST_F(StartUp, DistanceTabAndJournalTabAreShown)
 {
-    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet2);
-    EXPECT_EQ(form->PageControl2->currentWidget(), form->TabSheet3);
+    EXPECT_EQ(form->modeTabs->currentWidget(), form->rangePage);
+    EXPECT_EQ(form->outputTabs->currentWidget(), form->journalPage);
 }
 
 TEST_F(StartUp, JournalHoldsOnlyTheOpeningLine)
 {
-    const QStringList lines = JournalLines(form->MemReport);
+    const QStringList lines = JournalLines(form->journal);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Журнал открыт: ")
         + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)))
         << lines[0].toStdString();
-    EXPECT_TRUE(JournalText(form->MemReport).endsWith(u'\n'));
+    EXPECT_TRUE(JournalText(form->journal).endsWith(u'\n'));
 }
 
 TEST_F(StartUp, ChartExistsWhileTheWindowDoes)
 {
-    ASSERT_NE(form->Graph, nullptr);
-    EXPECT_EQ(form->Graph->Image, form->Img1);
-    EXPECT_EQ(form->Graph->FlightRec, &Flight);
+    ASSERT_NE(form->chart, nullptr);
+    EXPECT_EQ(form->chart->Image, form->chartImage);
+    EXPECT_EQ(form->chart->FlightRec, &Flight);
 }
 
 TEST_F(StartUp, FlightStartsWithoutTrace)
@@ -76,7 +76,7 @@ TEST_F(StartUp, FlightStartsWithoutTrace)
     form.reset();
     TTraceList stale;
     Flight.Trace = &stale;
-    form = std::make_unique<TForm1>();
+    form = std::make_unique<TMainWindow>();
     EXPECT_EQ(Flight.Trace, nullptr);
 }
 
@@ -84,9 +84,9 @@ TEST_F(StartUp, NumbersFollowThePointSeparator)
 {
     form.reset();
     TScopedLocale point(TScopedLocale::Point());
-    form = std::make_unique<TForm1>();
-    EXPECT_EQ(form->edtM->text(), QStringLiteral("2.59076E20"));
-    EXPECT_EQ(form->edtGamma->text(), QStringLiteral("0.005"));
+    form = std::make_unique<TMainWindow>();
+    EXPECT_EQ(form->massEdit->text(), QStringLiteral("2.59076E20"));
+    EXPECT_EQ(form->toleranceEdit->text(), QStringLiteral("0.005"));
 }
 
 TEST_F(StartUp, CaptionsAreExact)
@@ -95,27 +95,27 @@ TEST_F(StartUp, CaptionsAreExact)
         QStringLiteral("  Ver.3.3.  Простейшие баллистические расчеты на астрономических "
                        "объектах с малой гравитацией"));
     const std::vector<std::tuple<QTabWidget*, int, QString>> tabs = {
-        { form->PageControl1, 0, QStringLiteral(" Скорость ") },
-        { form->PageControl1, 1, QStringLiteral(" Дальность  ") },
-        { form->PageControl2, 0, QStringLiteral("  Журнал операций  ") },
-        { form->PageControl2, 1, QStringLiteral("  График траектории и поверхности  ") },
+        { form->modeTabs, 0, QStringLiteral(" Скорость ") },
+        { form->modeTabs, 1, QStringLiteral(" Дальность  ") },
+        { form->outputTabs, 0, QStringLiteral("  Журнал операций  ") },
+        { form->outputTabs, 1, QStringLiteral("  График траектории и поверхности  ") },
     };
     for (const auto& [pages, index, caption] : tabs)
         EXPECT_EQ(pages->tabText(index), caption) << caption.toStdString();
 
     const std::vector<std::pair<QLabel*, QString>> labels = {
-        { form->Label3, QStringLiteral("ВЫБРАТЬ : Объект") },
-        { form->Label4, QStringLiteral("Поля для ручной корректировки") },
-        { form->lbl1, QStringLiteral("Название выбранного объекта") },
-        { form->lbl2, QStringLiteral("Масса объекта (кг.)") },
-        { form->lbl3, QStringLiteral("Радиус объекта (м.)") },
-        { form->lbl4, QStringLiteral("(%) Толерантность для выбора длительности участка") },
-        { form->lbl8, QStringLiteral("ВЫБРАТЬ : Угол пуска (град.)") },
-        { form->Label5, QStringLiteral("ВЫБРАТЬ : Высоту контакта (м.)") },
-        { form->lbl7, QStringLiteral("ВЫБРАТЬ : Скорость пуска (м./сек.)") },
-        { form->lbl13, QStringLiteral("РЕЗУЛЬТАТ : Дальность полета (м.)") },
-        { form->Label2, QStringLiteral("ВЫБРАТЬ : Дальность полета (м.)") },
-        { form->Label9, QStringLiteral("РЕЗУЛЬТАТ : Скорость пуска  (м./сек.)") },
+        { form->bodyListLabel, QStringLiteral("ВЫБРАТЬ : Объект") },
+        { form->correctionLabel, QStringLiteral("Поля для ручной корректировки") },
+        { form->nameLabel, QStringLiteral("Название выбранного объекта") },
+        { form->massLabel, QStringLiteral("Масса объекта (кг.)") },
+        { form->radiusLabel, QStringLiteral("Радиус объекта (м.)") },
+        { form->toleranceLabel, QStringLiteral("(%) Толерантность для выбора длительности участка") },
+        { form->angleLabel, QStringLiteral("ВЫБРАТЬ : Угол пуска (град.)") },
+        { form->contactHeightLabel, QStringLiteral("ВЫБРАТЬ : Высоту контакта (м.)") },
+        { form->speedLabel, QStringLiteral("ВЫБРАТЬ : Скорость пуска (м./сек.)") },
+        { form->rangeResultLabel, QStringLiteral("РЕЗУЛЬТАТ : Дальность полета (м.)") },
+        { form->rangeLabel, QStringLiteral("ВЫБРАТЬ : Дальность полета (м.)") },
+        { form->speedResultLabel, QStringLiteral("РЕЗУЛЬТАТ : Скорость пуска  (м./сек.)") },
     };
     for (const auto& [label, caption] : labels)
         EXPECT_EQ(label->text(), caption) << label->objectName().toStdString();
@@ -124,23 +124,23 @@ TEST_F(StartUp, CaptionsAreExact)
 TEST_F(StartUp, ControlsSitInTheirParentsAtTheirPlaces)
 {
     ExpectDesignedPlaces(*form);
-    EXPECT_EQ(form->Label4->pos(), QPoint(24, 64));
-    EXPECT_EQ(form->Panel1->frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(form->correctionLabel->pos(), QPoint(24, 64));
+    EXPECT_EQ(form->chartFrame->frameShadow(), QFrame::Sunken);
 }
 
 TEST_F(StartUp, JournalMemoIsEditableAndWrapsWithBothScrollBars)
 {
-    EXPECT_FALSE(form->MemReport->isReadOnly());
-    EXPECT_EQ(form->MemReport->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    EXPECT_EQ(form->MemReport->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(form->MemReport->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_FALSE(form->journal->isReadOnly());
+    EXPECT_EQ(form->journal->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(form->journal->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(form->journal->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
 
 TEST_F(StartUp, SpeedButtonsShowPicturesOnlyAndTakeFocus)
 {
-    const std::pair<QToolButton*, const char*> buttons[] = { { form->btnRunSpeed, "(F5)" },
-        { form->btnRunDist, "(F6)" }, { form->btnRepClear, "(Ctrl+L)" },
-        { form->btnRepOpen, "(Ctrl+O)" }, { form->btnRepSave, "(Ctrl+S)" } };
+    const std::pair<QToolButton*, const char*> buttons[] = { { form->speedRunButton, "(F5)" },
+        { form->distanceRunButton, "(F6)" }, { form->clearJournalButton, "(Ctrl+L)" },
+        { form->loadJournalButton, "(Ctrl+O)" }, { form->saveJournalButton, "(Ctrl+S)" } };
     for (const auto& [button, keys] : buttons) {
         EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
         EXPECT_TRUE(button->text().isEmpty()) << button->objectName().toStdString();
@@ -153,36 +153,36 @@ TEST_F(StartUp, SpeedButtonsShowPicturesOnlyAndTakeFocus)
 TEST_F(StartUp, KeyboardOrderFollowsTheForm)
 {
     // The tab bars take the focus of their page controls.
-    QWidget* speedTabs = form->PageControl1->findChild<QTabBar*>();
-    QWidget* journalTabs = form->PageControl2->findChild<QTabBar*>();
+    QWidget* speedTabs = form->modeTabs->findChild<QTabBar*>();
+    QWidget* journalTabs = form->outputTabs->findChild<QTabBar*>();
     const std::vector<QWidget*> expected = {
-        form->cbbAst,
+        form->bodyList,
         speedTabs,
-        form->edtRqSpeed,
-        form->btnRunSpeed,
-        form->edtCalcDist,
-        form->edtRqDist,
-        form->btnRunDist,
-        form->edtCalcSpeed,
-        form->edtAlpha,
-        form->edtName,
-        form->edtM,
-        form->edtR,
-        form->edtGamma,
-        form->edtUpDn,
+        form->speedEdit,
+        form->speedRunButton,
+        form->rangeResult,
+        form->rangeEdit,
+        form->distanceRunButton,
+        form->speedResult,
+        form->angleEdit,
+        form->nameEdit,
+        form->massEdit,
+        form->radiusEdit,
+        form->toleranceEdit,
+        form->contactHeightEdit,
         journalTabs,
-        form->MemReport,
-        form->btnRepClear,
-        form->btnRepOpen,
-        form->btnRepSave,
+        form->journal,
+        form->clearJournalButton,
+        form->loadJournalButton,
+        form->saveJournalButton,
     };
     std::vector<QWidget*> chain;
-    QWidget* widget = form->cbbAst;
+    QWidget* widget = form->bodyList;
     do {
         if (std::find(expected.begin(), expected.end(), widget) != expected.end())
             chain.push_back(widget);
         widget = widget->nextInFocusChain();
-    } while (widget != form->cbbAst);
+    } while (widget != form->bodyList);
     EXPECT_EQ(chain, expected);
 }
 

@@ -28,10 +28,10 @@ protected:
         form->show();
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        openingLines = JournalLines(form->MemReport).size();
+        openingLines = JournalLines(form->journal).size();
     }
 
-    QStringList RunLines() const { return JournalLines(form->MemReport).mid(openingLines); }
+    QStringList RunLines() const { return JournalLines(form->journal).mid(openingLines); }
 
     // Keys typed into the focused widget, then the run they start, if any.
     void Press(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -48,65 +48,65 @@ TEST_F(Keyboard, EnterInARequestFieldRunsItsMode)
 {
     RunSpeedAndWait(*form);
     const QStringList clicked = RunLines();
-    openingLines = JournalLines(form->MemReport).size();
-    Press(form->edtRqSpeed, Qt::Key_Return);
+    openingLines = JournalLines(form->journal).size();
+    Press(form->speedEdit, Qt::Key_Return);
     EXPECT_EQ(RunLines(), clicked);
 
-    openingLines = JournalLines(form->MemReport).size();
+    openingLines = JournalLines(form->journal).size();
     RunDistanceAndWait(*form);
     const QStringList clickedDistance = RunLines();
-    form->edtAlpha->setText(QStringLiteral("45"));
-    openingLines = JournalLines(form->MemReport).size();
-    Press(form->edtRqDist, Qt::Key_Enter);
+    form->angleEdit->setText(QStringLiteral("45"));
+    openingLines = JournalLines(form->journal).size();
+    Press(form->rangeEdit, Qt::Key_Enter);
     EXPECT_EQ(RunLines(), clickedDistance);
 }
 
 TEST_F(Keyboard, EachKeyReachesItsCommand)
 {
-    Press(form->edtAlpha, Qt::Key_F5);
+    Press(form->angleEdit, Qt::Key_F5);
     EXPECT_TRUE(RunLines().last().startsWith(QStringLiteral("Число участков на траектории")));
-    Press(form->MemReport, Qt::Key_F6);
+    Press(form->journal, Qt::Key_F6);
     EXPECT_TRUE(RunLines().last().startsWith(QStringLiteral("Относительная ошибка (%)")));
-    Press(form->btnRunSpeed, Qt::Key_Space);
+    Press(form->speedRunButton, Qt::Key_Space);
     EXPECT_TRUE(RunLines().last().startsWith(QStringLiteral("Число участков на траектории")));
 
-    Press(form->edtM, Qt::Key_S, Qt::ControlModifier);
+    Press(form->massEdit, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(dialogs.Texts(Kind::Save).size(), 1);
-    Press(form->edtM, Qt::Key_L, Qt::ControlModifier);
-    EXPECT_EQ(JournalLines(form->MemReport).size(), 1);
-    Press(form->edtM, Qt::Key_O, Qt::ControlModifier);
+    Press(form->massEdit, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(JournalLines(form->journal).size(), 1);
+    Press(form->massEdit, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(dialogs.Texts(Kind::Open).size(), 1);
 
     // The journal just cleared is unchanged: the window closes without a question.
-    Press(form->edtM, Qt::Key_Q, Qt::ControlModifier);
+    Press(form->massEdit, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(dialogs.Texts(Kind::AskSave).isEmpty());
 }
 
 TEST_F(Keyboard, TabLeavesTheJournal)
 {
-    form->MemReport->setFocus();
-    const QString journal = JournalText(form->MemReport);
-    QTest::keyClick(form->MemReport, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->btnRepClear);
-    EXPECT_EQ(JournalText(form->MemReport), journal);
+    form->journal->setFocus();
+    const QString journal = JournalText(form->journal);
+    QTest::keyClick(form->journal, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->clearJournalButton);
+    EXPECT_EQ(JournalText(form->journal), journal);
 }
 
 TEST_F(Keyboard, ChartIsReachedByTabAndKeepsTheWindowsKeys)
 {
     RunSpeedAndWait(*form);
-    form->PageControl2->setCurrentWidget(form->TabSheet4);
-    form->cbbAst->setFocus();
-    for (int presses = 0; presses < 40 && QApplication::focusWidget() != form->Img1; ++presses)
+    form->outputTabs->setCurrentWidget(form->chartPage);
+    form->bodyList->setFocus();
+    for (int presses = 0; presses < 40 && QApplication::focusWidget() != form->chartImage; ++presses)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), form->Img1);
+    ASSERT_EQ(QApplication::focusWidget(), form->chartImage);
 
     QGuiApplication::clipboard()->clear();
-    QTest::keyClick(form->Img1, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(form->chartImage, Qt::Key_C, Qt::ControlModifier);
     EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
 
     // Ctrl+S saves the journal, on the chart as anywhere else.
-    QTest::keyClick(form->Img1, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(form->chartImage, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(
         dialogs.Texts(Kind::Save), QStringList { QStringLiteral("Файлы журнала (*.txt)|*.TXT") });
 }
@@ -114,31 +114,31 @@ TEST_F(Keyboard, ChartIsReachedByTabAndKeepsTheWindowsKeys)
 TEST_F(Keyboard, EveryControlHasAnAccessibleName)
 {
     for (QWidget* widget : form->findChildren<QWidget*>()) {
-        const bool control = widget->focusPolicy() != Qt::NoFocus || widget == form->Img1;
+        const bool control = widget->focusPolicy() != Qt::NoFocus || widget == form->chartImage;
         if (!control || qobject_cast<QLabel*>(widget) != nullptr
-            || widget->parentWidget() == form->cbbAst || widget->objectName().startsWith("qt_"))
+            || widget->parentWidget() == form->bodyList || widget->objectName().startsWith("qt_"))
             continue;
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
         ASSERT_NE(accessible, nullptr) << widget->objectName().toStdString();
         EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
             << widget->metaObject()->className() << " " << widget->objectName().toStdString();
     }
-    EXPECT_EQ(form->edtM->accessibleName(), QStringLiteral("Масса объекта, кг"));
-    EXPECT_EQ(form->Label3->buddy(), form->cbbAst);
-    EXPECT_TRUE(form->edtCalcDist->isReadOnly());
-    EXPECT_TRUE(form->edtCalcSpeed->isReadOnly());
+    EXPECT_EQ(form->massEdit->accessibleName(), QStringLiteral("Масса объекта, кг"));
+    EXPECT_EQ(form->bodyListLabel->buddy(), form->bodyList);
+    EXPECT_TRUE(form->rangeResult->isReadOnly());
+    EXPECT_TRUE(form->speedResult->isReadOnly());
 }
 
 TEST_F(Keyboard, ChangedJournalIsOfferedForSavingOnClose)
 {
     RunSpeedAndWait(*form);
-    const QString journal = JournalText(form->MemReport);
+    const QString journal = JournalText(form->journal);
     EXPECT_TRUE(form->JournalChanged());
 
     dialogs.saveAnswers = { TSaveAnswer::Cancel };
     EXPECT_FALSE(form->close());
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(JournalText(form->MemReport), journal);
+    EXPECT_EQ(JournalText(form->journal), journal);
 
     // A save that the user cancels keeps the window open too.
     dialogs.saveAnswers = { TSaveAnswer::Save };
@@ -147,7 +147,7 @@ TEST_F(Keyboard, ChangedJournalIsOfferedForSavingOnClose)
 
     QTemporaryDir folder;
     dialogs.fileAnswers = { folder.filePath(QStringLiteral("journal.txt")) };
-    form->btnRepSaveClick();
+    form->SaveJournalAs();
     EXPECT_FALSE(form->JournalChanged());
     dialogs.shown.clear();
     EXPECT_TRUE(form->close());
@@ -156,53 +156,53 @@ TEST_F(Keyboard, ChangedJournalIsOfferedForSavingOnClose)
 
 TEST_F(Keyboard, LoadOverAChangedJournalAsksFirst)
 {
-    JournalAdd(form->MemReport, QStringLiteral("typed by hand"));
+    JournalAdd(form->journal, QStringLiteral("typed by hand"));
     dialogs.saveAnswers = { TSaveAnswer::Cancel };
-    form->btnRepOpenClick();
+    form->LoadJournal();
     EXPECT_EQ(dialogs.Texts(Kind::AskSave), QStringList { SaveJournalQuestion });
     EXPECT_TRUE(dialogs.Texts(Kind::Open).isEmpty());
 
     dialogs.saveAnswers = { TSaveAnswer::Discard };
-    form->btnRepOpenClick();
+    form->LoadJournal();
     EXPECT_EQ(dialogs.Texts(Kind::Open).size(), 1);
 }
 
 TEST_F(Keyboard, ClearIsUndoneInOneStepButARunIsNot)
 {
     RunSpeedAndWait(*form);
-    const QString journal = JournalText(form->MemReport);
-    form->btnRepClear->click();
-    ASSERT_EQ(JournalLines(form->MemReport).size(), 1);
+    const QString journal = JournalText(form->journal);
+    form->clearJournalButton->click();
+    ASSERT_EQ(JournalLines(form->journal).size(), 1);
     EXPECT_FALSE(form->JournalChanged());
 
-    Press(form->btnRepClear, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(JournalText(form->MemReport), journal);
+    Press(form->clearJournalButton, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(JournalText(form->journal), journal);
     EXPECT_TRUE(form->JournalChanged());
 
     // From a field or the body list too, unless the field has its own typing
     // to undo.
-    for (QWidget* focus : { static_cast<QWidget*>(form->edtM), static_cast<QWidget*>(form->cbbAst),
-             static_cast<QWidget*>(form->edtRqDist) }) {
-        form->btnRepClear->click();
+    for (QWidget* focus : { static_cast<QWidget*>(form->massEdit), static_cast<QWidget*>(form->bodyList),
+             static_cast<QWidget*>(form->rangeEdit) }) {
+        form->clearJournalButton->click();
         Press(focus, Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(JournalText(form->MemReport), journal) << focus->objectName().toStdString();
+        EXPECT_EQ(JournalText(form->journal), journal) << focus->objectName().toStdString();
     }
-    form->btnRepClear->click();
-    form->edtAlpha->setFocus();
-    QTest::keyClick(form->edtAlpha, Qt::Key_0);
-    QTest::keyClick(form->edtAlpha, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(form->edtAlpha->text(), QStringLiteral("45"));
-    EXPECT_EQ(JournalLines(form->MemReport).size(), 1);
-    Press(form->edtAlpha, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(JournalText(form->MemReport), journal);
+    form->clearJournalButton->click();
+    form->angleEdit->setFocus();
+    QTest::keyClick(form->angleEdit, Qt::Key_0);
+    QTest::keyClick(form->angleEdit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->angleEdit->text(), QStringLiteral("45"));
+    EXPECT_EQ(JournalLines(form->journal).size(), 1);
+    Press(form->angleEdit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(JournalText(form->journal), journal);
 
     // After the next run nothing of it is undone, neither the clear nor a line.
-    form->btnRepClear->click();
+    form->clearJournalButton->click();
     RunSpeedAndWait(*form);
-    const QString afterRun = JournalText(form->MemReport);
-    form->MemReport->setFocus();
-    QTest::keyClick(form->MemReport, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(JournalText(form->MemReport), afterRun);
+    const QString afterRun = JournalText(form->journal);
+    form->journal->setFocus();
+    QTest::keyClick(form->journal, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(JournalText(form->journal), afterRun);
 }
 
 // Contrast ratio of two colours as the accessibility guidelines define it.
@@ -248,13 +248,13 @@ TEST_F(Keyboard, TextKeepsItsContrastInALightAndADarkPalette)
                 4.5)
                 << name << " " << field->objectName().toStdString();
 
-        form->edtM->setText(QStringLiteral("abc"));
+        form->massEdit->setText(QStringLiteral("abc"));
         RunSpeedAndWait(*form);
-        EXPECT_GE(Contrast(form->edtM->palette().color(QPalette::Text),
-                      form->edtM->palette().color(QPalette::Base)),
+        EXPECT_GE(Contrast(form->massEdit->palette().color(QPalette::Text),
+                      form->massEdit->palette().color(QPalette::Base)),
             4.5)
             << name << " pink field";
-        form->cbbAstClick();
+        form->ChooseListedBody();
     }
     QApplication::setPalette(original);
 }

@@ -7,14 +7,14 @@
 #include <memory>
 
 #include "FakeDialogs.h"
-#include "MAIN.h"
+#include "MainWindow.h"
 #include "ScopedLocale.h"
 
 class WindowTest : public testing::Test {
 protected:
-    WindowTest() { form = std::make_unique<TForm1>(); }
+    WindowTest() { form = std::make_unique<TMainWindow>(); }
 
     TScopedLocale locale { TScopedLocale::Comma() };
     TFakeDialogs dialogs;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TMainWindow> form;
 };

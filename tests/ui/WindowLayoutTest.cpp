@@ -6,7 +6,7 @@
 #include <QElapsedTimer>
 #include <functional>
 
-#include "AstGraph.h"
+#include "TrajectoryChart.h"
 #include "DesignedPlaces.h"
 #include "Image.h"
 #include "RunWaiting.h"
@@ -72,17 +72,17 @@ TEST_F(WindowLayout, ShrinkingBackRestoresEveryPlace)
 TEST_F(WindowLayout, ChartIsDrawnAgainForItsNewSizeOnceTheSizeSettles)
 {
     RunSpeedAndWait(*form);
-    form->PageControl2->setCurrentWidget(form->TabSheet4);
-    const QImage designed = form->Img1->Picture();
+    form->outputTabs->setCurrentWidget(form->chartPage);
+    const QImage designed = form->chartImage->Picture();
     Grow(QSize(300, 200));
-    ASSERT_TRUE(WaitFor([&] { return form->Img1->PictureSize() == QSize(979, 704); }));
-    EXPECT_EQ(form->Graph->PlotWidth, 979 - 110);
-    EXPECT_TRUE(form->Img1->Picture().pixelColor(500, 400) == ChartSilver
-        || form->Img1->Picture().pixelColor(500, 400) == ChartBackground);
+    ASSERT_TRUE(WaitFor([&] { return form->chartImage->PictureSize() == QSize(979, 704); }));
+    EXPECT_EQ(form->chart->PlotWidth, 979 - 110);
+    EXPECT_TRUE(form->chartImage->Picture().pixelColor(500, 400) == ChartSilver
+        || form->chartImage->Picture().pixelColor(500, 400) == ChartBackground);
 
     Grow(QSize(0, 0));
-    ASSERT_TRUE(WaitFor([&] { return form->Img1->PictureSize() == QSize(679, 504); }));
-    EXPECT_EQ(form->Img1->Picture(), designed);
+    ASSERT_TRUE(WaitFor([&] { return form->chartImage->PictureSize() == QSize(679, 504); }));
+    EXPECT_EQ(form->chartImage->Picture(), designed);
 }
 
 TEST_F(WindowLayout, ChartBehindTheJournalIsDrawnAgainWhenShown)
@@ -90,8 +90,8 @@ TEST_F(WindowLayout, ChartBehindTheJournalIsDrawnAgainWhenShown)
     RunSpeedAndWait(*form);
     Grow(QSize(100, 100));
     QCoreApplication::processEvents();
-    form->PageControl2->setCurrentWidget(form->TabSheet4);
-    EXPECT_EQ(form->Img1->PictureSize(), QSize(779, 604));
+    form->outputTabs->setCurrentWidget(form->chartPage);
+    EXPECT_EQ(form->chartImage->PictureSize(), QSize(779, 604));
 }
 
 } // namespace

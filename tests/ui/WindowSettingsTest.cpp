@@ -4,7 +4,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include "CalcAsteroid.h"
+#include "Integration.h"
 #include "DesignedPlaces.h"
 #include "LaunchSpeedSearch.h"
 #include "WindowFixture.h"
@@ -23,12 +23,12 @@ protected:
     void Restart()
     {
         form->close();
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TMainWindow>();
     }
 
     TScopedLocale locale { TScopedLocale::Comma() };
     TFakeDialogs dialogs;
-    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+    std::unique_ptr<TMainWindow> form = std::make_unique<TMainWindow>();
 };
 
 TEST_F(WindowSettings, TestsUseTheTestStore)
@@ -44,22 +44,22 @@ TEST_F(WindowSettings, WithoutStoredSettingsTheWindowOpensAsDesigned)
 {
     EXPECT_EQ(form->pos(), QPoint(195, 112));
     EXPECT_EQ(form->size(), DesignedWindowSize);
-    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet2);
-    EXPECT_EQ(form->PageControl2->currentWidget(), form->TabSheet3);
+    EXPECT_EQ(form->modeTabs->currentWidget(), form->rangePage);
+    EXPECT_EQ(form->outputTabs->currentWidget(), form->journalPage);
 }
 
 TEST_F(WindowSettings, NextStartRestoresSizePositionAndPages)
 {
     form->show();
     form->setGeometry(60, 70, 1200, 800);
-    form->PageControl1->setCurrentWidget(form->TabSheet1);
-    form->PageControl2->setCurrentWidget(form->TabSheet4);
+    form->modeTabs->setCurrentWidget(form->speedPage);
+    form->outputTabs->setCurrentWidget(form->chartPage);
     const QRect geometry = form->geometry();
     Restart();
     form->show();
     EXPECT_EQ(form->geometry(), geometry);
-    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
-    EXPECT_EQ(form->PageControl2->currentWidget(), form->TabSheet4);
+    EXPECT_EQ(form->modeTabs->currentWidget(), form->speedPage);
+    EXPECT_EQ(form->outputTabs->currentWidget(), form->chartPage);
     ExpectDesignedPlaces(*form, QSize(1200, 800) - DesignedWindowSize);
 }
 
@@ -67,7 +67,7 @@ TEST_F(WindowSettings, NothingIsStoredUntilTheWindowCloses)
 {
     form->show();
     form->resize(1100, 700);
-    form = std::make_unique<TForm1>();
+    form = std::make_unique<TMainWindow>();
     EXPECT_EQ(form->size(), DesignedWindowSize);
 }
 
@@ -77,9 +77,21 @@ TEST_F(WindowSettings, StoredPageThatDoesNotExistIsIgnored)
     store.setValue(QStringLiteral("Window/Page-PageControl2"), 7);
     store.setValue(QStringLiteral("Window/Page-PageControl1"), QStringLiteral("abc"));
     store.sync();
-    form = std::make_unique<TForm1>();
-    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet2);
-    EXPECT_EQ(form->PageControl2->currentWidget(), form->TabSheet3);
+    form = std::make_unique<TMainWindow>();
+    EXPECT_EQ(form->modeTabs->currentWidget(), form->rangePage);
+    EXPECT_EQ(form->outputTabs->currentWidget(), form->journalPage);
+}
+
+// The keys are those of the settings files that earlier versions wrote.
+TEST_F(WindowSettings, PagesStoredByEarlierVersionsAreRestored)
+{
+    QSettings store(ProgramOrganisation, ProgramName);
+    store.setValue(QStringLiteral("Window/Page-PageControl1"), 0);
+    store.setValue(QStringLiteral("Window/Page-PageControl2"), 1);
+    store.sync();
+    form = std::make_unique<TMainWindow>();
+    EXPECT_EQ(form->modeTabs->currentWidget(), form->speedPage);
+    EXPECT_EQ(form->outputTabs->currentWidget(), form->chartPage);
 }
 
 } // namespace

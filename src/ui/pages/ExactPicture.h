@@ -22,7 +22,7 @@ public:
     void Clear();
 
     const std::vector<QPointF>& ModelPath() const { return model; }
-    const std::vector<QPointF>& SpherePath() const { return sphere; }
+    const std::vector<QPointF>& RoundBodyPoints() const { return sphere; }
 
     QSize sizeHint() const override { return { 480, 220 }; }
 

@@ -5,12 +5,12 @@
 // does; nothing else is shown and no field is rewritten.
 
 #include "FieldChecks.h"
-#include "MAIN.h"
+#include "MainWindow.h"
 #include "RunSink.h"
 
 class TFieldCheckSink final : public TRunSink {
 public:
-    explicit TFieldCheckSink(TForm1& form)
+    explicit TFieldCheckSink(TMainWindow& form)
         : form(form)
     {
     }
@@ -23,5 +23,5 @@ public:
     void Corrected(TField, const QString&, Real) override { }
 
 private:
-    TForm1& form;
+    TMainWindow& form;
 };

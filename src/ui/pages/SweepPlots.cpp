@@ -49,9 +49,9 @@ std::optional<Real> ModelValue(const TComparisonRow& row, TSweepQuantity quantit
     return std::nullopt;
 }
 
-std::optional<Real> SphereValue(const TComparisonRow& row, TSweepQuantity quantity)
+std::optional<Real> RoundBodyValue(const TComparisonRow& row, TSweepQuantity quantity)
 {
-    const TExactFlight& sphere = row.Sphere;
+    const TExactFlight& sphere = row.RoundBody;
     if (!row.FieldsRead || row.Outcome == TRunOutcome::Cancelled)
         return std::nullopt;
     if (quantity == TSweepQuantity::ApexHeight)
@@ -143,7 +143,7 @@ void PlotCurves(QChart& chart, const TSweep& sweep, TSweepQuantity quantity, Rea
             if (!row.Corrections.empty())
                 marked->append(at, double(*value));
         }
-        if (const auto value = SphereValue(row, quantity)) {
+        if (const auto value = RoundBodyValue(row, quantity)) {
             sphere->append(at, double(*value));
             top = std::max(top, double(*value));
         }
@@ -165,7 +165,7 @@ void PlotCurves(QChart& chart, const TSweep& sweep, TSweepQuantity quantity, Rea
         auto* best = new QScatterSeries;
         best->setName(QStringLiteral("Наибольшая дальность"));
         best->setMarkerSize(11);
-        for (const TBestAngle* angle : { &sweep.BestModel, &sweep.BestSphere })
+        for (const TBestAngle* angle : { &sweep.BestModel, &sweep.BestRoundBody })
             if (angle->Found)
                 best->append(double(angle->Angle), double(angle->Range));
         Attach(chart, best, x, y);

@@ -8,7 +8,7 @@
 #include <QSaveFile>
 #include <QShortcut>
 
-#include "AstGraph.h"
+#include "TrajectoryChart.h"
 #include "Dialogs.h"
 #include "Image.h"
 #include "TrajectoryCsv.h"
@@ -39,7 +39,7 @@ QAction* AddAction(QWidget* widget, const QString& text, const QKeySequence& key
 
 } // namespace
 
-TChartMenu::TChartMenu(TImage* image, TAstGraph* graph)
+TChartMenu::TChartMenu(TImage* image, TTrajectoryChart* graph)
     : QObject(image)
     , CopyImage(AddAction(image, QStringLiteral("Копировать изображение"), QKeySequence::Copy))
     // Ctrl+S stays the journal's everywhere in the window.

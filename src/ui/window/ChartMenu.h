@@ -9,13 +9,13 @@
 
 class QAction;
 class QPoint;
-class TAstGraph;
+class TTrajectoryChart;
 class TImage;
 
 class TChartMenu : public QObject {
 public:
     // Both must outlive the menu's use; the menu belongs to the image.
-    TChartMenu(TImage* image, TAstGraph* graph);
+    TChartMenu(TImage* image, TTrajectoryChart* graph);
 
     QAction* CopyImage;
     QAction* SaveImage;
@@ -33,7 +33,7 @@ private:
     void SaveTrajectoryFile();
 
     TImage* image;
-    TAstGraph* graph;
+    TTrajectoryChart* graph;
     TFileDialog imageDialog;
     TFileDialog tableDialog;
 };

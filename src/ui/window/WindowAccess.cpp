@@ -12,7 +12,7 @@
 #include <QTabBar>
 #include <initializer_list>
 
-#include "MAIN.h"
+#include "MainWindow.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ QColor AccentTextColour(const QPalette& palette)
     return IsDark(palette) ? QColor(150, 185, 255) : QColor(0, 0, 128);
 }
 
-QAction* TForm1::AddCommand(const QString& text, const QKeySequence& keys)
+QAction* TMainWindow::AddCommand(const QString& text, const QKeySequence& keys)
 {
     auto* action = new QAction(text, this);
     action->setShortcut(keys);
@@ -76,7 +76,7 @@ QAction* TForm1::AddCommand(const QString& text, const QKeySequence& keys)
 
 // The desktop's keys for a standard command, or the usual ones where the
 // platform names none.
-QAction* TForm1::AddCommand(
+QAction* TMainWindow::AddCommand(
     const QString& text, QKeySequence::StandardKey key, const QKeySequence& usual)
 {
     QList<QKeySequence> keys = QKeySequence::keyBindings(key);
@@ -89,7 +89,7 @@ QAction* TForm1::AddCommand(
     return action;
 }
 
-void TForm1::SetUpKeyboard()
+void TMainWindow::SetUpKeyboard()
 {
     runSpeedAction = AddCommand(QStringLiteral("Рассчитать полет"), QKeySequence(Qt::Key_F5));
     runDistanceAction
@@ -104,94 +104,94 @@ void TForm1::SetUpKeyboard()
     QAction* quit = AddCommand(
         QStringLiteral("Закрыть окно"), QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    connect(runSpeedAction, &QAction::triggered, this, &TForm1::btnRunSpeedClick);
-    connect(runDistanceAction, &QAction::triggered, this, &TForm1::btnRunDistClick);
-    connect(clearAction, &QAction::triggered, this, &TForm1::btnRepClearClick);
-    connect(openAction, &QAction::triggered, this, &TForm1::btnRepOpenClick);
-    connect(saveAction, &QAction::triggered, this, &TForm1::btnRepSaveClick);
+    connect(runSpeedAction, &QAction::triggered, this, &TMainWindow::RunSpeedMode);
+    connect(runDistanceAction, &QAction::triggered, this, &TMainWindow::RunDistanceMode);
+    connect(clearAction, &QAction::triggered, this, &TMainWindow::ClearJournal);
+    connect(openAction, &QAction::triggered, this, &TMainWindow::LoadJournal);
+    connect(saveAction, &QAction::triggered, this, &TMainWindow::SaveJournalAs);
     // The journal undoes Clear when the focus is elsewhere, as on its button.
-    connect(undoAction, &QAction::triggered, MemReport, &QPlainTextEdit::undo);
-    connect(MemReport, &QPlainTextEdit::undoAvailable, undoAction, &QAction::setEnabled);
+    connect(undoAction, &QAction::triggered, journal, &QPlainTextEdit::undo);
+    connect(journal, &QPlainTextEdit::undoAvailable, undoAction, &QAction::setEnabled);
     undoAction->setEnabled(false);
     auto* undoPassesOn = new TUndoPassesOn(this, undoAction);
     for (QLineEdit* field : findChildren<QLineEdit*>())
         field->installEventFilter(undoPassesOn);
-    cbbAst->installEventFilter(undoPassesOn);
+    bodyList->installEventFilter(undoPassesOn);
     connect(quit, &QAction::triggered, this, &QWidget::close);
 
-    connect(edtRqSpeed, &QLineEdit::returnPressed, this, &TForm1::btnRunSpeedClick);
-    connect(edtRqDist, &QLineEdit::returnPressed, this, &TForm1::btnRunDistClick);
+    connect(speedEdit, &QLineEdit::returnPressed, this, &TMainWindow::RunSpeedMode);
+    connect(rangeEdit, &QLineEdit::returnPressed, this, &TMainWindow::RunDistanceMode);
 
-    const std::pair<QToolButton*, QAction*> buttons[] = { { btnRunSpeed, runSpeedAction },
-        { btnRunDist, runDistanceAction }, { btnRepClear, clearAction }, { btnRepOpen, openAction },
-        { btnRepSave, saveAction } };
+    const std::pair<QToolButton*, QAction*> buttons[] = { { speedRunButton, runSpeedAction },
+        { distanceRunButton, runDistanceAction }, { clearJournalButton, clearAction }, { loadJournalButton, openAction },
+        { saveJournalButton, saveAction } };
     for (const auto& [button, action] : buttons) {
         button->setFocusPolicy(Qt::StrongFocus);
         button->setToolTip(QStringLiteral("%1 (%2)").arg(
             button->toolTip(), action->shortcut().toString(QKeySequence::NativeText)));
     }
-    MemReport->setTabChangesFocus(true);
+    journal->setTabChangesFocus(true);
 
-    QWidget* const order[] = { cbbAst, PageControl1, edtRqSpeed, btnRunSpeed, edtCalcDist,
-        edtRqDist, btnRunDist, edtCalcSpeed, edtAlpha, edtName, edtM, edtR, edtGamma, edtUpDn,
-        PageControl2, MemReport, btnRepClear, btnRepOpen, btnRepSave };
+    QWidget* const order[] = { bodyList, modeTabs, speedEdit, speedRunButton, rangeResult,
+        rangeEdit, distanceRunButton, speedResult, angleEdit, nameEdit, massEdit, radiusEdit, toleranceEdit, contactHeightEdit,
+        outputTabs, journal, clearJournalButton, loadJournalButton, saveJournalButton };
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
 
-void TForm1::SetUpAccessibility()
+void TMainWindow::SetUpAccessibility()
 {
     const TNamed named[] = {
-        { cbbAst, "Объект",
+        { bodyList, "Объект",
             "Тело из каталога; его название, масса, радиус и толерантность "
             "переносятся в поля для ручной корректировки" },
-        { edtName, "Название объекта", nullptr },
-        { edtM, "Масса объекта, кг", nullptr },
-        { edtR, "Радиус объекта, м", nullptr },
-        { edtGamma, "Толерантность для выбора длительности участка, %", nullptr },
-        { edtAlpha, "Угол пуска, град.", nullptr },
-        { edtUpDn, "Высота контакта, м", "Высота поверхности контакта относительно точки пуска" },
-        { PageControl1, "Режим расчета", nullptr },
-        { edtRqSpeed, "Скорость пуска, м/с", "Enter или F5 рассчитывает полет" },
-        { btnRunSpeed, "Рассчитать полет", "Дальность полета при заданной скорости пуска, F5" },
-        { edtCalcDist, "Результат: дальность полета, м", "Только для чтения" },
-        { edtRqDist, "Дальность полета, м", "Enter или F6 рассчитывает скорость пуска" },
-        { btnRunDist, "Рассчитать скорость пуска", "Скорость пуска для заданной дальности, F6" },
-        { edtCalcSpeed, "Результат: скорость пуска, м/с", "Только для чтения" },
-        { PageControl2, "Журнал и график", nullptr },
-        { MemReport, "Журнал операций", "Отчеты расчетов; Tab переходит к кнопкам журнала" },
-        { btnRepClear, "Очистить журнал", "Ctrl+L; Ctrl+Z отменяет очистку" },
-        { btnRepOpen, "Загрузить журнал из файла", "Ctrl+O" },
-        { btnRepSave, "Сохранить журнал в файл", "Ctrl+S" },
-        { Img1, "График траектории и поверхности", nullptr },
+        { nameEdit, "Название объекта", nullptr },
+        { massEdit, "Масса объекта, кг", nullptr },
+        { radiusEdit, "Радиус объекта, м", nullptr },
+        { toleranceEdit, "Толерантность для выбора длительности участка, %", nullptr },
+        { angleEdit, "Угол пуска, град.", nullptr },
+        { contactHeightEdit, "Высота контакта, м", "Высота поверхности контакта относительно точки пуска" },
+        { modeTabs, "Режим расчета", nullptr },
+        { speedEdit, "Скорость пуска, м/с", "Enter или F5 рассчитывает полет" },
+        { speedRunButton, "Рассчитать полет", "Дальность полета при заданной скорости пуска, F5" },
+        { rangeResult, "Результат: дальность полета, м", "Только для чтения" },
+        { rangeEdit, "Дальность полета, м", "Enter или F6 рассчитывает скорость пуска" },
+        { distanceRunButton, "Рассчитать скорость пуска", "Скорость пуска для заданной дальности, F6" },
+        { speedResult, "Результат: скорость пуска, м/с", "Только для чтения" },
+        { outputTabs, "Журнал и график", nullptr },
+        { journal, "Журнал операций", "Отчеты расчетов; Tab переходит к кнопкам журнала" },
+        { clearJournalButton, "Очистить журнал", "Ctrl+L; Ctrl+Z отменяет очистку" },
+        { loadJournalButton, "Загрузить журнал из файла", "Ctrl+O" },
+        { saveJournalButton, "Сохранить журнал в файл", "Ctrl+S" },
+        { chartImage, "График траектории и поверхности", nullptr },
     };
     for (const TNamed& entry : named) {
         entry.widget->setAccessibleName(QString::fromUtf8(entry.name));
         if (entry.description != nullptr)
             entry.widget->setAccessibleDescription(QString::fromUtf8(entry.description));
     }
-    cbbAst->view()->setAccessibleName(QStringLiteral("Список объектов"));
+    bodyList->view()->setAccessibleName(QStringLiteral("Список объектов"));
     // On Linux a combo box is announced by its current text; its label names it.
-    Label3->setBuddy(cbbAst);
-    lbl1->setBuddy(edtName);
-    lbl2->setBuddy(edtM);
-    lbl3->setBuddy(edtR);
-    lbl4->setBuddy(edtGamma);
-    lbl8->setBuddy(edtAlpha);
-    Label5->setBuddy(edtUpDn);
-    lbl7->setBuddy(edtRqSpeed);
-    Label2->setBuddy(edtRqDist);
-    lbl13->setBuddy(edtCalcDist);
-    Label9->setBuddy(edtCalcSpeed);
+    bodyListLabel->setBuddy(bodyList);
+    nameLabel->setBuddy(nameEdit);
+    massLabel->setBuddy(massEdit);
+    radiusLabel->setBuddy(radiusEdit);
+    toleranceLabel->setBuddy(toleranceEdit);
+    angleLabel->setBuddy(angleEdit);
+    contactHeightLabel->setBuddy(contactHeightEdit);
+    speedLabel->setBuddy(speedEdit);
+    rangeLabel->setBuddy(rangeEdit);
+    rangeResultLabel->setBuddy(rangeResult);
+    speedResultLabel->setBuddy(speedResult);
 
-    edtCalcDist->setReadOnly(true);
-    edtCalcSpeed->setReadOnly(true);
+    rangeResult->setReadOnly(true);
+    speedResult->setReadOnly(true);
 }
 
-void TForm1::ApplyAccentColours()
+void TMainWindow::ApplyAccentColours()
 {
     const QColor accent = AccentTextColour(QApplication::palette(this));
-    for (QLabel* label : { Label3, lbl8, Label5, lbl7, Label2 }) {
+    for (QLabel* label : { bodyListLabel, angleLabel, contactHeightLabel, speedLabel, rangeLabel }) {
         QPalette palette = label->palette();
         for (const auto group : { QPalette::Active, QPalette::Inactive })
             palette.setColor(group, QPalette::WindowText, accent);

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "MAIN.h"
+#include "MainWindow.h"
 
 TWindowLayout::TWindowLayout(QWidget* window)
     : QObject(window)
@@ -43,13 +43,13 @@ void TWindowLayout::Place(const TFollower& follower) const
     follower.widget->setGeometry(place);
 }
 
-void LayOutMainWindow(TForm1& form)
+void LayOutMainWindow(TMainWindow& form)
 {
     auto* layout = new TWindowLayout(&form);
-    layout->Follow(form.PageControl2, TWindowLayout::Grow);
-    layout->Follow(form.MemReport, TWindowLayout::Grow);
-    for (QWidget* button : { form.btnRepClear, form.btnRepOpen, form.btnRepSave })
+    layout->Follow(form.outputTabs, TWindowLayout::Grow);
+    layout->Follow(form.journal, TWindowLayout::Grow);
+    for (QWidget* button : { form.clearJournalButton, form.loadJournalButton, form.saveJournalButton })
         layout->Follow(button, TWindowLayout::MoveDown);
-    layout->Follow(form.Panel1, TWindowLayout::Grow);
-    layout->Follow(form.Img1, TWindowLayout::Grow);
+    layout->Follow(form.chartFrame, TWindowLayout::Grow);
+    layout->Follow(form.chartImage, TWindowLayout::Grow);
 }

@@ -15,7 +15,7 @@
 #include <vector>
 
 class QWidget;
-class TForm1;
+class TMainWindow;
 
 class TWindowLayout : public QObject {
 public:
@@ -54,4 +54,4 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TWindowLayout::TFollows)
 
 // The main window's followers: the journal page control, the memo and its
 // buttons, and the chart's panel and image.
-void LayOutMainWindow(TForm1& form);
+void LayOutMainWindow(TMainWindow& form);

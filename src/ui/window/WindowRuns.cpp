@@ -9,16 +9,16 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "AstGraph.h"
+#include "TrajectoryChart.h"
 #include "BodyParameters.h"
 #include "Dialogs.h"
 #include "DistanceModeRun.h"
-#include "ExactTab.h"
+#include "ExactPage.h"
 #include "FieldChecks.h"
 #include "FlightDuration.h"
 #include "JournalMemo.h"
 #include "LongRun.h"
-#include "MAIN.h"
+#include "MainWindow.h"
 #include "RunSteps.h"
 #include "SpeedModeRun.h"
 
@@ -27,12 +27,12 @@ namespace {
 // The window as a run sees it while it reads and checks its inputs.
 class TWindowSink final : public TRunSink {
 public:
-    explicit TWindowSink(TForm1& form)
+    explicit TWindowSink(TMainWindow& form)
         : form(form)
     {
     }
 
-    void Journal(const QString& line) override { JournalAdd(form.MemReport, line); }
+    void Journal(const QString& line) override { JournalAdd(form.journal, line); }
     void FieldRead(TField field, bool isNumber) override
     {
         ShowFieldRead(form.FieldEdit(field), isNumber);
@@ -43,7 +43,7 @@ public:
     }
 
 private:
-    TForm1& form;
+    TMainWindow& form;
 };
 
 QString StepsText(const TProgress& progress)
@@ -95,40 +95,40 @@ QString DistanceProgressText(const TProgress& progress)
 
 } // namespace
 
-QLineEdit* TForm1::FieldEdit(TField field) const
+QLineEdit* TMainWindow::FieldEdit(TField field) const
 {
     switch (field) {
     case TField::Name:
-        return edtName;
+        return nameEdit;
     case TField::Mass:
-        return edtM;
+        return massEdit;
     case TField::Radius:
-        return edtR;
+        return radiusEdit;
     case TField::Tolerance:
-        return edtGamma;
+        return toleranceEdit;
     case TField::Angle:
-        return edtAlpha;
+        return angleEdit;
     case TField::ContactHeight:
-        return edtUpDn;
+        return contactHeightEdit;
     case TField::RequestedSpeed:
-        return edtRqSpeed;
+        return speedEdit;
     case TField::RequestedRange:
-        return edtRqDist;
-    case TField::CalculatedRange:
-        return edtCalcDist;
-    case TField::CalculatedSpeed:
-        return edtCalcSpeed;
+        return rangeEdit;
+    case TField::RangeResult:
+        return rangeResult;
+    case TField::SpeedResult:
+        return speedResult;
     }
     return nullptr;
 }
 
-TRunFields TForm1::FieldTexts() const
+TRunFields TMainWindow::FieldTexts() const
 {
-    return { edtName->text(), edtM->text(), edtR->text(), edtGamma->text(), edtAlpha->text(),
-        edtUpDn->text(), edtRqSpeed->text(), edtRqDist->text() };
+    return { nameEdit->text(), massEdit->text(), radiusEdit->text(), toleranceEdit->text(), angleEdit->text(),
+        contactHeightEdit->text(), speedEdit->text(), rangeEdit->text() };
 }
 
-void TForm1::CalcBodyParameters()
+void TMainWindow::CalcBodyParameters()
 {
     TWindowSink sink(*this);
     ::CalcBodyParameters(Flight, sink);
@@ -139,8 +139,8 @@ void TForm1::CalcBodyParameters()
 // predicted to take long is asked about first; No ends the run as "Отмена"
 // does.
 template <typename TComputation>
-void TForm1::StartRun(TRunMode mode, TPrepare prepare,
-    TComputation (*compute)(TVtoH, bool, TRunControl&), TRunReport (*report)(const TComputation&))
+void TMainWindow::StartRun(TRunMode mode, TPrepare prepare,
+    TComputation (*compute)(TFlight, bool, TRunControl&), TRunReport (*report)(const TComputation&))
 {
     if (longRun->IsRunning())
         return;
@@ -151,7 +151,7 @@ void TForm1::StartRun(TRunMode mode, TPrepare prepare,
     ForgetJournalUndo();
     if (!prepared)
         return;
-    const bool withTrace = Graph != nullptr;
+    const bool withTrace = chart != nullptr;
     TLongRun::TProgressText progressText = DistanceProgressText;
     TLongRun::TProgressShare progressShare;
     if (mode == TRunMode::Speed) {
@@ -177,55 +177,55 @@ void TForm1::StartRun(TRunMode mode, TPrepare prepare,
         std::move(progressShare));
 }
 
-void TForm1::RunSpeedMode()
+void TMainWindow::RunSpeedMode()
 {
     StartRun(TRunMode::Speed, PrepareSpeedRun, ComputeSpeedRun, ReportSpeedRun);
 }
 
-void TForm1::RunDistanceMode()
+void TMainWindow::RunDistanceMode()
 {
     StartRun(TRunMode::Distance, PrepareDistanceRun, ComputeDistanceRun, ReportDistanceRun);
 }
 
-bool TForm1::RunInProgress() const { return longRun->IsRunning(); }
+bool TMainWindow::RunInProgress() const { return longRun->IsRunning(); }
 
-void TForm1::CancelRun() { longRun->Cancel(); }
+void TMainWindow::CancelRun() { longRun->Cancel(); }
 
-void TForm1::ShowReport(const TRunReport& report, TRunMode mode)
+void TMainWindow::ShowReport(const TRunReport& report, TRunMode mode)
 {
     Flight = report.Flight;
     for (const QString& line : report.Lines)
-        JournalAdd(MemReport, line);
-    if (report.ClearChart && Graph != nullptr)
-        Graph->ClearChart(ChartBackground);
+        JournalAdd(journal, line);
+    if (report.ClearChart && chart != nullptr)
+        chart->ClearChart(ChartBackground);
     if (report.ShowAdvice) {
         Dialogs().InformationOk(RunSteps::FailureText);
-        JournalAdd(MemReport, RunSteps::FailureText);
+        JournalAdd(journal, RunSteps::FailureText);
     }
     for (const auto& [field, text] : report.FieldTexts)
         FieldEdit(field)->setText(text);
-    if (report.Trace != nullptr && Graph != nullptr) {
+    if (report.Trace != nullptr && chart != nullptr) {
         Flight.Trace = report.Trace.get();
-        Graph->ClearChart(ChartBackground);
-        Graph->Draw();
+        chart->ClearChart(ChartBackground);
+        chart->Draw();
         Flight.Trace = nullptr;
     }
     exactPage->ShowRun(report, mode);
     ForgetJournalUndo();
 }
 
-void TForm1::SetRunControlsEnabled(bool enabled)
+void TMainWindow::SetRunControlsEnabled(bool enabled)
 {
     if (!enabled)
         focusBeforeRun = QApplication::focusWidget();
     for (QWidget* control :
-        std::initializer_list<QWidget*> { cbbAst, edtName, edtM, edtR, edtGamma, edtAlpha, edtUpDn,
-            edtRqSpeed, edtRqDist, btnRunSpeed, btnRunDist, btnRepClear, btnRepOpen, btnRepSave })
+        std::initializer_list<QWidget*> { bodyList, nameEdit, massEdit, radiusEdit, toleranceEdit, angleEdit, contactHeightEdit,
+            speedEdit, rangeEdit, speedRunButton, distanceRunButton, clearJournalButton, loadJournalButton, saveJournalButton })
         control->setEnabled(enabled);
     for (QAction* action :
         { runSpeedAction, runDistanceAction, clearAction, openAction, saveAction })
         action->setEnabled(enabled);
-    MemReport->setReadOnly(!enabled);
+    journal->setReadOnly(!enabled);
     if (enabled && focusBeforeRun != nullptr)
         focusBeforeRun->setFocus();
 }

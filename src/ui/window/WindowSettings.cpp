@@ -1,6 +1,6 @@
 #include "WindowSettings.h"
 
-#include "CalcAsteroid.h"
+#include "Integration.h"
 #include "LaunchSpeedSearch.h"
 
 #include <QCoreApplication>
@@ -14,11 +14,7 @@ namespace {
 const QString SearchThreadsKey = QStringLiteral("Search/Threads");
 const QString GeometryKey = QStringLiteral("Window/Geometry");
 
-// The page of a page control is stored under the control's name.
-QString PageKey(const QTabWidget* tabs)
-{
-    return QStringLiteral("Window/Page-") + tabs->objectName();
-}
+QString PageKey(const TStoredPages& pages) { return QStringLiteral("Window/Page-") + pages.Key; }
 
 // The store, named explicitly so that it does not depend on the names the
 // application object was given.
@@ -38,7 +34,7 @@ void ApplySearchThreadsSetting()
     SetSearchThreads(OpenStore().value(SearchThreadsKey, 0).toInt());
 }
 
-TWindowSettings::TWindowSettings(QWidget* window, std::vector<QTabWidget*> pages)
+TWindowSettings::TWindowSettings(QWidget* window, std::vector<TStoredPages> pages)
     : QObject(window)
     , window(window)
     , pages(std::move(pages))
@@ -60,11 +56,11 @@ void TWindowSettings::Restore()
     const QByteArray geometry = settings.value(GeometryKey).toByteArray();
     if (!geometry.isEmpty())
         window->restoreGeometry(geometry);
-    for (QTabWidget* tabs : pages) {
+    for (const TStoredPages& stored : pages) {
         bool ok = false;
-        const int index = settings.value(PageKey(tabs)).toInt(&ok);
-        if (ok && index >= 0 && index < tabs->count())
-            tabs->setCurrentIndex(index);
+        const int index = settings.value(PageKey(stored)).toInt(&ok);
+        if (ok && index >= 0 && index < stored.Tabs->count())
+            stored.Tabs->setCurrentIndex(index);
     }
 }
 
@@ -72,6 +68,6 @@ void TWindowSettings::Store() const
 {
     QSettings settings = OpenStore();
     settings.setValue(GeometryKey, window->saveGeometry());
-    for (const QTabWidget* tabs : pages)
-        settings.setValue(PageKey(tabs), tabs->currentIndex());
+    for (const TStoredPages& stored : pages)
+        settings.setValue(PageKey(stored), stored.Tabs->currentIndex());
 }

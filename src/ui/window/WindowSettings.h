@@ -22,11 +22,19 @@ void SetProgramNames();
 // the search on one thread; 0 or none, one per hardware thread).
 void ApplySearchThreadsSetting();
 
+// A page control and the name under which its shown page is stored. The
+// names are those the settings files of earlier versions hold, whatever the
+// control is called now.
+struct TStoredPages {
+    QTabWidget* Tabs;
+    QString Key;
+};
+
 // Restores what was stored when made, and stores the window's geometry and
 // pages when the window closes.
 class TWindowSettings : public QObject {
 public:
-    TWindowSettings(QWidget* window, std::vector<QTabWidget*> pages);
+    TWindowSettings(QWidget* window, std::vector<TStoredPages> pages);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,5 +44,5 @@ private:
     void Store() const;
 
     QWidget* window;
-    std::vector<QTabWidget*> pages;
+    std::vector<TStoredPages> pages;
 };

@@ -8,7 +8,7 @@
 #include <QTableWidget>
 
 #include "ExactPicture.h"
-#include "ExactTab.h"
+#include "ExactPage.h"
 #include "FlightDuration.h"
 #include "JournalMemo.h"
 #include "LocaleNumbers.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-QString Cell(const TExactTab& page, int row, int column)
+QString Cell(const TExactPage& page, int row, int column)
 {
     const QTableWidgetItem* item = page.Table->item(row, column);
     return item != nullptr ? item->text() : QString();
@@ -32,58 +32,58 @@ struct TSlowMachine {
 
 } // namespace
 
-class ExactTabTest : public WindowTest {
+class ExactPageTest : public WindowTest {
 protected:
-    TExactTab& Page() { return *form->ExactPage(); }
+    TExactPage& Page() { return *form->ExactPage(); }
 };
 
-TEST_F(ExactTabTest, SpeedRunShowsTheJournalledNumbersBesideTheExactOnes)
+TEST_F(ExactPageTest, SpeedRunShowsTheJournalledNumbersBesideTheExactOnes)
 {
     RunSpeedAndWait(*form);
-    const TExactTab& page = Page();
+    const TExactPage& page = Page();
     ASSERT_TRUE(page.Table->isEnabled());
     // Row 0 is the range: the journal's number as the result field shows it.
-    EXPECT_EQ(Cell(page, 0, TExactTab::JournalledColumn), form->edtCalcDist->text());
-    EXPECT_EQ(Cell(page, 0, TExactTab::SphereColumn), NumberText(page.Comparison()->Sphere.Range));
-    EXPECT_EQ(Cell(page, 1, TExactTab::JournalledColumn), NumberText(Flight.FlightTime));
-    EXPECT_EQ(Cell(page, 6, TExactTab::JournalledColumn), QString::number(Flight.StepCount));
+    EXPECT_EQ(Cell(page, 0, TExactPage::JournalledColumn), form->rangeResult->text());
+    EXPECT_EQ(Cell(page, 0, TExactPage::RoundBodyColumn), NumberText(page.Comparison()->RoundBody.Range));
+    EXPECT_EQ(Cell(page, 1, TExactPage::JournalledColumn), NumberText(Flight.FlightTime));
+    EXPECT_EQ(Cell(page, 6, TExactPage::JournalledColumn), QString::number(Flight.StepCount));
     // The round body flies 0,63 % farther than the journalled range.
     EXPECT_TRUE(
-        Cell(page, 0, TExactTab::SphereDifferenceColumn).startsWith(QStringLiteral("0,634")))
-        << Cell(page, 0, TExactTab::SphereDifferenceColumn).toStdString();
+        Cell(page, 0, TExactPage::RoundBodyDifferenceColumn).startsWith(QStringLiteral("0,634")))
+        << Cell(page, 0, TExactPage::RoundBodyDifferenceColumn).toStdString();
     EXPECT_TRUE(page.Hop->text().startsWith(
         QStringLiteral("Наименьшая скорость для этой дальности (шаровое тело) 49,99")));
     EXPECT_TRUE(page.SpeedsForRange->isHidden());
     EXPECT_GT(page.Picture->ModelPath().size(), 100u);
-    EXPECT_EQ(page.Picture->SpherePath().size(), 200u);
+    EXPECT_EQ(page.Picture->RoundBodyPoints().size(), 200u);
 }
 
-TEST_F(ExactTabTest, DistanceRunAddsTheSpeedsForTheRequestedRange)
+TEST_F(ExactPageTest, DistanceRunAddsTheSpeedsForTheRequestedRange)
 {
     RunDistanceAndWait(*form);
-    const TExactTab& page = Page();
+    const TExactPage& page = Page();
     ASSERT_TRUE(page.Table->isEnabled());
     EXPECT_FALSE(page.SpeedsForRange->isHidden());
     EXPECT_TRUE(page.SpeedsForRange->text().startsWith(
         QStringLiteral("Скорость для запрошенной дальности 5000 м. при угле 45 град.: по шагам ")
-        + form->edtCalcSpeed->text()))
+        + form->speedResult->text()))
         << page.SpeedsForRange->text().toStdString();
 }
 
-TEST_F(ExactTabTest, FailedRunShowsWhyInsteadOfNumbers)
+TEST_F(ExactPageTest, FailedRunShowsWhyInsteadOfNumbers)
 {
     RunSpeedAndWait(*form);
-    form->edtUpDn->setText(QStringLiteral("3000"));
+    form->contactHeightEdit->setText(QStringLiteral("3000"));
     RunSpeedAndWait(*form);
-    const TExactTab& page = Page();
+    const TExactPage& page = Page();
     EXPECT_FALSE(page.Table->isEnabled());
-    EXPECT_EQ(Cell(page, 0, TExactTab::JournalledColumn), QString());
+    EXPECT_EQ(Cell(page, 0, TExactPage::JournalledColumn), QString());
     EXPECT_TRUE(page.Status->text().startsWith(QStringLiteral("Расчет не удался")));
     EXPECT_TRUE(page.Picture->ModelPath().empty());
     EXPECT_TRUE(page.Hop->text().isEmpty());
 }
 
-TEST_F(ExactTabTest, LongFlightIsAskedAboutAndNoEndsItAsCancelDoes)
+TEST_F(ExactPageTest, LongFlightIsAskedAboutAndNoEndsItAsCancelDoes)
 {
     const TSlowMachine slow(10);
     dialogs.yesNoAnswers = { false };
@@ -91,26 +91,26 @@ TEST_F(ExactTabTest, LongFlightIsAskedAboutAndNoEndsItAsCancelDoes)
     // The flight and its traced repeat for the chart: 2 × 11166 steps.
     EXPECT_EQ(dialogs.Texts(TFakeDialogs::Kind::InformationYesNo),
         QStringList { QStringLiteral("Расчет займет около 37 мин. Продолжить?") });
-    EXPECT_EQ(JournalLines(form->MemReport).constLast(), RunSteps::CancelledText);
-    EXPECT_TRUE(form->edtCalcDist->text().isEmpty());
+    EXPECT_EQ(JournalLines(form->journal).constLast(), RunSteps::CancelledText);
+    EXPECT_TRUE(form->rangeResult->text().isEmpty());
     EXPECT_TRUE(Page().Status->text().startsWith(QStringLiteral("Расчет отменен")));
 
     dialogs.yesNoAnswers = { true };
     RunSpeedAndWait(*form);
     EXPECT_EQ(dialogs.Texts(TFakeDialogs::Kind::InformationYesNo).size(), 2);
-    EXPECT_EQ(form->edtCalcDist->text(), NumberText(Flight.Distance));
+    EXPECT_EQ(form->rangeResult->text(), NumberText(Flight.Distance));
     EXPECT_TRUE(Page().Table->isEnabled());
 }
 
-TEST_F(ExactTabTest, ShortFlightIsNotAskedAbout)
+TEST_F(ExactPageTest, ShortFlightIsNotAskedAbout)
 {
     RunSpeedAndWait(*form);
     EXPECT_TRUE(dialogs.Texts(TFakeDialogs::Kind::InformationYesNo).isEmpty());
 }
 
-TEST_F(ExactTabTest, ReachedByKeyboardAndNamedForScreenReaders)
+TEST_F(ExactPageTest, ReachedByKeyboardAndNamedForScreenReaders)
 {
-    const TExactTab& page = Page();
+    const TExactPage& page = Page();
     for (const QWidget* control :
         std::initializer_list<const QWidget*> { page.CopyButton, page.SaveButton, page.Table }) {
         EXPECT_TRUE(control->focusPolicy() & Qt::TabFocus)
@@ -120,6 +120,6 @@ TEST_F(ExactTabTest, ReachedByKeyboardAndNamedForScreenReaders)
     for (const QWidget* shown : std::initializer_list<const QWidget*> {
              page.Status, page.Hop, page.SpeedsForRange, page.Picture })
         EXPECT_FALSE(shown->accessibleName().isEmpty());
-    EXPECT_EQ(form->PageControl2->tabText(form->PageControl2->indexOf(form->ExactPage())),
+    EXPECT_EQ(form->outputTabs->tabText(form->outputTabs->indexOf(form->ExactPage())),
         QStringLiteral("Точное решение"));
 }

@@ -21,9 +21,9 @@ class QAction;
 class QLabel;
 class QPushButton;
 class QTableWidget;
-class TForm1;
+class TMainWindow;
 
-class TComparisonTab : public QWidget {
+class TComparisonPage : public QWidget {
     Q_OBJECT
 
 public:
@@ -48,7 +48,7 @@ public:
     // The page's title in the window's page control.
     static inline const QString Title = QStringLiteral("Сравнение тел");
 
-    explicit TComparisonTab(TForm1& form);
+    explicit TComparisonPage(TMainWindow& form);
 
     // "Рассчитать для всех тел": checks the fields and starts the rows.
     void ComputeTable();
@@ -75,7 +75,7 @@ private:
     void SetRow(int row, const TComparisonRow& computed);
     void SetRunning(bool running);
 
-    TForm1& form;
+    TMainWindow& form;
     std::vector<TComparisonRow> rows;
     TFileDialog saveDialog;
 };

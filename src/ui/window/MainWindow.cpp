@@ -1,18 +1,18 @@
-#include "MAIN.h"
+#include "MainWindow.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFont>
 #include <QTextCursor>
 
-#include "AstGraph.h"
+#include "TrajectoryChart.h"
 #include "BodyCatalogue.h"
 #include "ButtonPictures.h"
 #include "ChartFaces.h"
 #include "ChartMenu.h"
-#include "ComparisonTab.h"
-#include "ExactTab.h"
-#include "SweepTab.h"
+#include "ComparisonPage.h"
+#include "ExactPage.h"
+#include "SweepPage.h"
 #include "Dialogs.h"
 #include "FileDialogs.h"
 #include "JournalCodec.h"
@@ -24,7 +24,7 @@
 #include "WindowLayout.h"
 #include "WindowSettings.h"
 
-TVtoH Flight;
+TFlight Flight;
 
 namespace {
 
@@ -40,31 +40,31 @@ constexpr int WindowLeft = 195, WindowTop = 112;
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
+TMainWindow::TMainWindow(QWidget* parent)
     : QWidget(parent)
     , longRun(new TLongRun(this))
 {
     setupUi(this);
     move(WindowLeft, WindowTop);
-    Label4->adjustSize(); // this label sizes itself to its caption
+    correctionLabel->adjustSize(); // this label sizes itself to its caption
 
     SetUpKeyboard();
     SetUpAccessibility();
     ApplyAccentColours();
 
-    btnRunSpeed->setIcon(RunPicture());
-    btnRunDist->setIcon(RunPicture());
-    btnRepClear->setIcon(ClearPicture());
-    btnRepOpen->setIcon(OpenFolderPicture());
-    btnRepSave->setIcon(DiskettePicture());
+    speedRunButton->setIcon(RunPicture());
+    distanceRunButton->setIcon(RunPicture());
+    clearJournalButton->setIcon(ClearPicture());
+    loadJournalButton->setIcon(OpenFolderPicture());
+    saveJournalButton->setIcon(DiskettePicture());
 
     // activated, unlike currentIndexChanged, comes from the user only.
-    connect(cbbAst, &QComboBox::activated, this, &TForm1::cbbAstClick);
-    connect(btnRunSpeed, &QToolButton::clicked, this, &TForm1::btnRunSpeedClick);
-    connect(btnRunDist, &QToolButton::clicked, this, &TForm1::btnRunDistClick);
-    connect(btnRepClear, &QToolButton::clicked, this, &TForm1::btnRepClearClick);
-    connect(btnRepOpen, &QToolButton::clicked, this, &TForm1::btnRepOpenClick);
-    connect(btnRepSave, &QToolButton::clicked, this, &TForm1::btnRepSaveClick);
+    connect(bodyList, &QComboBox::activated, this, &TMainWindow::ChooseListedBody);
+    connect(speedRunButton, &QToolButton::clicked, this, &TMainWindow::RunSpeedMode);
+    connect(distanceRunButton, &QToolButton::clicked, this, &TMainWindow::RunDistanceMode);
+    connect(clearJournalButton, &QToolButton::clicked, this, &TMainWindow::ClearJournal);
+    connect(loadJournalButton, &QToolButton::clicked, this, &TMainWindow::LoadJournal);
+    connect(saveJournalButton, &QToolButton::clicked, this, &TMainWindow::SaveJournalAs);
     connect(longRun, &TLongRun::RunningChanged, this, [this](bool running) {
         SetRunControlsEnabled(!running);
         if (!running)
@@ -72,18 +72,19 @@ TForm1::TForm1(QWidget* parent)
     });
 
     FormCreate();
-    comparisonPage = new TComparisonTab(*this);
-    PageControl2->addTab(comparisonPage, TComparisonTab::Title);
-    exactPage = new TExactTab;
-    PageControl2->addTab(exactPage, TExactTab::Title);
-    sweepPage = new TSweepTab(*this);
-    PageControl2->addTab(sweepPage, TSweepTab::Title);
+    comparisonPage = new TComparisonPage(*this);
+    outputTabs->addTab(comparisonPage, TComparisonPage::Title);
+    exactPage = new TExactPage;
+    outputTabs->addTab(exactPage, TExactPage::Title);
+    sweepPage = new TSweepPage(*this);
+    outputTabs->addTab(sweepPage, TSweepPage::Title);
     LayOutMainWindow(*this);
-    new TChartMenu(Img1, Graph.get());
-    new TWindowSettings(this, { PageControl1, PageControl2 });
+    new TChartMenu(chartImage, chart.get());
+    new TWindowSettings(this,
+        { { modeTabs, QStringLiteral("PageControl1") }, { outputTabs, QStringLiteral("PageControl2") } });
 }
 
-TForm1::~TForm1()
+TMainWindow::~TMainWindow()
 {
     // The calculation must not outlive the window that shows it.
     delete longRun;
@@ -93,7 +94,7 @@ TForm1::~TForm1()
 
 // Closing during a run stops it first: its cancelled line is journalled,
 // then the journal is saved or discarded as the user chose.
-void TForm1::closeEvent(QCloseEvent* event)
+void TMainWindow::closeEvent(QCloseEvent* event)
 {
     if (!OfferToSaveJournal()) {
         event->ignore();
@@ -103,16 +104,16 @@ void TForm1::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void TForm1::changeEvent(QEvent* event)
+void TMainWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange)
         ApplyAccentColours();
     QWidget::changeEvent(event);
 }
 
-bool TForm1::JournalChanged() const { return MemReport->document()->isModified(); }
+bool TMainWindow::JournalChanged() const { return journal->document()->isModified(); }
 
-bool TForm1::OfferToSaveJournal()
+bool TMainWindow::OfferToSaveJournal()
 {
     if (!JournalChanged())
         return true;
@@ -135,106 +136,100 @@ bool TForm1::OfferToSaveJournal()
 
 // A run's lines are not undone one by one, and Clear is undone only until
 // the next run or load.
-void TForm1::ForgetJournalUndo() { MemReport->document()->clearUndoRedoStacks(); }
+void TMainWindow::ForgetJournalUndo() { journal->document()->clearUndoRedoStacks(); }
 
-void TForm1::FormCreate()
+void TMainWindow::FormCreate()
 {
-    Graph = std::make_unique<TAstGraph>(Img1, &Flight);
+    chart = std::make_unique<TTrajectoryChart>(chartImage, &Flight);
     Flight.Trace = nullptr;
     FillBodyList();
     ShowBody(0);
-    edtAlpha->setText(QStringLiteral("45"));
+    angleEdit->setText(QStringLiteral("45"));
     StartJournal();
 }
 
-void TForm1::FormDestroy() { Graph.reset(); }
+void TMainWindow::FormDestroy() { chart.reset(); }
 
-void TForm1::ClearResults()
+void TMainWindow::ClearResults()
 {
-    edtCalcDist->clear();
-    edtCalcSpeed->clear();
+    rangeResult->clear();
+    speedResult->clear();
 }
 
-void TForm1::FillBodyList()
+void TMainWindow::FillBodyList()
 {
-    cbbAst->clear();
-    for (int index = 0; index < AstCount; ++index)
-        cbbAst->addItem(QString::fromStdString(Asts[index].Name));
-    cbbAst->setCurrentIndex(0);
+    bodyList->clear();
+    for (int index = 0; index < CatalogueSize; ++index)
+        bodyList->addItem(QString::fromStdString(Catalogue[index].Name));
+    bodyList->setCurrentIndex(0);
 }
 
-void TForm1::ShowBody(int index)
+void TMainWindow::ShowBody(int index)
 {
-    const TAst& body = Asts[index];
-    edtName->setText(QString::fromStdString(body.Name));
-    edtM->setText(NumberText(body.Mass));
-    edtR->setText(NumberText(body.Radius));
-    edtGamma->setText(NumberText(body.Tolerance));
+    const TCatalogueBody& body = Catalogue[index];
+    nameEdit->setText(QString::fromStdString(body.Name));
+    massEdit->setText(NumberText(body.Mass));
+    radiusEdit->setText(NumberText(body.Radius));
+    toleranceEdit->setText(NumberText(body.Tolerance));
 }
 
-void TForm1::StartJournal()
+void TMainWindow::StartJournal()
 {
-    MemReport->clear();
-    JournalAdd(MemReport, JournalOpeningLine(QDateTime::currentDateTime()));
+    journal->clear();
+    JournalAdd(journal, JournalOpeningLine(QDateTime::currentDateTime()));
     ForgetJournalUndo();
-    MemReport->document()->setModified(false);
+    journal->document()->setModified(false);
 }
 
-void TForm1::cbbAstClick()
+void TMainWindow::ChooseListedBody()
 {
     ClearResults();
-    const int index = cbbAst->currentIndex();
-    if (index < 0 || index >= AstCount)
+    const int index = bodyList->currentIndex();
+    if (index < 0 || index >= CatalogueSize)
         return;
     ShowBody(index);
-    edtAlpha->setText(QStringLiteral("45"));
-    edtUpDn->setText(QStringLiteral("0"));
+    angleEdit->setText(QStringLiteral("45"));
+    contactHeightEdit->setText(QStringLiteral("0"));
 }
 
-void TForm1::btnRunSpeedClick() { RunSpeedMode(); }
-
-void TForm1::btnRunDistClick() { RunDistanceMode(); }
-
 // One undo step: the whole former journal comes back with Ctrl+Z.
-void TForm1::btnRepClearClick()
+void TMainWindow::ClearJournal()
 {
-    QTextCursor all(MemReport->document());
+    QTextCursor all(journal->document());
     all.beginEditBlock();
     all.select(QTextCursor::Document);
     all.insertText(JournalOpeningLine(QDateTime::currentDateTime()) + u'\n');
     all.endEditBlock();
-    MemReport->moveCursor(QTextCursor::End);
-    MemReport->document()->setModified(false);
+    journal->moveCursor(QTextCursor::End);
+    journal->document()->setModified(false);
 }
 
-void TForm1::btnRepOpenClick()
+void TMainWindow::LoadJournal()
 {
     if (!OfferToSaveJournal())
         return;
     QString fileName;
-    ExecuteOpenDialog(OpenDialog1, JournalFileDescription, JournalFileExtension, fileName);
+    ExecuteOpenDialog(journalOpenDialog, JournalFileDescription, JournalFileExtension, fileName);
     if (!fileName.isEmpty())
-        LoadJournal(fileName);
+        LoadJournalFile(fileName);
 }
 
-void TForm1::btnRepSaveClick() { SaveJournalAs(); }
-
-bool TForm1::SaveJournalAs()
+bool TMainWindow::SaveJournalAs()
 {
     const QString fileName = AskJournalFileName();
     return !fileName.isEmpty() && SaveJournal(fileName);
 }
 
 // The file the user chose for the journal; empty when the dialog was cancelled.
-QString TForm1::AskJournalFileName()
+QString TMainWindow::AskJournalFileName()
 {
     QString fileName;
-    ExecuteSaveDialog(SaveDialog1, JournalFileDescription, JournalFileExtension, fileName);
+    ExecuteSaveDialog(journalSaveDialog, JournalFileDescription, JournalFileExtension, fileName);
     return fileName;
 }
 
 // A file that cannot be read leaves the journal as it was.
-void TForm1::LoadJournal(const QString& fileName)
+void TMainWindow::LoadJournalFile(const QString& fileName)
 {
     QByteArray bytes;
     const QString error = ReadJournalFile(fileName, bytes);
@@ -242,21 +237,21 @@ void TForm1::LoadJournal(const QString& fileName)
         Dialogs().ShowMessage(error);
         return;
     }
-    MemReport->setPlainText(DecodeJournal(bytes));
-    MemReport->document()->setModified(false);
+    journal->setPlainText(DecodeJournal(bytes));
+    journal->document()->setModified(false);
 }
 
-bool TForm1::SaveJournal(const QString& fileName)
+bool TMainWindow::SaveJournal(const QString& fileName)
 {
-    const TJournalBytes journal = EncodeJournal(JournalText(MemReport));
-    if (!journal.complete && !Dialogs().InformationYesNo(LossySaveQuestion))
+    const TJournalBytes encoded = EncodeJournal(JournalText(journal));
+    if (!encoded.complete && !Dialogs().InformationYesNo(LossySaveQuestion))
         return false;
-    const QString error = WriteJournalFile(fileName, journal.bytes);
+    const QString error = WriteJournalFile(fileName, encoded.bytes);
     if (!error.isEmpty()) {
         Dialogs().ShowMessage(error);
         return false;
     }
-    MemReport->document()->setModified(false);
+    journal->document()->setModified(false);
     return true;
 }
 

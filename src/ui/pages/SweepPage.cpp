@@ -1,4 +1,4 @@
-#include "SweepTab.h"
+#include "SweepPage.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -21,7 +21,7 @@
 #include "FieldCheckSink.h"
 #include "LocaleNumbers.h"
 #include "LongRun.h"
-#include "MAIN.h"
+#include "MainWindow.h"
 #include "PageButton.h"
 #include "RunSteps.h"
 #include "SweepPlots.h"
@@ -52,7 +52,7 @@ QChartView* ChartView(const char* name, const char* description)
 
 } // namespace
 
-TSweepTab::TSweepTab(TForm1& form)
+TSweepPage::TSweepPage(TMainWindow& form)
     : Over(new QComboBox)
     , Quantity(new QComboBox)
     , ComputeButton(PageButton(QStringLiteral("Построить"), "Построить графики",
@@ -113,8 +113,8 @@ TSweepTab::TSweepTab(TForm1& form)
     form.addAction(ComputeAction);
     ComputeButton->setToolTip(QStringLiteral("Полет при каждом угле или скорости (F8)"));
 
-    connect(ComputeButton, &QPushButton::clicked, this, &TSweepTab::ComputeSweep);
-    connect(ComputeAction, &QAction::triggered, this, &TSweepTab::ComputeSweep);
+    connect(ComputeButton, &QPushButton::clicked, this, &TSweepPage::ComputeSweep);
+    connect(ComputeAction, &QAction::triggered, this, &TSweepPage::ComputeSweep);
     connect(Over, &QComboBox::activated, this, [this] {
         if (sweep)
             ComputeSweep();
@@ -124,21 +124,21 @@ TSweepTab::TSweepTab(TForm1& form)
         CurvesView->chart()->zoomReset();
         PathsView->chart()->zoomReset();
     });
-    connect(CopyButton, &QPushButton::clicked, this, &TSweepTab::CopyTable);
-    connect(SaveButton, &QPushButton::clicked, this, &TSweepTab::SaveTable);
-    connect(ImageButton, &QPushButton::clicked, this, &TSweepTab::SaveImage);
-    connect(form.LongRun(), &TLongRun::RunningChanged, this, &TSweepTab::SetRunning);
+    connect(CopyButton, &QPushButton::clicked, this, &TSweepPage::CopyTable);
+    connect(SaveButton, &QPushButton::clicked, this, &TSweepPage::SaveTable);
+    connect(ImageButton, &QPushButton::clicked, this, &TSweepPage::SaveImage);
+    connect(form.LongRun(), &TLongRun::RunningChanged, this, &TSweepPage::SetRunning);
     ApplyTheme();
     SetRunning(false);
 }
 
-void TSweepTab::ComputeSweep()
+void TSweepPage::ComputeSweep()
 {
     if (form.RunInProgress())
         return;
     const TRunFields fields = form.FieldTexts();
     TFieldCheckSink sink(form);
-    TVtoH read;
+    TFlight read;
     Real speed = 0;
     if (!RunSteps::ReadInputFields(fields, TField::RequestedSpeed, speed, read, sink))
         return;
@@ -172,7 +172,7 @@ void TSweepTab::ComputeSweep()
         [finished, total](const TProgress&) { return double(finished->load()) / total; });
 }
 
-void TSweepTab::ShowSweep(TSweep computed, Real current)
+void TSweepPage::ShowSweep(TSweep computed, Real current)
 {
     sweep = std::move(computed);
     currentValue = current;
@@ -188,7 +188,7 @@ void TSweepTab::ShowSweep(TSweep computed, Real current)
     };
     if (sweep->Request.Over == TSweepOver::Angle)
         text = QStringLiteral("Наибольшая дальность: ") + best("модель", sweep->BestModel)
-            + QStringLiteral("; ") + best("шаровое тело", sweep->BestSphere);
+            + QStringLiteral("; ") + best("шаровое тело", sweep->BestRoundBody);
     else
         text = QStringLiteral("Скорость пуска от %1 до %2 м./сек. при угле %3 град.")
                    .arg(NumberText(SweepValue(sweep->Request, 0)),
@@ -203,7 +203,7 @@ void TSweepTab::ShowSweep(TSweep computed, Real current)
     SetRunning(false);
 }
 
-void TSweepTab::DrawCurves()
+void TSweepPage::DrawCurves()
 {
     ApplyTheme();
     if (!sweep) {
@@ -214,7 +214,7 @@ void TSweepTab::DrawCurves()
         currentValue, palette().color(QPalette::Text));
 }
 
-void TSweepTab::DrawPaths()
+void TSweepPage::DrawPaths()
 {
     ApplyTheme();
     if (!sweep) {
@@ -225,7 +225,7 @@ void TSweepTab::DrawPaths()
 }
 
 // The charts follow the palette: a dark theme on a dark window.
-void TSweepTab::ApplyTheme()
+void TSweepPage::ApplyTheme()
 {
     const bool dark = palette().color(QPalette::Window).lightness() < 128;
     for (QChartView* view : { CurvesView, PathsView }) {
@@ -237,7 +237,7 @@ void TSweepTab::ApplyTheme()
     }
 }
 
-void TSweepTab::changeEvent(QEvent* event)
+void TSweepPage::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange) {
         ApplyTheme();
@@ -247,7 +247,7 @@ void TSweepTab::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-QImage TSweepTab::PlotsImage() const
+QImage TSweepPage::PlotsImage() const
 {
     const QPixmap curves = CurvesView->grab();
     const QPixmap paths = PathsView->grab();
@@ -263,13 +263,13 @@ QImage TSweepTab::PlotsImage() const
     return image;
 }
 
-void TSweepTab::CopyTable() const
+void TSweepPage::CopyTable() const
 {
     if (sweep)
         QGuiApplication::clipboard()->setText(SweepCsv(*sweep));
 }
 
-void TSweepTab::SaveTable()
+void TSweepPage::SaveTable()
 {
     if (!sweep)
         return;
@@ -277,7 +277,7 @@ void TSweepTab::SaveTable()
         SweepCsv(*sweep).toUtf8());
 }
 
-void TSweepTab::SaveImage()
+void TSweepPage::SaveImage()
 {
     if (!sweep)
         return;
@@ -289,7 +289,7 @@ void TSweepTab::SaveImage()
     SaveThroughDialog(imageDialog, QStringLiteral("Изображение PNG"), QStringLiteral(".png"), png);
 }
 
-void TSweepTab::SetRunning(bool running)
+void TSweepPage::SetRunning(bool running)
 {
     ComputeButton->setEnabled(!running);
     ComputeAction->setEnabled(!running);

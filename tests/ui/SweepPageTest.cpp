@@ -17,20 +17,20 @@
 
 #include "FieldChecks.h"
 #include "RunWaiting.h"
-#include "SweepTab.h"
+#include "SweepPage.h"
 #include "WindowFixture.h"
 
 namespace {
 
 using Kind = TFakeDialogs::Kind;
 
-class SweepTab : public WindowTest {
+class SweepPage : public WindowTest {
 protected:
-    SweepTab()
+    SweepPage()
         : tab(*form->SweepPage())
     {
         form->show();
-        form->PageControl2->setCurrentWidget(&tab);
+        form->outputTabs->setCurrentWidget(&tab);
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
@@ -58,10 +58,10 @@ protected:
         return nullptr;
     }
 
-    TSweepTab& tab;
+    TSweepPage& tab;
 };
 
-TEST_F(SweepTab, AngleSweepPlotsBothCurvesAndWritesTheBestAngles)
+TEST_F(SweepPage, AngleSweepPlotsBothCurvesAndWritesTheBestAngles)
 {
     Compute();
     ASSERT_TRUE(tab.Sweep().has_value());
@@ -88,7 +88,7 @@ TEST_F(SweepTab, AngleSweepPlotsBothCurvesAndWritesTheBestAngles)
     EXPECT_EQ(model->at(44).y(), double(expected.Points[44].Flight.FlightTime));
 }
 
-TEST_F(SweepTab, SpeedSweepRunsFromOneToNineTenthsOfTheFirstCosmicSpeed)
+TEST_F(SweepPage, SpeedSweepRunsFromOneToNineTenthsOfTheFirstCosmicSpeed)
 {
     tab.Over->setCurrentIndex(1);
     Compute();
@@ -101,42 +101,42 @@ TEST_F(SweepTab, SpeedSweepRunsFromOneToNineTenthsOfTheFirstCosmicSpeed)
     EXPECT_FALSE(sweep.BestModel.Found) << "a speed sweep names no best angle";
 }
 
-TEST_F(SweepTab, FieldThatIsNotANumberStopsWithTheOneMessage)
+TEST_F(SweepPage, FieldThatIsNotANumberStopsWithTheOneMessage)
 {
-    form->edtRqSpeed->setText(QStringLiteral("fast"));
+    form->speedEdit->setText(QStringLiteral("fast"));
     tab.ComputeButton->click();
     EXPECT_FALSE(form->RunInProgress());
     EXPECT_EQ(dialogs.Texts(Kind::Message), QStringList { "Не могу преобразовать в цифру" });
-    EXPECT_EQ(form->edtRqSpeed->palette().color(QPalette::Base),
+    EXPECT_EQ(form->speedEdit->palette().color(QPalette::Base),
         QColor(ErrorColorRed, ErrorColorGreen, ErrorColorBlue));
     EXPECT_FALSE(tab.Sweep().has_value());
 }
 
-TEST_F(SweepTab, OutOfRangeSpeedIsSweptAtTheBoundWithoutABoxOrARewrittenField)
+TEST_F(SweepPage, OutOfRangeSpeedIsSweptAtTheBoundWithoutABoxOrARewrittenField)
 {
-    form->edtRqSpeed->setText(QStringLiteral("100000"));
+    form->speedEdit->setText(QStringLiteral("100000"));
     Compute();
     ASSERT_TRUE(tab.Sweep().has_value());
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(form->edtRqSpeed->text(), QStringLiteral("100000"));
+    EXPECT_EQ(form->speedEdit->text(), QStringLiteral("100000"));
     EXPECT_FALSE(tab.Sweep()->Points.front().Corrections.empty());
     EXPECT_TRUE(tab.Status->text().contains(QStringLiteral("вне допуска")));
 }
 
-TEST_F(SweepTab, CancelledSweepKeepsTheEarlierPlots)
+TEST_F(SweepPage, CancelledSweepKeepsTheEarlierPlots)
 {
     tab.ComputeButton->click();
     ASSERT_TRUE(form->RunInProgress());
-    EXPECT_FALSE(form->btnRunSpeed->isEnabled());
+    EXPECT_FALSE(form->speedRunButton->isEnabled());
     EXPECT_FALSE(tab.ComputeButton->isEnabled());
     form->CancelRun();
     WaitForRun(*form);
     EXPECT_FALSE(tab.Sweep().has_value());
     EXPECT_TRUE(tab.Status->text().startsWith(QStringLiteral("Расчет отменен")));
-    EXPECT_TRUE(form->btnRunSpeed->isEnabled());
+    EXPECT_TRUE(form->speedRunButton->isEnabled());
 }
 
-TEST_F(SweepTab, CopySaveAndImageGiveTheCsvAndThePlots)
+TEST_F(SweepPage, CopySaveAndImageGiveTheCsvAndThePlots)
 {
     EXPECT_FALSE(tab.ImageButton->isEnabled()) << "nothing to save yet";
     Compute();
@@ -161,7 +161,7 @@ TEST_F(SweepTab, CopySaveAndImageGiveTheCsvAndThePlots)
     EXPECT_EQ(dialogs.Texts(Kind::Message), QStringList());
 }
 
-TEST_F(SweepTab, ReachedByKeyboardAndNamedForScreenReaders)
+TEST_F(SweepPage, ReachedByKeyboardAndNamedForScreenReaders)
 {
     for (const QWidget* control : std::initializer_list<const QWidget*> { tab.ComputeButton,
              tab.Over, tab.Quantity, tab.CopyButton, tab.ImageButton, tab.CurvesView }) {
@@ -169,10 +169,10 @@ TEST_F(SweepTab, ReachedByKeyboardAndNamedForScreenReaders)
             << control->accessibleName().toStdString();
         EXPECT_FALSE(control->accessibleName().isEmpty());
     }
-    EXPECT_EQ(form->PageControl2->tabText(form->PageControl2->indexOf(&tab)),
+    EXPECT_EQ(form->outputTabs->tabText(form->outputTabs->indexOf(&tab)),
         QStringLiteral("Угол и скорость"));
-    form->edtAlpha->setFocus();
-    QTest::keyClick(form->edtAlpha, Qt::Key_F8);
+    form->angleEdit->setFocus();
+    QTest::keyClick(form->angleEdit, Qt::Key_F8);
     WaitForRun(*form);
     EXPECT_TRUE(tab.Sweep().has_value());
 }
@@ -181,7 +181,7 @@ TEST_F(SweepTab, ReachedByKeyboardAndNamedForScreenReaders)
 
 namespace {
 
-TEST_F(SweepTab, ClosingTheWindowDuringTheSweepStopsItAndEndsCleanly)
+TEST_F(SweepPage, ClosingTheWindowDuringTheSweepStopsItAndEndsCleanly)
 {
     tab.ComputeButton->click();
     ASSERT_TRUE(form->RunInProgress());

@@ -22,7 +22,7 @@
 #include <optional>
 #include <vector>
 
-#include "CalcAsteroid.h"
+#include "Integration.h"
 
 class TImage;
 
@@ -52,7 +52,7 @@ struct TChartPoint {
 
 // What one Draw drew.
 struct TChartDrawing {
-    TVtoH Flight;                    // the record as drawn; its Trace is null
+    TFlight Flight;                    // the record as drawn; its Trace is null
     bool WithTrace = false;          // a trace list was attached
     std::vector<TChartPoint> Points; // the list's points in order
     int Count = 0;                   // the list's own count of points
@@ -60,15 +60,15 @@ struct TChartDrawing {
     QColor Background;               // colour of the last clearing before it
 };
 
-class TAstGraph {
+class TTrajectoryChart {
 public:
-    TAstGraph(TImage* image, TVtoH* flightRec);
-    ~TAstGraph();
-    TAstGraph(const TAstGraph&) = delete;
-    TAstGraph& operator=(const TAstGraph&) = delete;
+    TTrajectoryChart(TImage* image, TFlight* flightRec);
+    ~TTrajectoryChart();
+    TTrajectoryChart(const TTrajectoryChart&) = delete;
+    TTrajectoryChart& operator=(const TTrajectoryChart&) = delete;
 
     TImage* Image;               // not owned
-    TVtoH* FlightRec;            // not owned, only read
+    TFlight* FlightRec;            // not owned, only read
     int PlotWidth;               // image width - 70 - 40
     int PlotHeight;              // image height - 60 - 50
     Real ScaleX = 0;             // pixels per second
@@ -111,7 +111,7 @@ public:
 
 private:
     // The record being drawn: the flight record, or a kept drawing's copy.
-    const TVtoH& Record() const;
+    const TFlight& Record() const;
     // Height of the bottom row of the box: the contact height when below 0.
     Real BottomLevel() const;
     int ImageWidth() const;
@@ -137,6 +137,6 @@ private:
     TShown shown = TShown::Nothing;
     QColor background = Qt::white; // colour of the last clearing
     std::optional<TChartDrawing> lastDrawing;
-    const TVtoH* replayed = nullptr; // the record of a drawing drawn again
+    const TFlight* replayed = nullptr; // the record of a drawing drawn again
     QMetaObject::Connection settled;
 };

@@ -26,9 +26,9 @@ class QChartView;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class TForm1;
+class TMainWindow;
 
-class TSweepTab : public QWidget {
+class TSweepPage : public QWidget {
     Q_OBJECT
 
 public:
@@ -37,7 +37,7 @@ public:
     // The quantity the upper plot shows.
     using TQuantity = TSweepQuantity;
 
-    explicit TSweepTab(TForm1& form);
+    explicit TSweepPage(TMainWindow& form);
 
     // "Построить": checks the fields and starts the sweep.
     void ComputeSweep();
@@ -71,7 +71,7 @@ private:
     void ApplyTheme();
     void SetRunning(bool running);
 
-    TForm1& form;
+    TMainWindow& form;
     std::optional<TSweep> sweep;
     Real currentValue = 0; // the angle or speed of the fields when the sweep began
     TFileDialog csvDialog;

@@ -1,4 +1,4 @@
-#include "ComparisonTab.h"
+#include "ComparisonPage.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -22,14 +22,14 @@
 #include "JournalLines.h"
 #include "LocaleNumbers.h"
 #include "LongRun.h"
-#include "MAIN.h"
+#include "MainWindow.h"
 #include "PageButton.h"
 #include "RunSteps.h"
 
 namespace {
 
 // Two lines at most, so that the numbers, not the titles, set the widths.
-const char* const ColumnTitles[TComparisonTab::ColumnCount] = {
+const char* const ColumnTitles[TComparisonPage::ColumnCount] = {
     "№",
     "Тело",
     "Масса\n(кг.)",
@@ -109,15 +109,15 @@ int ColumnOf(TField field)
 {
     switch (field) {
     case TField::Mass:
-        return TComparisonTab::MassColumn;
+        return TComparisonPage::MassColumn;
     case TField::Radius:
-        return TComparisonTab::RadiusColumn;
+        return TComparisonPage::RadiusColumn;
     case TField::RequestedSpeed:
-        return TComparisonTab::SpeedColumn;
+        return TComparisonPage::SpeedColumn;
     case TField::ContactHeight:
-        return TComparisonTab::ContactHeightColumn;
+        return TComparisonPage::ContactHeightColumn;
     default:
-        return TComparisonTab::BodyColumn;
+        return TComparisonPage::BodyColumn;
     }
 }
 
@@ -135,7 +135,7 @@ void MarkCorrected(QTableWidgetItem* item, const QString& message, const QIcon& 
 
 } // namespace
 
-TComparisonTab::TComparisonTab(TForm1& form)
+TComparisonPage::TComparisonPage(TMainWindow& form)
     : ComputeButton(PageButton(QStringLiteral("Рассчитать для всех тел"), "Рассчитать для всех тел",
         "Тот же бросок на каждом теле каталога, F7"))
     , CopyButton(PageButton(QStringLiteral("Копировать"), "Копировать таблицу сравнения",
@@ -186,23 +186,23 @@ TComparisonTab::TComparisonTab(TForm1& form)
     form.addAction(ComputeAction);
     ComputeButton->setToolTip(QStringLiteral("Тот же бросок на каждом теле каталога (F7)"));
 
-    connect(ComputeButton, &QPushButton::clicked, this, &TComparisonTab::ComputeTable);
-    connect(ComputeAction, &QAction::triggered, this, &TComparisonTab::ComputeTable);
-    connect(CopyButton, &QPushButton::clicked, this, &TComparisonTab::CopyTable);
-    connect(SaveButton, &QPushButton::clicked, this, &TComparisonTab::SaveTable);
+    connect(ComputeButton, &QPushButton::clicked, this, &TComparisonPage::ComputeTable);
+    connect(ComputeAction, &QAction::triggered, this, &TComparisonPage::ComputeTable);
+    connect(CopyButton, &QPushButton::clicked, this, &TComparisonPage::CopyTable);
+    connect(SaveButton, &QPushButton::clicked, this, &TComparisonPage::SaveTable);
     connect(Table, &QTableWidget::activated, this,
         [this](const QModelIndex& index) { ActivateRow(index.row()); });
-    connect(form.LongRun(), &TLongRun::RunningChanged, this, &TComparisonTab::SetRunning);
+    connect(form.LongRun(), &TLongRun::RunningChanged, this, &TComparisonPage::SetRunning);
     SetRunning(false);
 }
 
-void TComparisonTab::ComputeTable()
+void TComparisonPage::ComputeTable()
 {
     if (form.RunInProgress())
         return;
     const TRunFields fields = form.FieldTexts();
     TFieldCheckSink sink(form);
-    TVtoH read;
+    TFlight read;
     Real speed = 0;
     if (!RunSteps::ReadInputFields(fields, TField::RequestedSpeed, speed, read, sink))
         return;
@@ -232,7 +232,7 @@ void TComparisonTab::ComputeTable()
         });
 }
 
-void TComparisonTab::ShowRows(std::vector<TComparisonRow> computed)
+void TComparisonPage::ShowRows(std::vector<TComparisonRow> computed)
 {
     rows = std::move(computed);
     Table->setSortingEnabled(false);
@@ -252,12 +252,12 @@ void TComparisonTab::ShowRows(std::vector<TComparisonRow> computed)
     SetRunning(false);
 }
 
-void TComparisonTab::SetRow(int row, const TComparisonRow& computed)
+void TComparisonPage::SetRow(int row, const TComparisonRow& computed)
 {
     const bool catalogue = computed.CatalogueIndex != HandCorrectedBody;
     auto* number = new TValueItem(
         catalogue ? QString::number(computed.CatalogueIndex + 1) : QStringLiteral("—"),
-        catalogue ? computed.CatalogueIndex + 1 : AstCount + 1);
+        catalogue ? computed.CatalogueIndex + 1 : CatalogueSize + 1);
     // Where the row stands in Rows(), whatever the sorting.
     number->setData(Qt::UserRole, row);
     Table->setItem(row, NumberColumn, number);
@@ -267,7 +267,7 @@ void TComparisonTab::SetRow(int row, const TComparisonRow& computed)
         body->setToolTip(QStringLiteral("Тело полей для ручной корректировки"));
     Table->setItem(row, BodyColumn, body);
 
-    const TVtoH& flight = computed.Flight;
+    const TFlight& flight = computed.Flight;
     const bool read = computed.FieldsRead;
     const bool flown = computed.Flown();
     const auto set = [&](int column, bool shown, Real value) {
@@ -292,13 +292,13 @@ void TComparisonTab::SetRow(int row, const TComparisonRow& computed)
         MarkCorrected(Table->item(row, ColumnOf(correction.Field)), correction.Message, warning);
 }
 
-void TComparisonTab::CopyTable() const
+void TComparisonPage::CopyTable() const
 {
     if (!rows.empty())
         QGuiApplication::clipboard()->setText(ComparisonCsv(rows));
 }
 
-void TComparisonTab::SaveTable()
+void TComparisonPage::SaveTable()
 {
     if (rows.empty())
         return;
@@ -306,7 +306,7 @@ void TComparisonTab::SaveTable()
         ComparisonCsv(rows).toUtf8());
 }
 
-void TComparisonTab::ActivateRow(int row)
+void TComparisonPage::ActivateRow(int row)
 {
     const QTableWidgetItem* number = Table->item(row, NumberColumn);
     if (form.RunInProgress() || number == nullptr)
@@ -314,21 +314,21 @@ void TComparisonTab::ActivateRow(int row)
     const TComparisonRow& computed = rows.at(number->data(Qt::UserRole).toInt());
     const TRunFields& fields = computed.Fields;
     if (computed.CatalogueIndex != HandCorrectedBody) {
-        form.cbbAst->setCurrentIndex(computed.CatalogueIndex);
-        form.cbbAstClick();
+        form.bodyList->setCurrentIndex(computed.CatalogueIndex);
+        form.ChooseListedBody();
     } else {
         form.ClearResults();
-        form.edtName->setText(fields.Name);
-        form.edtM->setText(fields.Mass);
-        form.edtR->setText(fields.Radius);
-        form.edtGamma->setText(fields.Tolerance);
+        form.nameEdit->setText(fields.Name);
+        form.massEdit->setText(fields.Mass);
+        form.radiusEdit->setText(fields.Radius);
+        form.toleranceEdit->setText(fields.Tolerance);
     }
-    form.edtAlpha->setText(fields.Angle);
-    form.edtRqSpeed->setText(fields.RequestedSpeed);
-    form.edtUpDn->setText(fields.ContactHeight);
+    form.angleEdit->setText(fields.Angle);
+    form.speedEdit->setText(fields.RequestedSpeed);
+    form.contactHeightEdit->setText(fields.ContactHeight);
 }
 
-void TComparisonTab::SetRunning(bool running)
+void TComparisonPage::SetRunning(bool running)
 {
     ComputeButton->setEnabled(!running);
     ComputeAction->setEnabled(!running);

@@ -1,4 +1,4 @@
-#include "ExactTab.h"
+#include "ExactPage.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* const ColumnTitles[TExactTab::ColumnCount] = {
+const char* const ColumnTitles[TExactPage::ColumnCount] = {
     "Величина",
     "Расчет по шагам",
     "Та же модель точно",
@@ -94,7 +94,7 @@ QLabel* TextLabel(const char* accessibleName)
 
 } // namespace
 
-TExactTab::TExactTab(QWidget* parent)
+TExactPage::TExactPage(QWidget* parent)
     : QWidget(parent)
     , Status(TextLabel("Состояние сравнения с точным решением"))
     , Table(new QTableWidget(std::size(Rows), ColumnCount))
@@ -113,7 +113,7 @@ TExactTab::TExactTab(QWidget* parent)
     Table->horizontalHeaderItem(ModelDifferenceColumn)
         ->setToolTip(QStringLiteral("(точно − по шагам) / по шагам × 100: истинная ошибка "
                                     "расчета по шагам"));
-    Table->horizontalHeaderItem(SphereDifferenceColumn)
+    Table->horizontalHeaderItem(RoundBodyDifferenceColumn)
         ->setToolTip(QStringLiteral("(шаровое тело − по шагам) / по шагам × 100: ошибка плоской "
                                     "модели"));
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -146,15 +146,15 @@ TExactTab::TExactTab(QWidget* parent)
 
     Table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    connect(CopyButton, &QPushButton::clicked, this, &TExactTab::CopyTable);
-    connect(SaveButton, &QPushButton::clicked, this, &TExactTab::SaveTable);
+    connect(CopyButton, &QPushButton::clicked, this, &TExactPage::CopyTable);
+    connect(SaveButton, &QPushButton::clicked, this, &TExactPage::SaveTable);
     ShowNothing(NotComputedText);
     Table->resizeColumnsToContents();
     FitTableHeight();
 }
 
 // Every row in sight: the picture below takes the height that is left.
-void TExactTab::FitTableHeight()
+void TExactPage::FitTableHeight()
 {
     Table->resizeRowsToContents();
     int height = Table->horizontalHeader()->sizeHint().height() + 2 * Table->frameWidth();
@@ -164,7 +164,7 @@ void TExactTab::FitTableHeight()
     Table->setFixedHeight(height + Table->horizontalScrollBar()->sizeHint().height());
 }
 
-void TExactTab::ShowRun(const TRunReport& report, TRunMode mode)
+void TExactPage::ShowRun(const TRunReport& report, TRunMode mode)
 {
     comparison = CompareWithExact(report, mode);
     if (!RunFlown(*comparison)) {
@@ -178,22 +178,22 @@ void TExactTab::ShowRun(const TRunReport& report, TRunMode mode)
         RoundBodyPath(*comparison), static_cast<double>(comparison->Launch.Radius));
 }
 
-void TExactTab::ShowNumbers(const TExactComparison& shown)
+void TExactPage::ShowNumbers(const TExactComparison& shown)
 {
     for (int row = 0; row < Table->rowCount(); ++row) {
         const TExactQuantity quantity = Rows[row].Quantity;
         const auto journalled = JournalledValue(shown, quantity);
         const auto model = ModelValue(shown, quantity);
-        const auto sphere = SphereValue(shown, quantity);
+        const auto sphere = RoundBodyValue(shown, quantity);
         Table->setItem(row, JournalledColumn, Item(ValueText(journalled, quantity)));
         Table->setItem(row, ModelColumn, Item(ValueText(model, quantity)));
-        Table->setItem(row, SphereColumn, Item(ValueText(sphere, quantity)));
+        Table->setItem(row, RoundBodyColumn, Item(ValueText(sphere, quantity)));
         const auto difference = [&](std::optional<Real> exact) {
             const auto percent = PercentOf(exact, journalled);
             return Item(percent ? NumberText(*percent) : QString());
         };
         Table->setItem(row, ModelDifferenceColumn, difference(model));
-        Table->setItem(row, SphereDifferenceColumn, difference(sphere));
+        Table->setItem(row, RoundBodyDifferenceColumn, difference(sphere));
     }
     Table->resizeColumnsToContents();
     FitTableHeight();
@@ -217,12 +217,12 @@ void TExactTab::ShowNumbers(const TExactComparison& shown)
                            "%3 м./сек.; та же модель точно %4; шаровое тело точно %5.")
                 .arg(NumberText(shown.RequestedRange), NumberText(shown.FoundAngle),
                     NumberText(shown.FoundSpeed), SpeedText(shown.ModelSpeedForRange),
-                    SpeedText(shown.SphereSpeedForRange)));
+                    SpeedText(shown.RoundBodySpeedForRange)));
     CopyButton->setEnabled(true);
     SaveButton->setEnabled(true);
 }
 
-void TExactTab::ShowNothing(const QString& why)
+void TExactPage::ShowNothing(const QString& why)
 {
     Status->setText(why);
     for (int row = 0; row < Table->rowCount(); ++row)
@@ -238,13 +238,13 @@ void TExactTab::ShowNothing(const QString& why)
     SaveButton->setEnabled(any);
 }
 
-void TExactTab::CopyTable() const
+void TExactPage::CopyTable() const
 {
     if (comparison)
         QGuiApplication::clipboard()->setText(ExactCsv(*comparison));
 }
 
-void TExactTab::SaveTable()
+void TExactPage::SaveTable()
 {
     if (!comparison)
         return;

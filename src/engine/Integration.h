@@ -4,7 +4,7 @@
 // inverse-square gravity. The launch-speed search (LaunchSpeedSearch.h) and
 // the body catalogue (BodyCatalogue.h) build on it.
 //
-// Data flow: the runs fill a TVtoH from the window's fields, CalcTrajectory
+// Data flow: the runs fill a TFlight from the window's fields, IntegrateFlight
 // and FindLaunchSpeed read their inputs from it and leave every result in it,
 // and the chart draws from it.
 
@@ -21,7 +21,7 @@ inline constexpr Real G = 6.6740831e-11L;
 // Pi to the full precision of Real.
 inline constexpr Real Pi = 3.14159265358979323846264338327950288L;
 
-struct TVtoH {
+struct TFlight {
     std::string Name;              // body name as typed, UTF-8
     Real Mass = 0;                 // kg
     Real Radius = 0;               // m
@@ -50,7 +50,7 @@ struct TVtoH {
 
 // The vertical speed from which a flight never comes back:
 // sqrt((2 * G * Mass) / Radius).
-Real EscapeSpeed(const TVtoH& flight);
+Real EscapeSpeed(const TFlight& flight);
 
 // Integrates one flight from the launch to the contact with the contact
 // surface on the way down; leaves the results and Failed in the record.
@@ -58,4 +58,4 @@ Real EscapeSpeed(const TVtoH& flight);
 // at once (StepCount 0). A bound flight runs to its contact however many
 // steps it takes; only a stop requested through control ends it early
 // (then as failed, and control tells why).
-void CalcTrajectory(TVtoH& flight, TRunControl* control = nullptr);
+void IntegrateFlight(TFlight& flight, TRunControl* control = nullptr);

@@ -7,7 +7,7 @@
 // of the journalled values, the cheapest hop over the round body's range,
 // the speeds that reach a requested range, and a picture of both paths.
 //
-// Data flow: the run's report (TForm1::ShowReport) → CompareWithExact
+// Data flow: the run's report (TMainWindow::ShowReport) → CompareWithExact
 // (src/runs) → the table, the texts and the picture → the clipboard or a
 // CSV file, the same CSV as `ballistics exact`.
 
@@ -22,7 +22,7 @@ class QPushButton;
 class QTableWidget;
 class TExactPicture;
 
-class TExactTab : public QWidget {
+class TExactPage : public QWidget {
     Q_OBJECT
 
 public:
@@ -30,15 +30,15 @@ public:
         QuantityColumn,
         JournalledColumn,
         ModelColumn,
-        SphereColumn,
+        RoundBodyColumn,
         ModelDifferenceColumn,
-        SphereDifferenceColumn,
+        RoundBodyDifferenceColumn,
         ColumnCount
     };
 
     static inline const QString Title = QStringLiteral("Точное решение");
 
-    explicit TExactTab(QWidget* parent = nullptr);
+    explicit TExactPage(QWidget* parent = nullptr);
 
     // Fills the page from a run's report; a failed, escaping or cancelled
     // run shows why instead of numbers.

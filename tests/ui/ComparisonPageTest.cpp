@@ -16,7 +16,7 @@
 #include <QTest>
 
 #include "BodyCatalogue.h"
-#include "ComparisonTab.h"
+#include "ComparisonPage.h"
 #include "FieldChecks.h"
 #include "JournalMemo.h"
 #include "LocaleNumbers.h"
@@ -27,29 +27,29 @@
 namespace {
 
 using Kind = TFakeDialogs::Kind;
-using Column = TComparisonTab::TColumn;
+using Column = TComparisonPage::TColumn;
 
 // The journal caption of the speed-mode run that holds each column's number.
 const std::pair<Column, const char*> JournalCaptions[] = {
-    { TComparisonTab::MassColumn, "Масса объекта (кг.)" },
-    { TComparisonTab::RadiusColumn, "Средний радиус объекта (м.)" },
-    { TComparisonTab::FirstCosmicSpeedColumn, "Первая космическая скорость (м./сек.)" },
-    { TComparisonTab::ContactHeightColumn, "Запрошенная высота контакта (м.)" },
-    { TComparisonTab::SpeedColumn, "Запрошенная скорость пуска (м./сек.)" },
-    { TComparisonTab::FlightTimeColumn, "Полное время полета (сек.)" },
-    { TComparisonTab::RangeColumn, "Дальность пуска по горизонтали (м.)" },
-    { TComparisonTab::ApexHeightColumn, "Максимальная высота траектории (м.)" },
-    { TComparisonTab::ContactSpeedColumn, "Полная скорость контакта с поверхностью (м./сек.)" },
-    { TComparisonTab::StepsColumn, "Число участков на траектории" },
+    { TComparisonPage::MassColumn, "Масса объекта (кг.)" },
+    { TComparisonPage::RadiusColumn, "Средний радиус объекта (м.)" },
+    { TComparisonPage::FirstCosmicSpeedColumn, "Первая космическая скорость (м./сек.)" },
+    { TComparisonPage::ContactHeightColumn, "Запрошенная высота контакта (м.)" },
+    { TComparisonPage::SpeedColumn, "Запрошенная скорость пуска (м./сек.)" },
+    { TComparisonPage::FlightTimeColumn, "Полное время полета (сек.)" },
+    { TComparisonPage::RangeColumn, "Дальность пуска по горизонтали (м.)" },
+    { TComparisonPage::ApexHeightColumn, "Максимальная высота траектории (м.)" },
+    { TComparisonPage::ContactSpeedColumn, "Полная скорость контакта с поверхностью (м./сек.)" },
+    { TComparisonPage::StepsColumn, "Число участков на траектории" },
 };
 
-class ComparisonTab : public WindowTest {
+class ComparisonPage : public WindowTest {
 protected:
-    ComparisonTab()
+    ComparisonPage()
         : tab(*form->ComparisonPage())
     {
         form->show();
-        form->PageControl2->setCurrentWidget(&tab);
+        form->outputTabs->setCurrentWidget(&tab);
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
@@ -70,7 +70,7 @@ protected:
     int RowOf(int index) const
     {
         for (int row = 0; row < tab.Table->rowCount(); ++row)
-            if (Cell(row, TComparisonTab::NumberColumn) == QString::number(index + 1))
+            if (Cell(row, TComparisonPage::NumberColumn) == QString::number(index + 1))
                 return row;
         return -1;
     }
@@ -78,8 +78,8 @@ protected:
     void DoubleClick(int row)
     {
         QTableWidget* table = tab.Table;
-        table->scrollToItem(table->item(row, TComparisonTab::BodyColumn));
-        const QRect place = table->visualItemRect(table->item(row, TComparisonTab::BodyColumn));
+        table->scrollToItem(table->item(row, TComparisonPage::BodyColumn));
+        const QRect place = table->visualItemRect(table->item(row, TComparisonPage::BodyColumn));
         ASSERT_TRUE(table->viewport()->rect().contains(place.center()));
         // A double click as the platform delivers it: a click, then the
         // second press as a double click, then its release.
@@ -92,30 +92,30 @@ protected:
     QString JournalValue(const char* caption) const
     {
         const QString start = QString::fromUtf8(caption) + QStringLiteral(" = ");
-        const QStringList lines = JournalLines(form->MemReport);
+        const QStringList lines = JournalLines(form->journal);
         for (auto line = lines.crbegin(); line != lines.crend(); ++line)
             if (line->startsWith(start))
                 return line->mid(start.size());
         return QStringLiteral("<not journalled>");
     }
 
-    TComparisonTab& tab;
+    TComparisonPage& tab;
 };
 
-TEST_F(ComparisonTab, DefaultsGiveEveryBodyAndTheSpeedModesNumbers)
+TEST_F(ComparisonPage, DefaultsGiveEveryBodyAndTheSpeedModesNumbers)
 {
     const TRunFields before = form->FieldTexts();
     Compute();
-    ASSERT_EQ(tab.Table->rowCount(), AstCount);
+    ASSERT_EQ(tab.Table->rowCount(), CatalogueSize);
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(form->FieldTexts().RequestedSpeed, before.RequestedSpeed);
     EXPECT_EQ(form->FieldTexts().Angle, before.Angle);
     EXPECT_EQ(form->FieldTexts().ContactHeight, before.ContactHeight);
-    EXPECT_EQ(JournalLines(form->MemReport).size(), 1) << "the table journals nothing";
-    for (int index = 0; index < AstCount; ++index) {
-        EXPECT_EQ(Cell(index, TComparisonTab::BodyColumn),
-            QString::fromStdString(Asts[index].Name).trimmed());
-        EXPECT_EQ(Cell(index, TComparisonTab::OutcomeColumn), QStringLiteral("Полет выполнен"));
+    EXPECT_EQ(JournalLines(form->journal).size(), 1) << "the table journals nothing";
+    for (int index = 0; index < CatalogueSize; ++index) {
+        EXPECT_EQ(Cell(index, TComparisonPage::BodyColumn),
+            QString::fromStdString(Catalogue[index].Name).trimmed());
+        EXPECT_EQ(Cell(index, TComparisonPage::OutcomeColumn), QStringLiteral("Полет выполнен"));
     }
 
     RunSpeedAndWait(*form);
@@ -123,121 +123,121 @@ TEST_F(ComparisonTab, DefaultsGiveEveryBodyAndTheSpeedModesNumbers)
         SCOPED_TRACE(caption);
         EXPECT_EQ(Cell(0, column), JournalValue(caption));
     }
-    EXPECT_TRUE(Cell(0, TComparisonTab::MassColumn).contains(u',')) << "the locale's separator";
+    EXPECT_TRUE(Cell(0, TComparisonPage::MassColumn).contains(u',')) << "the locale's separator";
 }
 
-TEST_F(ComparisonTab, FieldThatIsNotANumberStopsWithTheOneMessage)
+TEST_F(ComparisonPage, FieldThatIsNotANumberStopsWithTheOneMessage)
 {
-    form->edtUpDn->setText(QStringLiteral("abc"));
+    form->contactHeightEdit->setText(QStringLiteral("abc"));
     tab.ComputeButton->click();
     EXPECT_FALSE(form->RunInProgress());
     EXPECT_EQ(dialogs.Texts(Kind::Message), QStringList { "Не могу преобразовать в цифру" });
     EXPECT_EQ(dialogs.shown.size(), 1);
-    EXPECT_EQ(form->edtUpDn->palette().color(QPalette::Base),
+    EXPECT_EQ(form->contactHeightEdit->palette().color(QPalette::Base),
         QColor(ErrorColorRed, ErrorColorGreen, ErrorColorBlue));
     EXPECT_EQ(tab.Table->rowCount(), 0);
 
-    form->edtUpDn->setText(QStringLiteral("0"));
+    form->contactHeightEdit->setText(QStringLiteral("0"));
     Compute();
-    EXPECT_EQ(form->edtUpDn->palette().color(QPalette::Base),
-        QApplication::palette(form->edtUpDn).color(QPalette::Base));
-    EXPECT_EQ(tab.Table->rowCount(), AstCount);
+    EXPECT_EQ(form->contactHeightEdit->palette().color(QPalette::Base),
+        QApplication::palette(form->contactHeightEdit).color(QPalette::Base));
+    EXPECT_EQ(tab.Table->rowCount(), CatalogueSize);
 }
 
-TEST_F(ComparisonTab, RunControlsWaitWhileTheRowsAreComputed)
+TEST_F(ComparisonPage, RunControlsWaitWhileTheRowsAreComputed)
 {
     tab.ComputeButton->click();
     ASSERT_TRUE(form->RunInProgress());
     for (QWidget* control : std::initializer_list<QWidget*> {
-             tab.ComputeButton, tab.CopyButton, form->btnRunSpeed, form->edtRqSpeed, form->cbbAst })
+             tab.ComputeButton, tab.CopyButton, form->speedRunButton, form->speedEdit, form->bodyList })
         EXPECT_FALSE(control->isEnabled()) << control->accessibleName().toStdString();
     WaitForRun(*form);
     for (QWidget* control : std::initializer_list<QWidget*> {
-             tab.ComputeButton, tab.CopyButton, tab.SaveButton, form->btnRunSpeed })
+             tab.ComputeButton, tab.CopyButton, tab.SaveButton, form->speedRunButton })
         EXPECT_TRUE(control->isEnabled()) << control->accessibleName().toStdString();
 }
 
-TEST_F(ComparisonTab, CorrectedSpeedAndContactHeightAreMarked)
+TEST_F(ComparisonPage, CorrectedSpeedAndContactHeightAreMarked)
 {
-    form->edtRqSpeed->setText(QStringLiteral("300"));
+    form->speedEdit->setText(QStringLiteral("300"));
     Compute();
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(form->edtRqSpeed->text(), QStringLiteral("300"));
-    for (int index = 0; index < AstCount; ++index) {
+    EXPECT_EQ(form->speedEdit->text(), QStringLiteral("300"));
+    for (int index = 0; index < CatalogueSize; ++index) {
         SCOPED_TRACE(index);
-        const QTableWidgetItem* speed = tab.Table->item(index, TComparisonTab::SpeedColumn);
+        const QTableWidgetItem* speed = tab.Table->item(index, TComparisonPage::SpeedColumn);
         const bool corrected = tab.Rows()[index].Flight.FirstCosmicSpeed * 0.9L < 300;
         EXPECT_EQ(!speed->icon().isNull(), corrected);
         EXPECT_EQ(speed->toolTip().contains(QStringLiteral("Скорость пуска")), corrected);
-        EXPECT_TRUE(tab.Table->item(index, TComparisonTab::ContactHeightColumn)->icon().isNull());
+        EXPECT_TRUE(tab.Table->item(index, TComparisonPage::ContactHeightColumn)->icon().isNull());
     }
 }
 
-TEST_F(ComparisonTab, NumbersSortByValue)
+TEST_F(ComparisonPage, NumbersSortByValue)
 {
     Compute();
     tab.Table->horizontalHeader()->setSortIndicator(
-        TComparisonTab::RangeColumn, Qt::AscendingOrder);
+        TComparisonPage::RangeColumn, Qt::AscendingOrder);
     Real previous = 0;
     for (int row = 0; row < tab.Table->rowCount(); ++row) {
         Real range = 0;
-        ASSERT_TRUE(TextToNumber(Cell(row, TComparisonTab::RangeColumn), range));
+        ASSERT_TRUE(TextToNumber(Cell(row, TComparisonPage::RangeColumn), range));
         EXPECT_LE(previous, range) << "row " << row;
         previous = range;
     }
     tab.Table->horizontalHeader()->setSortIndicator(
-        TComparisonTab::NumberColumn, Qt::AscendingOrder);
-    EXPECT_EQ(Cell(9, TComparisonTab::NumberColumn), QStringLiteral("10"));
+        TComparisonPage::NumberColumn, Qt::AscendingOrder);
+    EXPECT_EQ(Cell(9, TComparisonPage::NumberColumn), QStringLiteral("10"));
 }
 
-TEST_F(ComparisonTab, RowsWithoutAValueStayLastInEitherOrder)
+TEST_F(ComparisonPage, RowsWithoutAValueStayLastInEitherOrder)
 {
-    form->edtUpDn->setText(QStringLiteral("5000")); // the small bodies' flights fail
+    form->contactHeightEdit->setText(QStringLiteral("5000")); // the small bodies' flights fail
     Compute();
     for (const Qt::SortOrder order : { Qt::AscendingOrder, Qt::DescendingOrder }) {
-        tab.Table->horizontalHeader()->setSortIndicator(TComparisonTab::RangeColumn, order);
+        tab.Table->horizontalHeader()->setSortIndicator(TComparisonPage::RangeColumn, order);
         int firstEmpty = tab.Table->rowCount();
         for (int row = 0; row < tab.Table->rowCount(); ++row)
-            if (Cell(row, TComparisonTab::RangeColumn).isEmpty()) {
+            if (Cell(row, TComparisonPage::RangeColumn).isEmpty()) {
                 firstEmpty = row;
                 break;
             }
         ASSERT_GT(firstEmpty, 0);
         ASSERT_LT(firstEmpty, tab.Table->rowCount());
         for (int row = firstEmpty; row < tab.Table->rowCount(); ++row)
-            EXPECT_EQ(Cell(row, TComparisonTab::RangeColumn), QString()) << "row " << row;
+            EXPECT_EQ(Cell(row, TComparisonPage::RangeColumn), QString()) << "row " << row;
     }
 }
 
-TEST_F(ComparisonTab, DoubleClickChoosesTheBodyAndPutsBackTheInputs)
+TEST_F(ComparisonPage, DoubleClickChoosesTheBodyAndPutsBackTheInputs)
 {
-    form->edtAlpha->setText(QStringLiteral("30"));
-    form->edtRqSpeed->setText(QStringLiteral("60"));
-    form->edtUpDn->setText(QStringLiteral("10"));
+    form->angleEdit->setText(QStringLiteral("30"));
+    form->speedEdit->setText(QStringLiteral("60"));
+    form->contactHeightEdit->setText(QStringLiteral("10"));
     Compute();
     tab.Table->horizontalHeader()->setSortIndicator(
-        TComparisonTab::RangeColumn, Qt::DescendingOrder);
-    form->cbbAst->setCurrentIndex(5);
-    form->cbbAstClick();
-    form->edtRqSpeed->setText(QStringLiteral("1"));
-    form->edtCalcDist->setText(QStringLiteral("1234"));
+        TComparisonPage::RangeColumn, Qt::DescendingOrder);
+    form->bodyList->setCurrentIndex(5);
+    form->ChooseListedBody();
+    form->speedEdit->setText(QStringLiteral("1"));
+    form->rangeResult->setText(QStringLiteral("1234"));
 
     const int moon = RowOf(21);
     const QStringList row = [&] {
         QStringList cells;
-        for (int column = 0; column < TComparisonTab::ColumnCount; ++column)
+        for (int column = 0; column < TComparisonPage::ColumnCount; ++column)
             cells << Cell(moon, column);
         return cells;
     }();
     DoubleClick(moon);
-    EXPECT_EQ(form->cbbAst->currentIndex(), 21);
-    EXPECT_EQ(form->edtName->text(), QStringLiteral(" Луна"));
-    EXPECT_EQ(form->edtM->text(), NumberText(Asts[21].Mass));
-    EXPECT_EQ(form->edtGamma->text(), NumberText(Asts[21].Tolerance));
-    EXPECT_EQ(form->edtAlpha->text(), QStringLiteral("30"));
-    EXPECT_EQ(form->edtRqSpeed->text(), QStringLiteral("60"));
-    EXPECT_EQ(form->edtUpDn->text(), QStringLiteral("10"));
-    EXPECT_EQ(form->edtCalcDist->text(), QString()) << "as choosing it in the list";
+    EXPECT_EQ(form->bodyList->currentIndex(), 21);
+    EXPECT_EQ(form->nameEdit->text(), QStringLiteral(" Луна"));
+    EXPECT_EQ(form->massEdit->text(), NumberText(Catalogue[21].Mass));
+    EXPECT_EQ(form->toleranceEdit->text(), NumberText(Catalogue[21].Tolerance));
+    EXPECT_EQ(form->angleEdit->text(), QStringLiteral("30"));
+    EXPECT_EQ(form->speedEdit->text(), QStringLiteral("60"));
+    EXPECT_EQ(form->contactHeightEdit->text(), QStringLiteral("10"));
+    EXPECT_EQ(form->rangeResult->text(), QString()) << "as choosing it in the list";
 
     // The restored inputs give the row's numbers in a speed-mode run.
     RunSpeedAndWait(*form);
@@ -247,29 +247,29 @@ TEST_F(ComparisonTab, DoubleClickChoosesTheBodyAndPutsBackTheInputs)
     }
 }
 
-TEST_F(ComparisonTab, HandCorrectedBodyHasItsOwnRow)
+TEST_F(ComparisonPage, HandCorrectedBodyHasItsOwnRow)
 {
-    form->edtM->setText(QStringLiteral("3e20"));
-    form->edtGamma->setText(QStringLiteral("0,01"));
+    form->massEdit->setText(QStringLiteral("3e20"));
+    form->toleranceEdit->setText(QStringLiteral("0,01"));
     Compute();
-    ASSERT_EQ(tab.Table->rowCount(), AstCount + 1);
-    const int last = AstCount;
-    EXPECT_EQ(Cell(last, TComparisonTab::NumberColumn), QStringLiteral("—"));
-    EXPECT_EQ(Cell(last, TComparisonTab::BodyColumn),
+    ASSERT_EQ(tab.Table->rowCount(), CatalogueSize + 1);
+    const int last = CatalogueSize;
+    EXPECT_EQ(Cell(last, TComparisonPage::NumberColumn), QStringLiteral("—"));
+    EXPECT_EQ(Cell(last, TComparisonPage::BodyColumn),
         QStringLiteral("Астероид Веста (ручная корректировка)"));
-    EXPECT_EQ(Cell(last, TComparisonTab::MassColumn), QStringLiteral("3E20"));
+    EXPECT_EQ(Cell(last, TComparisonPage::MassColumn), QStringLiteral("3E20"));
     EXPECT_EQ(tab.Rows()[last].Flight.Tolerance, 0.01L);
-    EXPECT_EQ(Cell(0, TComparisonTab::MassColumn), NumberText(Asts[0].Mass));
+    EXPECT_EQ(Cell(0, TComparisonPage::MassColumn), NumberText(Catalogue[0].Mass));
 
-    form->cbbAst->setCurrentIndex(3);
-    form->cbbAstClick();
+    form->bodyList->setCurrentIndex(3);
+    form->ChooseListedBody();
     tab.ActivateRow(last);
-    EXPECT_EQ(form->edtName->text(), QStringLiteral(" Астероид Веста"));
-    EXPECT_EQ(form->edtM->text(), QStringLiteral("3e20"));
-    EXPECT_EQ(form->edtGamma->text(), QStringLiteral("0,01"));
+    EXPECT_EQ(form->nameEdit->text(), QStringLiteral(" Астероид Веста"));
+    EXPECT_EQ(form->massEdit->text(), QStringLiteral("3e20"));
+    EXPECT_EQ(form->toleranceEdit->text(), QStringLiteral("0,01"));
 }
 
-TEST_F(ComparisonTab, CopyAndSaveGiveTheCsv)
+TEST_F(ComparisonPage, CopyAndSaveGiveTheCsv)
 {
     EXPECT_FALSE(tab.SaveButton->isEnabled()) << "nothing to save yet";
     Compute();
@@ -293,7 +293,7 @@ TEST_F(ComparisonTab, CopyAndSaveGiveTheCsv)
     EXPECT_EQ(dialogs.Texts(Kind::Message), QStringList());
 }
 
-TEST_F(ComparisonTab, ReachedByKeyboardAndNamedForScreenReaders)
+TEST_F(ComparisonPage, ReachedByKeyboardAndNamedForScreenReaders)
 {
     const QWidget* controls[] = { tab.ComputeButton, tab.CopyButton, tab.SaveButton, tab.Table };
     for (const QWidget* control : controls) {
@@ -301,20 +301,20 @@ TEST_F(ComparisonTab, ReachedByKeyboardAndNamedForScreenReaders)
             << control->accessibleName().toStdString();
         EXPECT_FALSE(control->accessibleName().isEmpty());
     }
-    EXPECT_EQ(form->PageControl2->tabText(form->PageControl2->indexOf(&tab)),
+    EXPECT_EQ(form->outputTabs->tabText(form->outputTabs->indexOf(&tab)),
         QStringLiteral("Сравнение тел"));
 
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    form->edtAlpha->setFocus();
-    QTest::keyClick(form->edtAlpha, Qt::Key_F7);
+    form->angleEdit->setFocus();
+    QTest::keyClick(form->angleEdit, Qt::Key_F7);
     WaitForRun(*form);
-    EXPECT_EQ(tab.Table->rowCount(), AstCount);
+    EXPECT_EQ(tab.Table->rowCount(), CatalogueSize);
 
     tab.Table->setFocus();
-    tab.Table->setCurrentCell(RowOf(15), TComparisonTab::BodyColumn);
+    tab.Table->setCurrentCell(RowOf(15), TComparisonPage::BodyColumn);
     QTest::keyClick(tab.Table, Qt::Key_Return);
-    EXPECT_EQ(form->cbbAst->currentIndex(), 15);
+    EXPECT_EQ(form->bodyList->currentIndex(), 15);
 }
 
 } // namespace

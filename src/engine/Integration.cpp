@@ -1,4 +1,4 @@
-#include "CalcAsteroid.h"
+#include "Integration.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@ namespace {
 
 // Ends a flight that cannot (or may no longer) reach the contact height,
 // with the values of the step being classified.
-void StopAsFailed(TVtoH& flight, Real t, Real h, Real v)
+void StopAsFailed(TFlight& flight, Real t, Real h, Real v)
 {
     flight.FlightTime = t;
     flight.ContactHeightReached = h;
@@ -16,13 +16,13 @@ void StopAsFailed(TVtoH& flight, Real t, Real h, Real v)
 
 // Cannot come back at all: no positive step, or a vertical launch speed at
 // or above the escape speed.
-bool NeverComesBack(const TVtoH& flight)
+bool NeverComesBack(const TFlight& flight)
 {
     return !(flight.StepTime > 0) || flight.SpeedY >= EscapeSpeed(flight);
 }
 
-// The steps of one flight; CalcTrajectory counts them for the control.
-void Integrate(TVtoH& flight, TRunControl* control)
+// The steps of one flight; IntegrateFlight counts them for the control.
+void Integrate(TFlight& flight, TRunControl* control)
 {
     const Real GM = G * flight.Mass;
     const Real R = flight.Radius;
@@ -120,9 +120,9 @@ void Integrate(TVtoH& flight, TRunControl* control)
 
 } // namespace
 
-Real EscapeSpeed(const TVtoH& flight) { return std::sqrt((2 * G * flight.Mass) / flight.Radius); }
+Real EscapeSpeed(const TFlight& flight) { return std::sqrt((2 * G * flight.Mass) / flight.Radius); }
 
-void CalcTrajectory(TVtoH& flight, TRunControl* control)
+void IntegrateFlight(TFlight& flight, TRunControl* control)
 {
     Integrate(flight, control);
     if (control != nullptr)

@@ -4,11 +4,11 @@
 // checked into the one flight record Flight (src/runs, through a sink that
 // shows message boxes and corrects fields), the engine integrates or
 // searches on a copy of it on a thread of the pool (TLongRun), and the
-// run's report comes back as data: Flight, the journal MemReport, the
-// result fields, and the chart that the window's Graph draws.
+// run's report comes back as data: Flight, the journal journal, the
+// result fields, and the chart that the window's chart draws.
 //
-// The controls come from MAIN.ui (members of Ui::TForm1); the event handlers
-// are here and in MAIN.cpp; the window's side of the runs in WindowRuns.cpp.
+// The controls come from MainWindow.ui (members of Ui::TMainWindow); the event handlers
+// are here and in MainWindow.cpp; the window's side of the runs in WindowRuns.cpp.
 
 #include <QKeySequence>
 #include <QPointer>
@@ -16,22 +16,22 @@
 #include <functional>
 #include <memory>
 
-#include "CalcAsteroid.h"
+#include "Integration.h"
 #include "ExactComparison.h"
 #include "RunReport.h"
 #include "RunSink.h"
 #include "FileDialogs.h"
-#include "ui_MAIN.h"
+#include "ui_MainWindow.h"
 
 class QAction;
-class TAstGraph;
-class TComparisonTab;
-class TExactTab;
-class TSweepTab;
+class TTrajectoryChart;
+class TComparisonPage;
+class TExactPage;
+class TSweepPage;
 class TLongRun;
 
 // The one flight record of the program.
-extern TVtoH Flight;
+extern TFlight Flight;
 
 // Gives the window's font face, rarely installed outside Windows, faces with
 // Cyrillic that are, and makes the chart's face known (ChartFaces.h);
@@ -45,19 +45,19 @@ QColor AccentTextColour(const QPalette& palette);
 // The question before a changed journal would be lost.
 inline const QString SaveJournalQuestion = QStringLiteral("Сохранить журнал?");
 
-class TForm1 : public QWidget, public Ui::TForm1 {
+class TMainWindow : public QWidget, public Ui::TMainWindow {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr); // FormCreate
-    ~TForm1() override;                         // FormDestroy
+    explicit TMainWindow(QWidget* parent = nullptr); // FormCreate
+    ~TMainWindow() override;                         // FormDestroy
 
-    TFileDialog OpenDialog1;
-    TFileDialog SaveDialog1;
-    // The window's own chart, bound to its Img1 and to Flight from
+    TFileDialog journalOpenDialog;
+    TFileDialog journalSaveDialog;
+    // The window's own chart, bound to its chartImage and to Flight from
     // FormCreate to FormDestroy; the chart menu draws on it. A run without
     // it (null) journals and shows its results all the same.
-    std::unique_ptr<TAstGraph> Graph;
+    std::unique_ptr<TTrajectoryChart> chart;
 
     void ClearResults();
     void FillBodyList();
@@ -71,12 +71,12 @@ public:
     // Asks the calculation to stop, as the progress dialog's "Отмена" does.
     void CancelRun();
     TLongRun* LongRun() const { return longRun; }
-    // The page "Сравнение тел" (ComparisonTab.h).
-    TComparisonTab* ComparisonPage() const { return comparisonPage; }
-    // The page "Точное решение" (ExactTab.h), filled after every run.
-    TExactTab* ExactPage() const { return exactPage; }
-    // The page "Угол и скорость" (SweepTab.h).
-    TSweepTab* SweepPage() const { return sweepPage; }
+    // The page "Сравнение тел" (ComparisonPage.h).
+    TComparisonPage* ComparisonPage() const { return comparisonPage; }
+    // The page "Точное решение" (ExactPage.h), filled after every run.
+    TExactPage* ExactPage() const { return exactPage; }
+    // The page "Угол и скорость" (SweepPage.h).
+    TSweepPage* SweepPage() const { return sweepPage; }
 
     QLineEdit* FieldEdit(TField field) const;
     TRunFields FieldTexts() const;
@@ -89,12 +89,12 @@ signals:
     void RunFinished();
 
 public slots:
-    void cbbAstClick();
-    void btnRunSpeedClick();
-    void btnRunDistClick();
-    void btnRepClearClick();
-    void btnRepOpenClick();
-    void btnRepSaveClick();
+    void ChooseListedBody();
+    void ClearJournal();
+    void LoadJournal();
+    // Saves the journal to a file chosen in the save dialog; false when the
+    // dialog was cancelled or the save did not succeed.
+    bool SaveJournalAs();
 
 protected:
     // A changed journal is offered for saving first; a run is stopped.
@@ -102,10 +102,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    using TPrepare = bool (*)(const TRunFields&, TVtoH&, TRunSink&);
+    using TPrepare = bool (*)(const TRunFields&, TFlight&, TRunSink&);
     template <typename TComputation>
     void StartRun(TRunMode mode, TPrepare prepare,
-        TComputation (*compute)(TVtoH, bool, TRunControl&),
+        TComputation (*compute)(TFlight, bool, TRunControl&),
         TRunReport (*report)(const TComputation&));
 
     // Keys, keyboard order, accessible names and colours (WindowAccess.cpp).
@@ -118,7 +118,6 @@ private:
     // Asks whether to save a changed journal; false when the user cancels
     // or the save does not succeed.
     bool OfferToSaveJournal();
-    bool SaveJournalAs();
     QString AskJournalFileName();
     void ForgetJournalUndo();
 
@@ -130,13 +129,13 @@ private:
 
     void ShowBody(int index);
     void StartJournal();
-    void LoadJournal(const QString& fileName);
+    void LoadJournalFile(const QString& fileName);
     bool SaveJournal(const QString& fileName);
 
     TLongRun* longRun;
-    TComparisonTab* comparisonPage = nullptr;
-    TExactTab* exactPage = nullptr;
-    TSweepTab* sweepPage = nullptr;
+    TComparisonPage* comparisonPage = nullptr;
+    TExactPage* exactPage = nullptr;
+    TSweepPage* sweepPage = nullptr;
     QPointer<QWidget> focusBeforeRun;
     QAction* runSpeedAction = nullptr;
     QAction* runDistanceAction = nullptr;

@@ -1,4 +1,4 @@
-#include "AstGraph.h"
+#include "TrajectoryChart.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -85,7 +85,7 @@ QString HeightLabel(Real height) { return FixedText(height, 2) + QStringLiteral(
 
 } // namespace
 
-TAstGraph::TAstGraph(TImage* image, TVtoH* flightRec)
+TTrajectoryChart::TTrajectoryChart(TImage* image, TFlight* flightRec)
     : Image(image)
     , FlightRec(flightRec)
     , PlotWidth(image->width() - PlotLeft - PlotRight)
@@ -94,53 +94,53 @@ TAstGraph::TAstGraph(TImage* image, TVtoH* flightRec)
     settled = QObject::connect(image, &TImage::SizeSettled, [this] { FitImage(); });
 }
 
-TAstGraph::~TAstGraph() { QObject::disconnect(settled); }
+TTrajectoryChart::~TTrajectoryChart() { QObject::disconnect(settled); }
 
-const TVtoH& TAstGraph::Record() const { return replayed != nullptr ? *replayed : *FlightRec; }
+const TFlight& TTrajectoryChart::Record() const { return replayed != nullptr ? *replayed : *FlightRec; }
 
-Real TAstGraph::BottomLevel() const
+Real TTrajectoryChart::BottomLevel() const
 {
     return Record().ContactHeight < 0 ? Record().ContactHeight : 0;
 }
 
 // The image's logical size; the bitmap is made at the first use.
-int TAstGraph::ImageWidth() const
+int TTrajectoryChart::ImageWidth() const
 {
     Image->Canvas();
     return Image->PictureSize().width();
 }
 
-int TAstGraph::ImageHeight() const
+int TTrajectoryChart::ImageHeight() const
 {
     Image->Canvas();
     return Image->PictureSize().height();
 }
 
 // The plot box follows the size of the image's bitmap.
-void TAstGraph::FollowPicture()
+void TTrajectoryChart::FollowPicture()
 {
     PlotWidth = ImageWidth() - PlotLeft - PlotRight;
     PlotHeight = ImageHeight() - PlotTop - PlotBottom;
 }
 
-int TAstGraph::FittedColumn(int wanted, int width) const
+int TTrajectoryChart::FittedColumn(int wanted, int width) const
 {
     const long long last = static_cast<long long>(ImageWidth()) - EdgeMargin - width;
     return ClampToInt(std::max<long long>(std::min<long long>(wanted, last), 0));
 }
 
-int TAstGraph::TimeToX(Real time) const
+int TTrajectoryChart::TimeToX(Real time) const
 {
     return ClampToInt(TruncateToPixels(time * ScaleX) + PlotLeft);
 }
 
-int TAstGraph::HeightToY(Real height) const
+int TTrajectoryChart::HeightToY(Real height) const
 {
     return ClampToInt(static_cast<long long>(PlotHeight + PlotTop)
         - TruncateToPixels((height - BottomLevel()) * ScaleY));
 }
 
-void TAstGraph::CalcScaleX()
+void TTrajectoryChart::CalcScaleX()
 {
     ScaleX = 0;
     const Real flightTime = Record().FlightTime;
@@ -148,7 +148,7 @@ void TAstGraph::CalcScaleX()
         ScaleX = std::fabs(PlotWidth / flightTime);
 }
 
-void TAstGraph::CalcScaleY()
+void TTrajectoryChart::CalcScaleY()
 {
     ScaleY = 0;
     const Real span = Record().ApexHeight - BottomLevel();
@@ -156,21 +156,21 @@ void TAstGraph::CalcScaleY()
         ScaleY = std::fabs(PlotHeight / span);
 }
 
-void TAstGraph::SetSurfacePoint(int i, int x, int y)
+void TTrajectoryChart::SetSurfacePoint(int i, int x, int y)
 {
     if (i < 0 || static_cast<std::size_t>(i) >= Surface.size())
         return;
     Surface[i] = QPoint(x, y);
 }
 
-QString TAstGraph::FormatValue(const QString& caption, Real value) const
+QString TTrajectoryChart::FormatValue(const QString& caption, Real value) const
 {
     return caption + QStringLiteral(" = ") + FixedText(value, 4);
 }
 
-void TAstGraph::DrawParameters()
+void TTrajectoryChart::DrawParameters()
 {
-    const TVtoH& flight = Record();
+    const TFlight& flight = Record();
     const Real degrees = flight.LaunchAngle * 180 / Pi;
     DrawTextRow(1, 0, FormatValue(QStringLiteral("Скорость пуска (м./сек.)"), flight.LaunchSpeed),
         ChartBlack, false);
@@ -186,7 +186,7 @@ void TAstGraph::DrawParameters()
         ChartGreen, false);
 }
 
-void TAstGraph::ClearChart(const QColor& color)
+void TTrajectoryChart::ClearChart(const QColor& color)
 {
     FollowPicture();
     TCanvas& canvas = Image->Canvas();
@@ -197,7 +197,7 @@ void TAstGraph::ClearChart(const QColor& color)
     shown = TShown::Clearing;
 }
 
-void TAstGraph::DrawTextRow(
+void TTrajectoryChart::DrawTextRow(
     int column, int row, const QString& text, const QColor& color, bool bold)
 {
     const int x = std::min(column, 2) * (ImageWidth() / 3);
@@ -214,7 +214,7 @@ void TAstGraph::DrawTextRow(
 // The body's name in the first column; a name too long for it goes on over
 // the next rows, word by word, so that the launch values beside it do not
 // cover its end. Gives the rows it took.
-int TAstGraph::DrawName(const QString& name)
+int TTrajectoryChart::DrawName(const QString& name)
 {
     TCanvas& canvas = Image->Canvas();
     canvas.SetFontName(ChartFace);
@@ -239,18 +239,18 @@ int TAstGraph::DrawName(const QString& name)
     return static_cast<int>(lines.size());
 }
 
-void TAstGraph::Draw()
+void TTrajectoryChart::Draw()
 {
     KeepDrawing();
     Paint();
 }
 
-const TChartDrawing* TAstGraph::LastDrawing() const
+const TChartDrawing* TTrajectoryChart::LastDrawing() const
 {
     return lastDrawing ? &*lastDrawing : nullptr;
 }
 
-void TAstGraph::KeepDrawing()
+void TTrajectoryChart::KeepDrawing()
 {
     TChartDrawing drawing;
     drawing.Flight = *FlightRec;
@@ -266,9 +266,9 @@ void TAstGraph::KeepDrawing()
     shown = TShown::Drawing;
 }
 
-void TAstGraph::FitImage() { Fit(Image->size(), Image->devicePixelRatioF()); }
+void TTrajectoryChart::FitImage() { Fit(Image->size(), Image->devicePixelRatioF()); }
 
-void TAstGraph::Fit(QSize size, qreal ratio)
+void TTrajectoryChart::Fit(QSize size, qreal ratio)
 {
     if (!Image->Picture().isNull() && Image->PictureSize() == size
         && Image->Picture().devicePixelRatio() == ratio)
@@ -280,7 +280,7 @@ void TAstGraph::Fit(QSize size, qreal ratio)
 
 // Draws the kept drawing, or the clearing that came after it, on the new
 // bitmap, from the kept copies only.
-void TAstGraph::DrawAgain()
+void TTrajectoryChart::DrawAgain()
 {
     if (shown == TShown::Nothing)
         return;
@@ -292,7 +292,7 @@ void TAstGraph::DrawAgain()
     ClearChart(drawing.Background);
     shown = TShown::Drawing;
 
-    TVtoH flight = drawing.Flight;
+    TFlight flight = drawing.Flight;
     TTraceList trace;
     if (drawing.WithTrace) {
         for (const TChartPoint& point : drawing.Points)
@@ -306,10 +306,10 @@ void TAstGraph::DrawAgain()
     replayed = nullptr;
 }
 
-void TAstGraph::Paint()
+void TTrajectoryChart::Paint()
 {
     FollowPicture();
-    const TVtoH& flight = Record();
+    const TFlight& flight = Record();
     const int nameRows = DrawName(QString::fromStdString(flight.Name));
     if (flight.Failed > 0 || flight.Trace == nullptr)
         return;
@@ -355,7 +355,7 @@ void TAstGraph::Paint()
 // of the surface: the first three never above the start row, the others
 // bumped 40 to 119 pixels below the trajectory but never below their ground
 // row (the start row while rising, the finish row while falling).
-void TAstGraph::WalkTrajectory(TTraceList& trace, int ys, int yf)
+void TTrajectoryChart::WalkTrajectory(TTraceList& trace, int ys, int yf)
 {
     TCanvas& canvas = Image->Canvas();
     Real time = 0, height = 0;
@@ -384,7 +384,7 @@ void TAstGraph::WalkTrajectory(TTraceList& trace, int ys, int yf)
 // The left edge on the start row, the finish point, the right edge on the
 // finish row, and the closing edge along the start row (contact surface at
 // or above the launch level) or along the finish row (below it).
-void TAstGraph::CloseSurface(int n, int ys, int xf, int yf)
+void TTrajectoryChart::CloseSurface(int n, int ys, int xf, int yf)
 {
     const int w = ImageWidth();
     SetSurfacePoint(0, 0, ys);
@@ -395,7 +395,7 @@ void TAstGraph::CloseSurface(int n, int ys, int xf, int yf)
     SetSurfacePoint(n + 2, 0, closingRow);
 }
 
-void TAstGraph::DrawAxes()
+void TTrajectoryChart::DrawAxes()
 {
     if (Record().Trace == nullptr)
         return;
@@ -416,7 +416,7 @@ void TAstGraph::DrawAxes()
 }
 
 // Every fourth point after the first carries a time mark.
-void TAstGraph::ForEachTimeMark(
+void TTrajectoryChart::ForEachTimeMark(
     TTraceList& trace, const std::function<void(int x, Real time)>& mark) const
 {
     Real time = 0, height = 0;
@@ -437,7 +437,7 @@ void TAstGraph::ForEachTimeMark(
 }
 
 // A tick four pixels down from the box's bottom row at every mark.
-void TAstGraph::DrawTimeTicks(TTraceList& trace)
+void TTrajectoryChart::DrawTimeTicks(TTraceList& trace)
 {
     TCanvas& canvas = Image->Canvas();
     canvas.SetBrushStyle(TBrushStyle::Clear);
@@ -448,7 +448,7 @@ void TAstGraph::DrawTimeTicks(TTraceList& trace)
 }
 
 // The marks' times, running downwards below the box (TimeLabels.h).
-void TAstGraph::DrawTimeLabels(TTraceList& trace)
+void TTrajectoryChart::DrawTimeLabels(TTraceList& trace)
 {
     std::vector<TTimeMark> marks;
     ForEachTimeMark(trace, [&](int x, Real time) { marks.push_back({ x, FixedText(time, 2) }); });
@@ -464,10 +464,10 @@ void TAstGraph::DrawTimeLabels(TTraceList& trace)
         canvas.TextOut(label.X, label.Y, label.Text);
 }
 
-void TAstGraph::DrawHeightAxis(int d)
+void TTrajectoryChart::DrawHeightAxis(int d)
 {
     TCanvas& canvas = Image->Canvas();
-    const TVtoH& flight = Record();
+    const TFlight& flight = Record();
     canvas.MoveTo(PlotLeft, PlotTop);
     canvas.LineTo(PlotLeft, PlotHeight + PlotTop);
 
@@ -494,7 +494,7 @@ void TAstGraph::DrawHeightAxis(int d)
 
 // Green squares hanging below the start and the finish point, and the
 // captions of the finish.
-void TAstGraph::DrawSquares(TTraceList& trace, int d)
+void TTrajectoryChart::DrawSquares(TTraceList& trace, int d)
 {
     TCanvas& canvas = Image->Canvas();
     canvas.SetBrushStyle(TBrushStyle::Solid);
