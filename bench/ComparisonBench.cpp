@@ -8,6 +8,7 @@
 #include <QThreadPool>
 
 #include "Comparison.h"
+#include "X87Precision.h"
 
 namespace {
 

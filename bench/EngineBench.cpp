@@ -16,9 +16,9 @@
 #include <map>
 #include <string>
 
-#include "Integration.h"
 #include "ExactSolutions.h"
 #include "FlightFixtures.h"
+#include "Integration.h"
 #include "LaunchSpeedSearch.h"
 
 namespace {
@@ -93,13 +93,11 @@ void BM_LongestFlightTraced(benchmark::State& state)
 {
     TFlight flight = LongestFlight();
     IntegrateFlight(flight);
-    flight.TraceEvery = flight.StepCount / 100 < 1 ? 1 : flight.StepCount / 100;
+    flight.StepsPerTracePoint = flight.StepCount / 100 < 1 ? 1 : flight.StepCount / 100;
     for (auto _ : state) {
-        TTraceList trace;
-        flight.Trace = &trace;
-        IntegrateFlight(flight);
-        flight.Trace = nullptr;
-        benchmark::DoNotOptimize(trace.Count);
+        TTrace trace;
+        IntegrateFlight(flight, nullptr, &trace);
+        benchmark::DoNotOptimize(trace.size());
     }
     ReportSteps(state, flight.StepCount);
 }
@@ -108,7 +106,7 @@ TFlight SearchRequest(Real distance, Real degrees, Real contactHeight)
 {
     TFlight flight = Vesta();
     Aim(flight, 0, degrees, contactHeight);
-    flight.Distance = distance;
+    flight.RequestedRange = distance;
     return flight;
 }
 
@@ -119,7 +117,7 @@ TFlight WorstSearchRequest(Real distance)
     TFlight flight = BodyFlight(2.59076e20L, 262700, 0.002L);
     const Real topSpeed = 0.9L * flight.FirstCosmicSpeed;
     Aim(flight, 0, 45, (topSpeed * topSpeed) / (flight.SurfaceGravity * 2));
-    flight.Distance = distance;
+    flight.RequestedRange = distance;
     return flight;
 }
 
@@ -144,8 +142,8 @@ bool SameAsSequential(const TFlight& request, int threads)
         && SameBits(sequential.FlightTime, parallel.FlightTime)
         && SameBits(sequential.SpeedX, parallel.SpeedX)
         && SameBits(sequential.ApexHeight, parallel.ApexHeight)
-        && sequential.StepCount == parallel.StepCount && sequential.Failed == parallel.Failed
-        && sequential.SolveFailed == parallel.SolveFailed;
+        && sequential.StepCount == parallel.StepCount && sequential.Outcome == parallel.Outcome
+        && sequential.SearchGaveUp == parallel.SearchGaveUp;
 }
 
 void Search(benchmark::State& state, const TFlight& request)

@@ -9,6 +9,7 @@
 #include <QThreadPool>
 
 #include "Sweep.h"
+#include "X87Precision.h"
 
 namespace {
 

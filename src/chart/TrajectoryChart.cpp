@@ -56,15 +56,6 @@ QString FixedText(Real value, int decimals)
         QLatin1Char('.'), QLocale().decimalPoint());
 }
 
-// The trace list's points in order, its cursor left where it was.
-std::vector<TChartPoint> PointsOf(const TTraceList& trace)
-{
-    std::vector<TChartPoint> points;
-    for (const TItem* item = trace.First; item != nullptr; item = item->Next)
-        points.push_back({ item->X, item->Y, item->Flag });
-    return points;
-}
-
 // Resets the generator to a state for a while and puts back the state it had.
 class TRandomReplay {
 public:
@@ -85,9 +76,9 @@ QString HeightLabel(Real height) { return FixedText(height, 2) + QStringLiteral(
 
 } // namespace
 
-TTrajectoryChart::TTrajectoryChart(TImage* image, TFlight* flightRec)
+TTrajectoryChart::TTrajectoryChart(TImage* image, const TFlight* flight)
     : Image(image)
-    , FlightRec(flightRec)
+    , FlightRec(flight)
     , PlotWidth(image->width() - PlotLeft - PlotRight)
     , PlotHeight(image->height() - PlotTop - PlotBottom)
 {
@@ -96,7 +87,13 @@ TTrajectoryChart::TTrajectoryChart(TImage* image, TFlight* flightRec)
 
 TTrajectoryChart::~TTrajectoryChart() { QObject::disconnect(settled); }
 
-const TFlight& TTrajectoryChart::Record() const { return replayed != nullptr ? *replayed : *FlightRec; }
+const TFlight& TTrajectoryChart::Record() const
+{
+    static const TFlight notFlown;
+    if (replayed != nullptr)
+        return *replayed;
+    return FlightRec != nullptr ? *FlightRec : notFlown;
+}
 
 Real TTrajectoryChart::BottomLevel() const
 {
@@ -171,7 +168,7 @@ QString TTrajectoryChart::FormatValue(const QString& caption, Real value) const
 void TTrajectoryChart::DrawParameters()
 {
     const TFlight& flight = Record();
-    const Real degrees = flight.LaunchAngle * 180 / Pi;
+    const Real degrees = Degrees(flight.LaunchAngle);
     DrawTextRow(1, 0, FormatValue(QStringLiteral("Скорость пуска (м./сек.)"), flight.LaunchSpeed),
         ChartBlack, false);
     DrawTextRow(
@@ -182,7 +179,7 @@ void TTrajectoryChart::DrawParameters()
         ChartGreen, false);
     DrawTextRow(2, 1, FormatValue(QStringLiteral("Время полета (сек.)"), flight.FlightTime),
         ChartGreen, false);
-    DrawTextRow(2, 2, FormatValue(QStringLiteral("Дальность полета (м.)"), flight.Distance),
+    DrawTextRow(2, 2, FormatValue(QStringLiteral("Дальность полета (м.)"), flight.Range),
         ChartGreen, false);
 }
 
@@ -239,10 +236,15 @@ int TTrajectoryChart::DrawName(const QString& name)
     return static_cast<int>(lines.size());
 }
 
-void TTrajectoryChart::Draw()
+void TTrajectoryChart::Draw(const TFlight& flight, const TTrace* trace)
 {
-    KeepDrawing();
+    KeepDrawing(flight, trace);
+    const TChartDrawing& drawing = *lastDrawing;
+    replayed = &drawing.Flight;
+    replayedTrace = drawing.WithTrace ? &drawing.Points : nullptr;
     Paint();
+    replayed = nullptr;
+    replayedTrace = nullptr;
 }
 
 const TChartDrawing* TTrajectoryChart::LastDrawing() const
@@ -250,16 +252,13 @@ const TChartDrawing* TTrajectoryChart::LastDrawing() const
     return lastDrawing ? &*lastDrawing : nullptr;
 }
 
-void TTrajectoryChart::KeepDrawing()
+void TTrajectoryChart::KeepDrawing(const TFlight& flight, const TTrace* trace)
 {
     TChartDrawing drawing;
-    drawing.Flight = *FlightRec;
-    drawing.Flight.Trace = nullptr;
-    drawing.WithTrace = FlightRec->Trace != nullptr;
-    if (drawing.WithTrace) {
-        drawing.Points = PointsOf(*FlightRec->Trace);
-        drawing.Count = FlightRec->Trace->Count;
-    }
+    drawing.Flight = flight;
+    drawing.WithTrace = trace != nullptr;
+    if (drawing.WithTrace)
+        drawing.Points = *trace;
     drawing.RandomBefore = RandomState();
     drawing.Background = background;
     lastDrawing = std::move(drawing);
@@ -292,18 +291,12 @@ void TTrajectoryChart::DrawAgain()
     ClearChart(drawing.Background);
     shown = TShown::Drawing;
 
-    TFlight flight = drawing.Flight;
-    TTraceList trace;
-    if (drawing.WithTrace) {
-        for (const TChartPoint& point : drawing.Points)
-            trace.Add(point.Rising, point.Time, point.Height);
-        trace.Count = drawing.Count;
-        flight.Trace = &trace;
-    }
     const TRandomReplay bumps(drawing.RandomBefore);
-    replayed = &flight;
+    replayed = &drawing.Flight;
+    replayedTrace = drawing.WithTrace ? &drawing.Points : nullptr;
     Paint();
     replayed = nullptr;
+    replayedTrace = nullptr;
 }
 
 void TTrajectoryChart::Paint()
@@ -311,15 +304,15 @@ void TTrajectoryChart::Paint()
     FollowPicture();
     const TFlight& flight = Record();
     const int nameRows = DrawName(QString::fromStdString(flight.Name));
-    if (flight.Failed > 0 || flight.Trace == nullptr)
+    if (!Landed(flight) || replayedTrace == nullptr)
         return;
 
     CalcScaleX();
     CalcScaleY();
     DrawParameters();
 
-    TTraceList& trace = *flight.Trace;
-    const int n = trace.Count;
+    const TTrace& trace = *replayedTrace;
+    const int n = static_cast<int>(trace.size());
     if (n <= 9) {
         DrawTextRow(0, nameRows, FormatValue(QStringLiteral("Слишком малое число точек!"), n),
             ChartRed, false);
@@ -328,14 +321,8 @@ void TTrajectoryChart::Paint()
         return;
     }
 
-    Real time = 0, height = 0;
-    bool rising = false;
-    trace.Navigate('T');
-    trace.GetCurrent(time, height, rising);
-    const int xf = TimeToX(time), yf = HeightToY(height);
-    trace.Navigate('H');
-    trace.GetCurrent(time, height, rising);
-    const int xs = TimeToX(time), ys = HeightToY(height);
+    const int xf = TimeToX(trace.back().Time), yf = HeightToY(trace.back().Height);
+    const int xs = TimeToX(trace.front().Time), ys = HeightToY(trace.front().Height);
 
     Surface.resize(static_cast<std::size_t>(n) + 3);
     TCanvas& canvas = Image->Canvas();
@@ -355,29 +342,21 @@ void TTrajectoryChart::Paint()
 // of the surface: the first three never above the start row, the others
 // bumped 40 to 119 pixels below the trajectory but never below their ground
 // row (the start row while rising, the finish row while falling).
-void TTrajectoryChart::WalkTrajectory(TTraceList& trace, int ys, int yf)
+void TTrajectoryChart::WalkTrajectory(const TTrace& trace, int ys, int yf)
 {
     TCanvas& canvas = Image->Canvas();
-    Real time = 0, height = 0;
-    bool rising = false;
-    int k = 0;
-    bool more = trace.Navigate('N');
-    while (more) {
-        trace.GetCurrent(time, height, rising);
-        const int x = TimeToX(time), y = HeightToY(height);
+    for (std::size_t i = 1; i < trace.size(); ++i) {
+        const int k = static_cast<int>(i) - 1;
+        const int x = TimeToX(trace[i].Time), y = HeightToY(trace[i].Height);
         canvas.LineTo(x, y);
         int row;
         if (k < 3) {
             row = std::max(y, ys);
         } else {
             const int bumped = Offset(y, 40 + Random(80));
-            row = std::min(bumped, rising ? ys : yf);
+            row = std::min(bumped, trace[i].Rising ? ys : yf);
         }
         SetSurfacePoint(k, x, row);
-        ++k;
-        if (trace.IsLast())
-            break;
-        more = trace.Navigate('N');
     }
 }
 
@@ -397,9 +376,9 @@ void TTrajectoryChart::CloseSurface(int n, int ys, int xf, int yf)
 
 void TTrajectoryChart::DrawAxes()
 {
-    if (Record().Trace == nullptr)
+    if (replayedTrace == nullptr)
         return;
-    TTraceList& trace = *Record().Trace;
+    const TTrace& trace = *replayedTrace;
     TCanvas& canvas = Image->Canvas();
     canvas.SetFontColor(ChartBlack);
     DrawTimeTicks(trace);
@@ -417,27 +396,14 @@ void TTrajectoryChart::DrawAxes()
 
 // Every fourth point after the first carries a time mark.
 void TTrajectoryChart::ForEachTimeMark(
-    TTraceList& trace, const std::function<void(int x, Real time)>& mark) const
+    const TTrace& trace, const std::function<void(int x, Real time)>& mark) const
 {
-    Real time = 0, height = 0;
-    bool rising = false;
-    trace.Navigate('H');
-    int j = 0;
-    bool more = trace.Navigate('N');
-    while (more) {
-        trace.GetCurrent(time, height, rising);
-        if (++j == 4) {
-            j = 0;
-            mark(TimeToX(time), time);
-        }
-        if (trace.IsLast())
-            break;
-        more = trace.Navigate('N');
-    }
+    for (std::size_t i = 4; i < trace.size(); i += 4)
+        mark(TimeToX(trace[i].Time), trace[i].Time);
 }
 
 // A tick four pixels down from the box's bottom row at every mark.
-void TTrajectoryChart::DrawTimeTicks(TTraceList& trace)
+void TTrajectoryChart::DrawTimeTicks(const TTrace& trace)
 {
     TCanvas& canvas = Image->Canvas();
     canvas.SetBrushStyle(TBrushStyle::Clear);
@@ -448,7 +414,7 @@ void TTrajectoryChart::DrawTimeTicks(TTraceList& trace)
 }
 
 // The marks' times, running downwards below the box (TimeLabels.h).
-void TTrajectoryChart::DrawTimeLabels(TTraceList& trace)
+void TTrajectoryChart::DrawTimeLabels(const TTrace& trace)
 {
     std::vector<TTimeMark> marks;
     ForEachTimeMark(trace, [&](int x, Real time) { marks.push_back({ x, FixedText(time, 2) }); });
@@ -494,7 +460,7 @@ void TTrajectoryChart::DrawHeightAxis(int d)
 
 // Green squares hanging below the start and the finish point, and the
 // captions of the finish.
-void TTrajectoryChart::DrawSquares(TTraceList& trace, int d)
+void TTrajectoryChart::DrawSquares(const TTrace& trace, int d)
 {
     TCanvas& canvas = Image->Canvas();
     canvas.SetBrushStyle(TBrushStyle::Solid);
@@ -502,12 +468,9 @@ void TTrajectoryChart::DrawSquares(TTraceList& trace, int d)
     const int y0 = HeightToY(0);
     canvas.Rectangle(PlotLeft - 4, y0, PlotLeft + 4, Offset(y0, 8));
 
-    Real time = 0, height = 0;
-    bool rising = false;
-    trace.Navigate('T');
-    if (!trace.GetCurrent(time, height, rising))
+    if (trace.empty())
         return;
-    const int xf = TimeToX(time), yf = HeightToY(height);
+    const int xf = TimeToX(trace.back().Time), yf = HeightToY(trace.back().Height);
     canvas.Rectangle(Offset(xf, -4), yf, Offset(xf, 4), Offset(yf, 8));
 
     canvas.SetBrushStyle(TBrushStyle::Clear);

@@ -1,16 +1,16 @@
 #pragma once
 
-// The trajectory chart drawn on the image control from the flight record.
+// The trajectory chart drawn on the image control from a flight and its
+// trace.
 //
-// Data flow: a run fills the flight record and its trace list, clears the
-// chart and calls Draw; Draw scales flight time to columns and height to
-// rows of the plot box, writes the captions, draws the trajectory, the
-// surface polygon under it and, through DrawAxes, the marks and labels.
+// Data flow: the window clears the chart and calls Draw with a run's flight
+// and trace; Draw scales flight time to columns and height to rows of the
+// plot box, writes the captions, draws the trajectory, the surface polygon
+// under it and, through DrawAxes, the marks and labels.
 //
-// Draw also keeps a copy of what it drew (the record, its trace points and
-// the generator's state before the drawing), so that the chart can be drawn
-// again when the image changes size, with the same bumps, whatever the run
-// does with the record and its list afterwards.
+// Draw keeps a copy of what it drew (the flight, its trace points and the
+// generator's state before the drawing), so that the chart can be drawn
+// again when the image changes size, with the same bumps.
 
 #include <QColor>
 #include <QMetaObject>
@@ -22,7 +22,8 @@
 #include <optional>
 #include <vector>
 
-#include "Integration.h"
+#include "Flight.h"
+#include "Trace.h"
 
 class TImage;
 
@@ -43,32 +44,26 @@ inline constexpr int PlotBottom = 50;
 // Room kept between a caption and the right edge of the image.
 inline constexpr int EdgeMargin = 4;
 
-// One recorded point of the drawn trajectory.
-struct TChartPoint {
-    Real Time = 0;   // s
-    Real Height = 0; // m
-    bool Rising = false;
-};
-
 // What one Draw drew.
 struct TChartDrawing {
-    TFlight Flight;                    // the record as drawn; its Trace is null
-    bool WithTrace = false;          // a trace list was attached
-    std::vector<TChartPoint> Points; // the list's points in order
-    int Count = 0;                   // the list's own count of points
-    std::uint32_t RandomBefore = 0;  // the generator's state before the drawing
-    QColor Background;               // colour of the last clearing before it
+    TFlight Flight;                 // the flight as drawn
+    bool WithTrace = false;         // a trace was given
+    TTrace Points;                  // its points in order
+    std::uint32_t RandomBefore = 0; // the generator's state before the drawing
+    QColor Background;              // colour of the last clearing before it
 };
 
 class TTrajectoryChart {
 public:
-    TTrajectoryChart(TImage* image, TFlight* flightRec);
+    // The steps below Draw read flight between drawings (none: a flight
+    // that has not been flown).
+    explicit TTrajectoryChart(TImage* image, const TFlight* flight = nullptr);
     ~TTrajectoryChart();
     TTrajectoryChart(const TTrajectoryChart&) = delete;
     TTrajectoryChart& operator=(const TTrajectoryChart&) = delete;
 
     TImage* Image;               // not owned
-    TFlight* FlightRec;            // not owned, only read
+    const TFlight* FlightRec;    // not owned, only read
     int PlotWidth;               // image width - 70 - 40
     int PlotHeight;              // image height - 60 - 50
     Real ScaleX = 0;             // pixels per second
@@ -93,8 +88,9 @@ public:
     void DrawTextRow(int column, int row, const QString& text, const QColor& color, bool bold);
     int DrawName(const QString& name);
 
-    // The whole picture of a finished flight, on an image already cleared.
-    void Draw();
+    // The whole picture of a finished flight, on an image already cleared;
+    // without a trace only the body's name.
+    void Draw(const TFlight& flight, const TTrace* trace);
     // Time marks, height axis with its labels, start and finish squares.
     void DrawAxes();
 
@@ -117,17 +113,17 @@ private:
     int ImageWidth() const;
     int ImageHeight() const;
     void FollowPicture();
-    void KeepDrawing();
+    void KeepDrawing(const TFlight& flight, const TTrace* trace);
     void DrawAgain();
     void Paint();
-    void WalkTrajectory(TTraceList& trace, int ys, int yf);
+    void WalkTrajectory(const TTrace& trace, int ys, int yf);
     void CloseSurface(int n, int ys, int xf, int yf);
     void ForEachTimeMark(
-        TTraceList& trace, const std::function<void(int x, Real time)>& mark) const;
-    void DrawTimeTicks(TTraceList& trace);
-    void DrawTimeLabels(TTraceList& trace);
+        const TTrace& trace, const std::function<void(int x, Real time)>& mark) const;
+    void DrawTimeTicks(const TTrace& trace);
+    void DrawTimeLabels(const TTrace& trace);
     void DrawHeightAxis(int d);
-    void DrawSquares(TTraceList& trace, int d);
+    void DrawSquares(const TTrace& trace, int d);
     // Column at which a text of the given width starts when it should start
     // at wanted: moved left as far as needed to end before the margin.
     int FittedColumn(int wanted, int width) const;
@@ -137,6 +133,7 @@ private:
     TShown shown = TShown::Nothing;
     QColor background = Qt::white; // colour of the last clearing
     std::optional<TChartDrawing> lastDrawing;
-    const TFlight* replayed = nullptr; // the record of a drawing drawn again
+    const TFlight* replayed = nullptr;     // the kept drawing's flight while it is painted
+    const TTrace* replayedTrace = nullptr; // and its points, if any
     QMetaObject::Connection settled;
 };

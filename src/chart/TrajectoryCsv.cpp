@@ -21,7 +21,7 @@ void AppendNumber(std::string& line, Real value)
 QByteArray TrajectoryCsv(const TChartDrawing& drawing)
 {
     std::string table = Header;
-    for (const TChartPoint& point : drawing.Points) {
+    for (const TTracePoint& point : drawing.Points) {
         AppendNumber(table, point.Time);
         table += ',';
         AppendNumber(table, point.Time * drawing.Flight.SpeedX);

@@ -11,6 +11,7 @@
 #include "RunSteps.h"
 #include "SpeedModeRun.h"
 #include "Sweep.h"
+#include "X87Precision.h"
 
 namespace {
 

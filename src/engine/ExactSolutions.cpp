@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Integration.h"
 #include "ConicArc.h"
+#include "Constants.h"
+#include "Flight.h"
 #include "SpeedForRange.h"
 
 namespace {
 
 constexpr Real DegreesPerRadian = 180 / Pi;
-
-// The same expression as the integration's own escape test.
-Real EscapeSpeed(Real GM, Real R) { return std::sqrt((2 * GM) / R); }
 
 // What the model and the round body share: the arc from the launch through
 // the apex down to the contact sphere.
@@ -83,7 +81,7 @@ TExactFlight ExactModelFlight(const TExactLaunch& launch)
     // The components as the runs form them.
     const Real speedX = std::cos(launch.Angle) * launch.Speed;
     const Real speedY = std::sin(launch.Angle) * launch.Speed;
-    if (speedY >= EscapeSpeed(GM, R))
+    if (speedY >= EscapeSpeed(launch.Mass, R))
         return Escaping();
     const TConicArc arc = MakeConicArc(gravity, R, std::fabs(speedY), speedY >= 0 ? 1 : -1, 0);
     if (!(arc.TwoMinusNu > 0))
@@ -103,7 +101,7 @@ TExactFlight RoundBodyFlight(const TExactLaunch& launch)
     const TGravity gravity = GravityOf(G, launch.Mass);
     const Real GM = gravity.GM;
     const Real R = launch.Radius;
-    if (launch.Speed >= EscapeSpeed(GM, R))
+    if (launch.Speed >= EscapeSpeed(launch.Mass, R))
         return Escaping();
     // A launch tilted past the vertical flies backwards: its distance along
     // the surface is the same as that of its mirror image.
@@ -145,7 +143,7 @@ std::optional<Real> ExactModelSpeedForRange(
     Real mass, Real radius, Real angle, Real contactHeight, Real range)
 {
     const Real sinAngle = std::sin(angle);
-    const Real escape = EscapeSpeed(G * mass, radius);
+    const Real escape = EscapeSpeed(mass, radius);
     // Every speed whose vertical part stays below the escape speed.
     const Real top = sinAngle > 0 ? escape / sinAngle : escape;
     const auto fly = [&](Real speed) {
@@ -160,7 +158,7 @@ std::optional<Real> RoundBodySpeedForRange(
     const auto fly = [&](Real speed) {
         return RoundBodyFlight({ mass, radius, speed, angle, contactHeight });
     };
-    return SpeedReachingRange(fly, EscapeSpeed(G * mass, radius), range);
+    return SpeedReachingRange(fly, EscapeSpeed(mass, radius), range);
 }
 
 long long PredictedStepCount(const TExactLaunch& launch, Real stepTime)

@@ -4,14 +4,71 @@
 
 namespace {
 
+// Gravity at height h above the launch level (negative: downwards).
+Real Gravity(Real GM, Real R, Real h) { return -GM / ((R + h) * (R + h)); }
+
+// The vertical motion at the start or the end of a step.
+struct TState {
+    Real Height = 0;       // m
+    Real Speed = 0;        // m/s
+    Real Acceleration = 0; // m/s^2
+};
+
+struct TStep {
+    TState End;
+    Real HeightChange = 0;
+    Real MeanAcceleration = 0; // the one the speed's corrector used
+};
+
+// One step of length dt from start.
+TStep Advance(const TState& start, Real GM, Real R, Real dt)
+{
+    // Predictor: end height from the start acceleration alone.
+    const Real hp = (start.Acceleration * 0.5L * dt + start.Speed) * dt + start.Height;
+    const Real ap = Gravity(GM, R, hp);
+    // Corrector for the height: mean of start and predicted acceleration.
+    const Real m1 = (start.Acceleration + ap) / 2;
+    TStep step;
+    step.HeightChange = (m1 * 0.5L * dt + start.Speed) * dt;
+    step.End.Height = start.Height + step.HeightChange;
+    // Corrector for the speed: mean of start and corrected end acceleration.
+    step.End.Acceleration = Gravity(GM, R, step.End.Height);
+    step.MeanAcceleration = (start.Acceleration + step.End.Acceleration) / 2;
+    step.End.Speed = step.MeanAcceleration * dt + start.Speed;
+    return step;
+}
+
+// Where the step from start crosses the contact height, interpolated
+// linearly in height: the time since the step's start, the height and the
+// vertical speed there.
+struct TContact {
+    Real Time = 0;
+    Real Height = 0;
+    Real Speed = 0;
+};
+
+TContact ContactInStep(const TState& start, const TStep& step, Real contactHeight, Real dt)
+{
+    const Real dc = contactHeight - start.Height;
+    const Real f = std::fabs(dc / step.HeightChange);
+    const Real vc = start.Speed + f * (step.End.Speed - start.Speed);
+    const Real vm = (vc + start.Speed) / 2;
+    Real tc = std::fabs(dc / vm);
+    // A summit inside the contact step can make the mean speed vanish; the
+    // linear share of the step's time stands in for the quotient.
+    if (vm == 0 || !std::isfinite(tc))
+        tc = f * dt;
+    return { tc, start.Height + dc, step.MeanAcceleration * tc + start.Speed };
+}
+
 // Ends a flight that cannot (or may no longer) reach the contact height,
 // with the values of the step being classified.
-void StopAsFailed(TFlight& flight, Real t, Real h, Real v)
+void StopFlight(TFlight& flight, TFlightOutcome outcome, Real t, Real h, Real v)
 {
     flight.FlightTime = t;
     flight.ContactHeightReached = h;
     flight.ContactSpeedY = v;
-    flight.Failed = 1;
+    flight.Outcome = outcome;
 }
 
 // Cannot come back at all: no positive step, or a vertical launch speed at
@@ -22,97 +79,73 @@ bool NeverComesBack(const TFlight& flight)
 }
 
 // The steps of one flight; IntegrateFlight counts them for the control.
-void Integrate(TFlight& flight, TRunControl* control)
+void Integrate(TFlight& flight, TRunControl* control, TTrace* trace)
 {
     const Real GM = G * flight.Mass;
     const Real R = flight.Radius;
     const Real dt = flight.StepTime;
     const Real contactHeight = flight.ContactHeight;
-    TTraceList* const trace = flight.Trace;
-    const std::int64_t traceEvery = flight.TraceEvery;
+    const std::int64_t tracePointEvery = flight.StepsPerTracePoint;
 
-    Real a = -GM / (R * R);
+    TState state { 0, flight.SpeedY, Gravity(GM, R, 0) };
     Real t = 0;
-    Real h = 0;
-    Real v = flight.SpeedY;
 
     flight.FlightTime = 0;
     flight.ContactHeightReached = 0;
     flight.ApexHeight = 0;
     flight.ApexTime = 0;
     flight.StepCount = 0;
-    flight.Failed = 0;
+    flight.Outcome = TFlightOutcome::Landed;
     bool descending = false;
     std::int64_t sinceTracePoint = 0;
 
     if (NeverComesBack(flight)) {
-        StopAsFailed(flight, 0, 0, v);
+        StopFlight(flight, TFlightOutcome::NeverReturns, 0, 0, state.Speed);
         return;
     }
     if (trace != nullptr)
-        trace->Add(true, 0, 0);
+        trace->push_back({ 0, 0, true });
 
     for (;;) {
-        const Real a0 = a;
-        const Real v0 = v;
-        const Real h0 = h;
-        // Predictor: end height from the start acceleration alone.
-        const Real hp = (a0 * 0.5L * dt + v0) * dt + h0;
-        const Real ap = -GM / ((R + hp) * (R + hp));
-        // Corrector for the height: mean of start and predicted acceleration.
-        const Real m1 = (a0 + ap) / 2;
-        const Real dh = (m1 * 0.5L * dt + v0) * dt;
-        h = h0 + dh;
-        // Corrector for the speed: mean of start and corrected end acceleration.
-        a = -GM / ((R + h) * (R + h));
-        const Real m2 = (a0 + a) / 2;
-        v = m2 * dt + v0;
+        const TState start = state;
+        const TStep step = Advance(start, GM, R, dt);
+        state = step.End;
         ++flight.StepCount;
 
-        if (trace != nullptr && ++sinceTracePoint >= traceEvery) {
-            trace->Add(h >= h0, t + dt, h);
+        if (trace != nullptr && ++sinceTracePoint >= tracePointEvery) {
+            trace->push_back({ t + dt, state.Height, state.Height >= start.Height });
             sinceTracePoint = 0;
         }
 
-        const bool descended = h < h0;
+        const bool descended = state.Height < start.Height;
         if (descended && !descending) {
             descending = true;
             if (contactHeight >= flight.ApexHeight) {
-                StopAsFailed(flight, t, h, v);
+                StopFlight(flight, TFlightOutcome::MissesContact, t, state.Height, state.Speed);
                 return;
             }
         }
-        if (descended && h <= contactHeight) {
-            // Contact inside this step: interpolate linearly in height.
-            const Real dc = contactHeight - h0;
-            const Real f = std::fabs(dc / dh);
-            const Real vc = v0 + f * (v - v0);
-            const Real vm = (vc + v0) / 2;
-            Real tc = std::fabs(dc / vm);
-            // A summit inside the contact step can make the mean speed vanish;
-            // the linear share of the step's time stands in for the quotient.
-            if (vm == 0 || !std::isfinite(tc))
-                tc = f * dt;
-            flight.ContactSpeedY = m2 * tc + v0;
-            flight.FlightTime = t + tc;
-            flight.ContactHeightReached = h0 + dc;
-            if (trace != nullptr) {
-                trace->Navigate('T');
-                trace->SetCurrent(false, flight.FlightTime, flight.ContactHeightReached);
-            }
+        if (descended && state.Height <= contactHeight) {
+            const TContact contact = ContactInStep(start, step, contactHeight, dt);
+            flight.ContactSpeedY = contact.Speed;
+            flight.FlightTime = t + contact.Time;
+            flight.ContactHeightReached = contact.Height;
+            // The contact takes the place of the last point recorded.
+            if (trace != nullptr)
+                trace->back() = { flight.FlightTime, flight.ContactHeightReached, false };
             return;
         }
         if (control != nullptr && flight.StepCount % TRunControl::PollEvery == 0) {
             control->AddSteps(TRunControl::PollEvery);
-            control->Report();
+            control->NotifyProgress();
             if (control->StopRequested()) {
-                StopAsFailed(flight, t, h, v);
+                StopFlight(flight, TFlightOutcome::Stopped, t, state.Height, state.Speed);
                 return;
             }
         }
         t = t + dt;
-        if (!descended && !descending && h > flight.ApexHeight) {
-            flight.ApexHeight = h;
+        if (!descended && !descending && state.Height > flight.ApexHeight) {
+            flight.ApexHeight = state.Height;
             flight.ApexTime = t;
         }
     }
@@ -120,11 +153,9 @@ void Integrate(TFlight& flight, TRunControl* control)
 
 } // namespace
 
-Real EscapeSpeed(const TFlight& flight) { return std::sqrt((2 * G * flight.Mass) / flight.Radius); }
-
-void IntegrateFlight(TFlight& flight, TRunControl* control)
+void IntegrateFlight(TFlight& flight, TRunControl* control, TTrace* trace)
 {
-    Integrate(flight, control);
+    Integrate(flight, control, trace);
     if (control != nullptr)
         control->AddSteps(flight.StepCount % TRunControl::PollEvery);
 }

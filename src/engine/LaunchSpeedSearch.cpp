@@ -3,6 +3,7 @@
 #include <atomic>
 #include <thread>
 
+#include "Integration.h"
 #include "ParallelSearch.h"
 #include "SearchRules.h"
 
@@ -14,7 +15,7 @@ Real FindLaunchSpeedSequentially(TFlight& flight, TRunControl* control)
     using namespace search;
 
     Real result = -1;
-    flight.SolveFailed = 1;
+    flight.SearchGaveUp = true;
 
     Real angle = flight.LaunchAngle;
 
@@ -23,11 +24,11 @@ Real FindLaunchSpeedSequentially(TFlight& flight, TRunControl* control)
             control->SetPassCounts(pass + 1, pass, -1);
         TSpeedBracket bracket = StartBracket(flight);
         Real speed = 0;
-        for (int attempt = 0; attempt < MaxFlightsPerPass; ++attempt) {
+        for (int round = 0; round < MaxRoundsPerPass; ++round) {
             AimAt(flight, angle, speed);
             if (control != nullptr) {
-                control->SetSearchPosition(pass, attempt, angle * 180 / Pi);
-                control->Report();
+                control->SetSearchPosition(pass, round, Degrees(angle));
+                control->NotifyProgress();
             }
             IntegrateFlight(flight, control);
             if (control != nullptr && control->StopRequested())
@@ -38,10 +39,10 @@ Real FindLaunchSpeedSequentially(TFlight& flight, TRunControl* control)
             speed = Bisect(bracket, speed, verdict);
         }
         if (control != nullptr)
-            control->SetPassCounts(pass + 1, pass + 1, flight.Failed == 0 ? pass : -1);
-        if (flight.Failed == 0) {
+            control->SetPassCounts(pass + 1, pass + 1, Landed(flight) ? pass : -1);
+        if (Landed(flight)) {
             result = speed;
-            flight.SolveFailed = 0;
+            flight.SearchGaveUp = false;
             return result;
         }
         // The flight found does not reach the contact surface: steeper.
@@ -74,8 +75,7 @@ Real FindLaunchSpeed(TFlight& flight, TRunControl* control)
 
 Real FindLaunchSpeed(TFlight& flight, TRunControl* control, int threads)
 {
-    // Flights on several threads cannot share one trace list.
-    if (threads > 1 && flight.Trace == nullptr)
+    if (threads > 1)
         return FindLaunchSpeedInParallel(flight, control, threads);
     return FindLaunchSpeedSequentially(flight, control);
 }

@@ -6,15 +6,16 @@
 // search on the caller's thread (below) and the one on several threads
 // (ParallelSearch.h); both fly IntegrateFlight.
 
-#include "Integration.h"
+#include "Flight.h"
+#include "RunControl.h"
 
-// Searches the launch speed whose flight reaches flight.Distance, raising the
-// launch angle when needed. Returns the speed, or -1 when none was found or
-// a stop was requested through control. On more than one thread the passes
-// (one angle each) and the next rounds of their bisection are flown side by
-// side; the result, SolveFailed and the record are bit for bit those of the
-// search on one thread, which flies one flight after another on the
-// caller's thread (as it always does with a trace list attached).
+// Searches the launch speed whose flight reaches flight.RequestedRange,
+// raising the launch angle when needed. Returns the speed, or -1 when none
+// was found or a stop was requested through control (SearchGaveUp then
+// true). On more than one thread the passes (one angle each) and the next
+// rounds of their bisection are flown side by side; the result,
+// SearchGaveUp and the record are bit for bit those of the search on one
+// thread, which flies one flight after another on the caller's thread.
 Real FindLaunchSpeed(TFlight& flight, TRunControl* control, int threads);
 
 // The same on SearchThreads() threads.

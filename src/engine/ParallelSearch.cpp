@@ -27,7 +27,9 @@
 #include <thread>
 #include <vector>
 
+#include "Integration.h"
 #include "SearchRules.h"
+#include "X87Precision.h"
 
 namespace {
 
@@ -59,9 +61,9 @@ struct TPass;
 
 // One flight of a pass's bisection tree.
 struct TCandidate {
-    TCandidate(TPass& pass, int attempt, TSpeedBracket bracket, Real speed, TRunControl* parent)
+    TCandidate(TPass& pass, int round, TSpeedBracket bracket, Real speed, TRunControl* parent)
         : Pass(pass)
-        , Attempt(attempt)
+        , Round(round)
         , Bracket(bracket)
         , Speed(speed)
         , Control(parent)
@@ -69,14 +71,14 @@ struct TCandidate {
     }
 
     TPass& Pass;
-    const int Attempt;           // the flight's number within its pass, from 0
+    const int Round;             // the bisection round within its pass, from 0
     const TSpeedBracket Bracket; // the speed bracket this flight's speed was taken from
     const Real Speed;
     TFlightState State = TFlightState::Waiting;
     TVerdict Verdict = TVerdict::Match;
     TCandidate* AfterShort = nullptr;
     TCandidate* AfterLong = nullptr;
-    TFlight Record;        // written by the flying thread alone, read once flown
+    TFlight Record;      // written by the flying thread alone, read once flown
     TRunControl Control; // the flight's own stop, chained to the caller's
 };
 
@@ -131,7 +133,7 @@ private:
     void StartWorkers(int threads);
     void AwaitEnd();
     void JoinWorkers();
-    void Report();
+    void NotifyProgress();
     Real Outcome(TFlight& flight) const;
 
     void Work();
@@ -144,7 +146,7 @@ private:
     void EndIfDecided();
     void End(const TPass* deciding);
 
-    TCandidate& NewCandidate(TPass& pass, int attempt, TSpeedBracket bracket, Real speed);
+    TCandidate& NewCandidate(TPass& pass, int round, TSpeedBracket bracket, Real speed);
     TCandidate& Successor(TCandidate& flight, TVerdict verdict);
     void Drop(TCandidate* flight);
     void DropPass(TPass& pass);
@@ -168,7 +170,7 @@ Real TParallelSearch::Run(TFlight& flight, int threads)
 {
     if (control != nullptr) {
         control->SetPassCounts(0, 0, -1);
-        control->SetSearchPosition(0, 0, passes.front().Angle * 180 / Pi);
+        control->SetSearchPosition(0, 0, Degrees(passes.front().Angle));
     }
     StartWorkers(threads);
     if (workers.empty()) {
@@ -187,7 +189,7 @@ Real TParallelSearch::Run(TFlight& flight, int threads)
         }
         JoinWorkers();
     }
-    Report();
+    NotifyProgress();
     return Outcome(flight);
 }
 
@@ -225,13 +227,13 @@ void TParallelSearch::AwaitEnd()
             return;
         }
         lock.unlock();
-        Report();
+        NotifyProgress();
         lock.lock();
     }
 }
 
 // Tells the progress sink where the search stands (from the caller's thread).
-void TParallelSearch::Report()
+void TParallelSearch::NotifyProgress()
 {
     if (control == nullptr)
         return;
@@ -242,8 +244,8 @@ void TParallelSearch::Report()
     }
     control->SetPassCounts(counts.PassesStarted, counts.PassesEnded, counts.BestPass);
     if (counts.Pass >= 0)
-        control->SetSearchPosition(counts.Pass, counts.Flight, counts.AngleDegrees);
-    control->Report();
+        control->SetSearchPosition(counts.Pass, counts.Round, counts.AngleDegrees);
+    control->NotifyProgress();
 }
 
 void TParallelSearch::JoinWorkers()
@@ -256,15 +258,15 @@ void TParallelSearch::JoinWorkers()
 Real TParallelSearch::Outcome(TFlight& flight) const
 {
     if (stopped || decider == nullptr) {
-        flight.SolveFailed = 1;
+        flight.SearchGaveUp = true;
         return -1;
     }
     flight = decider->Last->Record;
     if (decider->State == TPassState::Reached) {
-        flight.SolveFailed = 0;
+        flight.SearchGaveUp = false;
         return decider->Speed;
     }
-    flight.SolveFailed = 1;
+    flight.SearchGaveUp = true;
     return -1;
 }
 
@@ -316,7 +318,7 @@ TCandidate* TParallelSearch::TakeFlight()
             break;
         if (pass.State != TPassState::Flying)
             continue;
-        const double workLeft = static_cast<double>(MaxFlightsPerPass - pass.Next->Attempt)
+        const double workLeft = static_cast<double>(MaxRoundsPerPass - pass.Next->Round)
             * static_cast<double>(pass.LatestSteps + 1);
         Consider(*pass.Next, 0, cost, workLeft, best);
         cost += pass.Evidence == TEvidence::Failing ? CostAfterFailingFlight
@@ -337,7 +339,7 @@ void TParallelSearch::Consider(
             best = { &flight, score, workLeft };
         return;
     }
-    if (flight.Attempt + 1 == MaxFlightsPerPass)
+    if (flight.Round + 1 == MaxRoundsPerPass)
         return;
     if (flight.State == TFlightState::Flown) {
         if (flight.Verdict != TVerdict::Match)
@@ -380,9 +382,9 @@ void TParallelSearch::Land(TCandidate& flight)
     while (pass.State == TPassState::Flying && pass.Next->State == TFlightState::Flown) {
         TCandidate& next = *pass.Next;
         pass.LatestSteps = next.Record.StepCount;
-        if (next.Attempt > 0)
-            pass.Evidence = next.Record.Failed == 0 ? TEvidence::Reaching : TEvidence::Failing;
-        if (next.Verdict == TVerdict::Match || next.Attempt + 1 == MaxFlightsPerPass)
+        if (next.Round > 0)
+            pass.Evidence = Landed(next.Record) ? TEvidence::Reaching : TEvidence::Failing;
+        if (next.Verdict == TVerdict::Match || next.Round + 1 == MaxRoundsPerPass)
             EndPass(pass, next);
         else
             pass.Next = &Successor(next, next.Verdict);
@@ -399,7 +401,7 @@ void TParallelSearch::EndPass(TPass& pass, TCandidate& last)
         TSpeedBracket bracket = last.Bracket;
         pass.Speed = Bisect(bracket, last.Speed, last.Verdict);
     }
-    if (last.Record.Failed == 0) {
+    if (Landed(last.Record)) {
         pass.State = TPassState::Reached;
         for (std::size_t later = pass.Index + 1; later < passes.size(); ++later)
             DropPass(passes[later]);
@@ -433,10 +435,9 @@ void TParallelSearch::End(const TPass* deciding)
     ended.notify_all();
 }
 
-TCandidate& TParallelSearch::NewCandidate(
-    TPass& pass, int attempt, TSpeedBracket bracket, Real speed)
+TCandidate& TParallelSearch::NewCandidate(TPass& pass, int round, TSpeedBracket bracket, Real speed)
 {
-    return candidates.emplace_back(pass, attempt, bracket, speed, control);
+    return candidates.emplace_back(pass, round, bracket, speed, control);
 }
 
 // The flight the bisection flies after flight, given its verdict.
@@ -446,7 +447,7 @@ TCandidate& TParallelSearch::Successor(TCandidate& flight, TVerdict verdict)
     if (successor == nullptr) {
         TSpeedBracket bracket = flight.Bracket;
         const Real speed = Bisect(bracket, flight.Speed, verdict);
-        successor = &NewCandidate(flight.Pass, flight.Attempt + 1, bracket, speed);
+        successor = &NewCandidate(flight.Pass, flight.Round + 1, bracket, speed);
     }
     return *successor;
 }
@@ -491,8 +492,8 @@ TProgress TParallelSearch::PassCounts() const
     if (shown != nullptr) {
         const TCandidate* flight = shown->Next != nullptr ? shown->Next : shown->Last;
         counts.Pass = shown->Index;
-        counts.Flight = flight->Attempt;
-        counts.AngleDegrees = static_cast<double>(shown->Angle * 180 / Pi);
+        counts.Round = flight->Round;
+        counts.AngleDegrees = static_cast<double>(Degrees(shown->Angle));
     }
     return counts;
 }

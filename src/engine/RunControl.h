@@ -12,11 +12,11 @@
 #include "Real.h"
 
 // How far a calculation has come. A search flown on several threads names
-// the earliest pass still flying in Pass, Flight and AngleDegrees.
+// the earliest pass still flying in Pass, Round and AngleDegrees.
 struct TProgress {
     std::int64_t Steps = 0;  // integration steps flown so far, all flights together
     int Pass = -1;           // the search's pass (one angle), from 0; -1 outside a search
-    int Flight = -1;         // the flight (bisection round) within that pass, from 0
+    int Round = -1;          // the bisection round (one flight) within that pass, from 0
     double AngleDegrees = 0; // the angle of that pass, for display only
     int PassesStarted = 0;   // passes of the search that have begun flying
     int PassesEnded = 0;     // of those, the passes that fly no more
@@ -61,10 +61,10 @@ public:
         if (parent != nullptr)
             parent->AddSteps(count);
     }
-    void SetSearchPosition(int pass, int flight, Real angleDegrees) noexcept
+    void SetSearchPosition(int pass, int round, Real angleDegrees) noexcept
     {
         searchPass.store(pass, std::memory_order_relaxed);
-        searchFlight.store(flight, std::memory_order_relaxed);
+        searchRound.store(round, std::memory_order_relaxed);
         searchAngle.store(static_cast<double>(angleDegrees), std::memory_order_relaxed);
     }
     void SetPassCounts(int started, int ended, int bestPass) noexcept
@@ -73,7 +73,7 @@ public:
         passesEnded.store(ended, std::memory_order_relaxed);
         bestSearchPass.store(bestPass, std::memory_order_relaxed);
     }
-    void Report() const
+    void NotifyProgress() const
     {
         if (progressSink)
             progressSink(Progress());
@@ -83,7 +83,7 @@ public:
     TProgress Progress() const noexcept
     {
         return { steps.load(std::memory_order_relaxed), searchPass.load(std::memory_order_relaxed),
-            searchFlight.load(std::memory_order_relaxed),
+            searchRound.load(std::memory_order_relaxed),
             searchAngle.load(std::memory_order_relaxed),
             passesStarted.load(std::memory_order_relaxed),
             passesEnded.load(std::memory_order_relaxed),
@@ -94,7 +94,7 @@ private:
     std::atomic<bool> stop { false };
     std::atomic<std::int64_t> steps { 0 };
     std::atomic<int> searchPass { -1 };
-    std::atomic<int> searchFlight { -1 };
+    std::atomic<int> searchRound { -1 };
     std::atomic<double> searchAngle { 0 };
     std::atomic<int> passesStarted { 0 };
     std::atomic<int> passesEnded { 0 };
@@ -102,12 +102,3 @@ private:
     TRunControl* const parent = nullptr;
     TProgressSink progressSink;
 };
-
-// The x87 control word with every exception masked, round to nearest and
-// the full 64-bit mantissa: the precision every result of the program is
-// computed in. Threads that compute set it first.
-inline constexpr unsigned short FullPrecisionControlWord = 0x037F;
-
-void UseFullPrecision() noexcept;
-unsigned short X87ControlWord() noexcept;
-void SetX87ControlWord(unsigned short word) noexcept;

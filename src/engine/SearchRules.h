@@ -6,17 +6,17 @@
 
 #include <cmath>
 
-#include "Integration.h"
+#include "Flight.h"
 
 namespace search {
 
 inline constexpr int MaxPasses = 32;
-inline constexpr int MaxFlightsPerPass = 64;
+inline constexpr int MaxRoundsPerPass = 64;
 inline constexpr Real RangeTolerance = 0.0001L;
 inline constexpr Real GiveUpAngleDegrees = 89.989L;
 
 // Upper end of the angle bracket, 89.99 degrees in radians.
-inline Real TopAngle() { return 89.99L * Pi / 180; }
+inline Real TopAngle() { return Radians(89.99L); }
 
 // Sets the record up for one flight of the search.
 inline void AimAt(TFlight& flight, Real angle, Real speed)
@@ -32,9 +32,9 @@ enum class TVerdict { Match, Short, Long };
 inline TVerdict Judge(const TFlight& flight)
 {
     const Real range = flight.FlightTime * flight.SpeedX;
-    if (std::fabs(range - flight.Distance) <= RangeTolerance)
+    if (std::fabs(range - flight.RequestedRange) <= RangeTolerance)
         return TVerdict::Match;
-    return flight.Distance > range ? TVerdict::Short : TVerdict::Long;
+    return flight.RequestedRange > range ? TVerdict::Short : TVerdict::Long;
 }
 
 // The speed bracket of one pass, from 0 to 0.9 of the first cosmic speed.
@@ -64,6 +64,6 @@ inline Real Bisect(TSpeedBracket& bracket, Real speed, TVerdict verdict)
 inline Real RaisedAngle(Real angle) { return angle + (TopAngle() - angle) / 2; }
 
 // The search gives up instead of flying this angle.
-inline bool BeyondGiveUpAngle(Real angle) { return angle * 180 / Pi > GiveUpAngleDegrees; }
+inline bool BeyondGiveUpAngle(Real angle) { return Degrees(angle) > GiveUpAngleDegrees; }
 
 } // namespace search

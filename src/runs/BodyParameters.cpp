@@ -8,7 +8,7 @@
 
 using namespace RunSteps;
 
-void CalcBodyParameters(TFlight& flight, TRunSink& sink)
+void DeriveBodyParameters(TFlight& flight, TRunSink& sink)
 {
     const QString separator = SeparatorLine();
 

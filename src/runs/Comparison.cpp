@@ -10,6 +10,7 @@
 #include "LocaleNumbers.h"
 #include "RunChecks.h"
 #include "SpeedModeRun.h"
+#include "X87Precision.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ QStringList CsvCells(const TComparisonRow& row)
     else
         cells << QStringList(7, QString());
     if (row.Flown())
-        cells << PointNumberText(flight.Distance) << PointNumberText(flight.FlightTime)
+        cells << PointNumberText(flight.Range) << PointNumberText(flight.FlightTime)
               << PointNumberText(flight.ApexHeight) << PointNumberText(flight.ApexTime)
               << PointNumberText(flight.ContactSpeed) << QString::number(flight.StepCount);
     else
@@ -82,7 +83,7 @@ QStringList CsvCells(const TComparisonRow& row)
     cells << OutcomeKey(row.Outcome);
     if (row.Flown() && row.RoundBody.Outcome == TExactOutcome::Flown)
         cells << PointNumberText(row.RoundBody.Range) << PointNumberText(row.RoundBody.FlightTime)
-              << PointNumberText(((row.RoundBody.Range - flight.Distance) / flight.Distance) * 100);
+              << PointNumberText(((row.RoundBody.Range - flight.Range) / flight.Range) * 100);
     else
         cells << QStringList(3, QString());
     return cells;

@@ -14,23 +14,20 @@ using namespace RunSteps;
 bool PrepareDistanceRun(const TRunFields& fields, TFlight& flight, TRunSink& sink)
 {
     JournalHeader(sink, fields.Name);
-    FreeTrace(flight);
-
-    if (!ReadInputFields(fields, TField::RequestedRange, flight.Distance, flight, sink))
+    if (!ReadInputFields(fields, TField::RequestedRange, flight.RequestedRange, flight, sink))
         return false;
     flight.Name = fields.Name.toStdString();
-    FreeTrace(flight);
 
-    CalcBodyParameters(flight, sink);
+    DeriveBodyParameters(flight, sink);
 
     CheckContactHeight(flight, sink);
     flight.LaunchAngle = CheckedValue(
         sink, TField::Angle, QStringLiteral("Начальный угол пуска"), 1, 89.99L, flight.LaunchAngle);
     JournalValue(sink, QStringLiteral("Начальный угол пуска (град.)"), flight.LaunchAngle);
-    flight.LaunchAngle = (flight.LaunchAngle * Pi) / 180;
-    flight.Distance = CheckedValue(sink, TField::RequestedRange,
-        QStringLiteral("Запрошенная дальность"), 1, flight.Radius, flight.Distance);
-    JournalValue(sink, QStringLiteral("Запрошенная дальность пуска (м.)"), flight.Distance);
+    flight.LaunchAngle = Radians(flight.LaunchAngle);
+    flight.RequestedRange = CheckedValue(sink, TField::RequestedRange,
+        QStringLiteral("Запрошенная дальность"), 1, flight.Radius, flight.RequestedRange);
+    JournalValue(sink, QStringLiteral("Запрошенная дальность пуска (м.)"), flight.RequestedRange);
     sink.Journal(SeparatorLine());
     return true;
 }
@@ -39,7 +36,7 @@ namespace {
 
 bool Found(const TDistanceComputation& computation)
 {
-    return computation.Found > 0 && computation.Searched.SolveFailed == 0;
+    return computation.Found > 0 && !computation.Searched.SearchGaveUp;
 }
 
 } // namespace
@@ -53,6 +50,9 @@ TDistanceComputation ComputeDistanceRun(TFlight flight, bool withTrace, TRunCont
         flight.LaunchSpeed = computation.Found;
         flight.SpeedX = std::cos(flight.LaunchAngle) * computation.Found;
         flight.SpeedY = std::sin(flight.LaunchAngle) * computation.Found;
+        // The record carries the range that was asked for, which the speed
+        // found reaches within the search's tolerance: the chart captions it.
+        flight.Range = flight.RequestedRange;
         computation.Trace = TracedRepeat(flight, withTrace, control);
     }
     computation.Cancelled = control.StopRequested();
@@ -67,7 +67,7 @@ void ReportResults(const TDistanceComputation& computation, TRunReport& report)
     const TFlight& searched = computation.Searched;
     const TFlight& flight = computation.Flight;
     const Real found = computation.Found;
-    const Real finalDegrees = (searched.LaunchAngle * 180) / Pi;
+    const Real finalDegrees = Degrees(searched.LaunchAngle);
     QStringList& lines = report.Lines;
     lines << ValueLine(QStringLiteral("Расчетный угол пуска (град.)"), finalDegrees);
     const QString foundText = NumberText(found);
@@ -85,7 +85,7 @@ void ReportResults(const TDistanceComputation& computation, TRunReport& report)
     lines << ValueLine(
         QStringLiteral("Расчетная вертикальная скорость пуска (м./сек.)"), flight.SpeedY);
     // The search accepts a range within 0.0001 m: in percent of the request.
-    lines << ValueLine(QStringLiteral("Относительная ошибка (%)"), 0.01L / flight.Distance);
+    lines << ValueLine(QStringLiteral("Относительная ошибка (%)"), 0.01L / flight.RequestedRange);
 }
 
 } // namespace
@@ -98,7 +98,7 @@ TRunReport ReportDistanceRun(const TDistanceComputation& computation)
     TRunReport report;
     report.Flight = computation.Flight;
     report.Journalled = computation.Searched;
-    if (computation.Searched.SolveFailed != 0) {
+    if (computation.Searched.SearchGaveUp) {
         report.Outcome = TRunOutcome::Failed;
         report.ClearChart = true;
         report.ShowAdvice = true;

@@ -14,11 +14,11 @@
 
 // What the calculation leaves.
 struct TDistanceComputation {
-    TFlight Searched;                    // the record right after the search
-    Real Found = -1;                   // the speed found, or -1
-    TFlight Flight;                      // the record as the run leaves it, Trace null
-    bool Cancelled = false;            // the user stopped the calculation
-    std::shared_ptr<TTraceList> Trace; // the chart's points, when asked for
+    TFlight Searched;              // the record right after the search
+    Real Found = -1;               // the speed found, or -1
+    TFlight Flight;                // the record as the run leaves it
+    bool Cancelled = false;        // the user stopped the calculation
+    std::shared_ptr<TTrace> Trace; // the chart's points, when asked for
 };
 
 // Reads the fields into flight, checks the body, the contact height, the
@@ -28,7 +28,7 @@ bool PrepareDistanceRun(const TRunFields& fields, TFlight& flight, TRunSink& sin
 
 // Searches the speed; after a success sets the launch speed and its
 // components and, with withTrace, flies the found flight once more with a
-// trace list for the chart. Polls control for a stop.
+// recorded for the chart. Polls control for a stop.
 TDistanceComputation ComputeDistanceRun(TFlight flight, bool withTrace, TRunControl& control);
 
 // The journal entries, the rewritten fields and the record of the computation.

@@ -7,8 +7,6 @@
 
 namespace {
 
-Real Degrees(Real radians) { return (radians * 180) / Pi; }
-
 bool HasApex(const TExactFlight& flight)
 {
     return flight.Outcome == TExactOutcome::Flown || flight.Outcome == TExactOutcome::Failed
@@ -100,7 +98,7 @@ TExactComparison CompareWithExact(const TRunReport& report, TRunMode mode)
             comparison.Launch.Mass, comparison.Launch.Radius, comparison.RoundBody.Range);
     if (mode == TRunMode::Distance) {
         const TExactLaunch& launch = comparison.Launch;
-        comparison.RequestedRange = report.Journalled.Distance;
+        comparison.RequestedRange = report.Journalled.RequestedRange;
         comparison.FoundSpeed = launch.Speed;
         comparison.FoundAngle = Degrees(launch.Angle);
         comparison.ModelSpeedForRange = ExactModelSpeedForRange(launch.Mass, launch.Radius,
@@ -226,7 +224,7 @@ std::vector<QPointF> RoundBodyPath(const TExactComparison& comparison, int count
     const Real eCos = k * cosAngle * cosAngle - 1;
     const Real eSin = k * sinAngle * cosAngle;
     const Real p = launch.Radius * k * cosAngle * cosAngle;
-    const Real end = comparison.RoundBody.CentralAngle * Pi / 180;
+    const Real end = Radians(comparison.RoundBody.CentralAngle);
     std::vector<QPointF> points;
     points.reserve(count);
     for (int i = 0; i < count; ++i) {
@@ -237,10 +235,10 @@ std::vector<QPointF> RoundBodyPath(const TExactComparison& comparison, int count
     return points;
 }
 
-std::vector<QPointF> ModelPath(const TTraceList& trace, Real speedX)
+std::vector<QPointF> ModelPath(const TTrace& trace, Real speedX)
 {
     std::vector<QPointF> points;
-    for (const TItem* item = trace.First; item != nullptr; item = item->Next)
-        points.emplace_back(double(item->X * speedX), double(item->Y));
+    for (const TTracePoint& point : trace)
+        points.emplace_back(double(point.Time * speedX), double(point.Height));
     return points;
 }

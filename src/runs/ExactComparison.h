@@ -17,10 +17,10 @@
 #include <optional>
 #include <vector>
 
-#include "Integration.h"
 #include "ExactSolutions.h"
+#include "Integration.h"
 #include "RunReport.h"
-#include "TraceList.h"
+#include "Trace.h"
 
 enum class TRunMode { Speed, Distance };
 
@@ -39,13 +39,13 @@ enum class TExactQuantity {
 struct TExactComparison {
     TRunMode Mode = TRunMode::Speed;
     TRunOutcome Outcome = TRunOutcome::Failed; // the run's
-    TFlight Journalled;                          // the flight the journal reports
+    TFlight Journalled;                        // the flight the journal reports
     // False after a distance-mode run that found no speed: there is no
     // launch to solve, only the speeds for the range below.
     bool Solved = false;
     TExactLaunch Launch;          // the launch both closed forms solve
     TExactFlight Model;           // the same model, exactly
-    TExactFlight RoundBody;          // the flight over the round body
+    TExactFlight RoundBody;       // the flight over the round body
     long long PredictedSteps = 0; // the model's count at the run's step
     TCheapestHop Hop;             // over the round body's range
     // Distance mode: the requested range, the run's speed and angle
@@ -96,4 +96,4 @@ QString ExactCsv(const TExactComparison& comparison);
 // round body's conic from the launch to the contact in count points, none
 // unless it came down; the model's recorded points, x = time * speedX.
 std::vector<QPointF> RoundBodyPath(const TExactComparison& comparison, int count = 200);
-std::vector<QPointF> ModelPath(const TTraceList& trace, Real speedX);
+std::vector<QPointF> ModelPath(const TTrace& trace, Real speedX);

@@ -11,8 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "Integration.h"
+#include "Flight.h"
 #include "RunSink.h"
+#include "Trace.h"
 
 enum class TRunOutcome {
     Flown,     // the flight reached the contact surface, or the search found a speed
@@ -32,12 +33,12 @@ struct TRunReport {
     bool ShowAdvice = false;
     // Fields the result rewrites, in order.
     std::vector<std::pair<TField, QString>> FieldTexts;
-    // The record as the run leaves it; its Trace is null.
+    // The record as the run leaves it.
     TFlight Flight;
     // The flight whose results the journal reports: Flight for the speed
     // mode, the search's last flight for the distance mode (Flight then
     // holds the chart's repeat of the found speed, when one was flown).
     TFlight Journalled;
     // The points the chart draws, or null when nothing is drawn.
-    std::shared_ptr<TTraceList> Trace;
+    std::shared_ptr<TTrace> Trace;
 };

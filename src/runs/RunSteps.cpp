@@ -73,15 +73,13 @@ TRunReport CancelledReport(const TFlight& flight)
     return report;
 }
 
-std::shared_ptr<TTraceList> TracedRepeat(TFlight& flight, bool withTrace, TRunControl& control)
+std::shared_ptr<TTrace> TracedRepeat(TFlight& flight, bool withTrace, TRunControl& control)
 {
-    flight.TraceEvery = TraceEveryFor(flight.StepCount);
+    flight.StepsPerTracePoint = TraceEveryFor(flight.StepCount);
     if (!withTrace)
         return nullptr;
-    auto trace = std::make_shared<TTraceList>();
-    flight.Trace = trace.get();
-    IntegrateFlight(flight, &control);
-    flight.Trace = nullptr;
+    auto trace = std::make_shared<TTrace>();
+    IntegrateFlight(flight, &control, trace.get());
     return trace;
 }
 

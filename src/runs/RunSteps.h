@@ -12,6 +12,7 @@
 #include "JournalLines.h"
 #include "RunReport.h"
 #include "RunSink.h"
+#include "Trace.h"
 
 namespace RunSteps {
 
@@ -43,13 +44,6 @@ inline std::int64_t TraceEveryFor(std::int64_t stepCount)
     return every < 1 ? 1 : every;
 }
 
-// Frees a trace list left attached to the flight, if any.
-inline void FreeTrace(TFlight& flight)
-{
-    delete flight.Trace;
-    flight.Trace = nullptr;
-}
-
 // Journals the value line of caption and value.
 void JournalValue(TRunSink& sink, const QString& caption, Real value);
 
@@ -73,9 +67,9 @@ void CheckContactHeight(TFlight& flight, TRunSink& sink);
 // cancelled line; the chart is cleared as after a failed flight.
 TRunReport CancelledReport(const TFlight& flight);
 
-// Integrates the flight once more with a trace list at about a hundred
-// points and hands the list out; TraceEvery is set in any case. Without a
-// chart (withTrace false) no second integration is made.
-std::shared_ptr<TTraceList> TracedRepeat(TFlight& flight, bool withTrace, TRunControl& control);
+// Integrates the flight once more, recording about a hundred points, and
+// hands them out; StepsPerTracePoint is set in any case. Without a chart
+// (withTrace false) no second integration is made.
+std::shared_ptr<TTrace> TracedRepeat(TFlight& flight, bool withTrace, TRunControl& control);
 
 } // namespace RunSteps

@@ -16,15 +16,14 @@ bool PrepareSpeedRun(const TRunFields& fields, TFlight& flight, TRunSink& sink)
     if (!ReadInputFields(fields, TField::RequestedSpeed, flight.LaunchSpeed, flight, sink))
         return false;
     flight.Name = fields.Name.toStdString();
-    FreeTrace(flight);
 
-    CalcBodyParameters(flight, sink);
+    DeriveBodyParameters(flight, sink);
 
     CheckContactHeight(flight, sink);
     flight.LaunchAngle = CheckedValue(
         sink, TField::Angle, QStringLiteral("Угол пуска"), 1, 89.99L, flight.LaunchAngle);
     JournalValue(sink, QStringLiteral("Запрошенный угол пуска (град.)"), flight.LaunchAngle);
-    flight.LaunchAngle = (flight.LaunchAngle * Pi) / 180;
+    flight.LaunchAngle = Radians(flight.LaunchAngle);
     flight.LaunchSpeed = CheckedValue(sink, TField::RequestedSpeed,
         QStringLiteral("Скорость пуска"), 1, 0.9L * flight.FirstCosmicSpeed, flight.LaunchSpeed);
     JournalValue(sink, QStringLiteral("Запрошенная скорость пуска (м./сек.)"), flight.LaunchSpeed);
@@ -46,8 +45,8 @@ TSpeedComputation ComputeSpeedRun(TFlight flight, bool withTrace, TRunControl& c
     // Such a flight would never come down: the engine fails it at once.
     computation.Escapes = flight.SpeedY >= EscapeSpeed(flight);
     IntegrateFlight(flight, &control);
-    if (flight.Failed == 0) {
-        flight.Distance = flight.FlightTime * flight.SpeedX;
+    if (Landed(flight)) {
+        flight.Range = flight.FlightTime * flight.SpeedX;
         flight.ContactSpeed = std::sqrt(
             flight.SpeedX * flight.SpeedX + flight.ContactSpeedY * flight.ContactSpeedY);
         computation.Trace = TracedRepeat(flight, withTrace, control);
@@ -64,8 +63,8 @@ void ReportResults(const TFlight& flight, TRunReport& report)
     QStringList& lines = report.Lines;
     lines << SuccessText;
     lines << ValueLine(QStringLiteral("Полное время полета (сек.)"), flight.FlightTime);
-    report.FieldTexts.push_back({ TField::RangeResult, NumberText(flight.Distance) });
-    lines << ValueLine(QStringLiteral("Дальность пуска по горизонтали (м.)"), flight.Distance);
+    report.FieldTexts.push_back({ TField::RangeResult, NumberText(flight.Range) });
+    lines << ValueLine(QStringLiteral("Дальность пуска по горизонтали (м.)"), flight.Range);
     lines << ValueLine(QStringLiteral("Максимальная высота траектории (м.)"), flight.ApexHeight);
     lines << ValueLine(
         QStringLiteral("Полная скорость контакта с поверхностью (м./сек.)"), flight.ContactSpeed);
@@ -99,7 +98,7 @@ TRunReport ReportSpeedRun(const TSpeedComputation& computation)
             "СТОП: ВЕРТИКАЛЬНАЯ СКОРОСТЬ НЕ НИЖЕ ВТОРОЙ КОСМИЧЕСКОЙ, ТЕЛО НЕ ВЕРНЕТСЯ!");
     }
     report.Lines << SeparatorLine();
-    if (computation.Flight.Failed != 0) {
+    if (!Landed(computation.Flight)) {
         if (!computation.Escapes)
             report.Outcome = TRunOutcome::Failed;
         report.ClearChart = true;

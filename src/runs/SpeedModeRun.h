@@ -13,10 +13,10 @@
 
 // What the calculation leaves.
 struct TSpeedComputation {
-    TFlight Flight;                      // the record after the flight, Trace null
-    bool Escapes = false;              // the vertical speed was not below the escape speed
-    bool Cancelled = false;            // the user stopped the calculation
-    std::shared_ptr<TTraceList> Trace; // the chart's points, when asked for
+    TFlight Flight;                // the record after the flight
+    bool Escapes = false;          // the vertical speed was not below the escape speed
+    bool Cancelled = false;        // the user stopped the calculation
+    std::shared_ptr<TTrace> Trace; // the chart's points, when asked for
 };
 
 // Empties nothing and shows nothing itself: reads the fields into flight,
@@ -26,7 +26,7 @@ struct TSpeedComputation {
 bool PrepareSpeedRun(const TRunFields& fields, TFlight& flight, TRunSink& sink);
 
 // Integrates the prepared flight; with withTrace, once more with a trace
-// list for the chart. Polls control for a stop.
+// points for the chart. Polls control for a stop.
 TSpeedComputation ComputeSpeedRun(TFlight flight, bool withTrace, TRunControl& control);
 
 // The journal entries, the result field and the record of the computation.

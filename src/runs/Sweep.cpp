@@ -10,6 +10,7 @@
 #include "LocaleNumbers.h"
 #include "NumberText.h"
 #include "SpeedModeRun.h"
+#include "X87Precision.h"
 
 namespace {
 
@@ -21,8 +22,6 @@ Real AsTyped(Real value)
     TextToFloat(FloatToText(value, "."), ".", typed);
     return typed;
 }
-
-Real Degrees(Real radians) { return (radians * 180) / Pi; }
 
 TRunFields FieldsAt(const TSweepRequest& request, Real value)
 {
@@ -78,7 +77,7 @@ template <typename TRange> int BestIndex(const std::vector<TComparisonRow>& poin
 
 std::optional<Real> ModelRange(const TComparisonRow& row)
 {
-    return row.Flown() ? std::optional(row.Flight.Distance) : std::nullopt;
+    return row.Flown() ? std::optional(row.Flight.Range) : std::nullopt;
 }
 
 std::optional<Real> RoundBodyRange(const TComparisonRow& row)
@@ -112,7 +111,7 @@ void FindBestAngles(TSweep& sweep, TRunControl& control)
         return;
     const TFlight& flight = sweep.Points[any].Flight;
     const auto launchAt = [&flight](Real degrees) {
-        return TExactLaunch { flight.Mass, flight.Radius, flight.LaunchSpeed, (degrees * Pi) / 180,
+        return TExactLaunch { flight.Mass, flight.Radius, flight.LaunchSpeed, Radians(degrees),
             flight.ContactHeight };
     };
     if (bestModel >= 0) {
@@ -121,7 +120,7 @@ void FindBestAngles(TSweep& sweep, TRunControl& control)
         // The range of the speed-mode run at that angle, as the journal would give it.
         const TComparisonRow row = ComputeComparisonRow(BodyAt(sweep.Request, angle), control);
         if (row.Flown())
-            sweep.BestModel = { true, angle, row.Flight.Distance };
+            sweep.BestModel = { true, angle, row.Flight.Range };
     }
     if (bestRoundBody >= 0) {
         const Real angle = SearchAroundGrid(
@@ -141,7 +140,7 @@ TSweepPath PathAt(const TSweepRequest& request, Real value, TRunControl& control
     if (!PrepareSpeedRun(FieldsAt(request, value), flight, sink))
         return path;
     const TSpeedComputation computation = ComputeSpeedRun(flight, true, control);
-    path.Flown = !computation.Cancelled && !computation.Escapes && computation.Flight.Failed == 0
+    path.Flown = !computation.Cancelled && !computation.Escapes && Landed(computation.Flight)
         && computation.Trace != nullptr;
     if (path.Flown)
         path.Points = ModelPath(*computation.Trace, computation.Flight.SpeedX);
@@ -188,7 +187,7 @@ QStringList CsvCells(const TComparisonRow& row)
     else
         cells << QString() << QString();
     if (row.Flown())
-        cells << PointNumberText(flight.Distance) << PointNumberText(flight.FlightTime)
+        cells << PointNumberText(flight.Range) << PointNumberText(flight.FlightTime)
               << PointNumberText(flight.ApexHeight) << QString::number(flight.StepCount);
     else
         cells << QStringList(4, QString());

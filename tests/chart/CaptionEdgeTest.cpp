@@ -18,9 +18,9 @@ namespace {
 
 // A hand-made flight of the given duration rising to 150 m and falling
 // back, with count points evenly spread in time.
-std::vector<TTracePoint> EvenFlight(Real duration, int count)
+std::vector<TMadePoint> EvenFlight(Real duration, int count)
 {
-    std::vector<TTracePoint> points;
+    std::vector<TMadePoint> points;
     for (int i = 0; i < count; ++i) {
         const Real share = static_cast<Real>(i) / (count - 1);
         points.push_back({ share < 0.5L, duration * share, 600 * share * (1 - share) });
@@ -33,14 +33,16 @@ protected:
     void DrawVesta(Real speed, Real degrees)
     {
         flight = VestaFlight(realTrace, speed, degrees);
+        drawn = &realTrace;
         DrawAfterStart();
     }
 
     void DrawEven(Real duration, int count)
     {
-        const std::vector<TTracePoint> points = EvenFlight(duration, count);
+        const std::vector<TMadePoint> points = EvenFlight(duration, count);
         madeTrace = MakeTrace(points);
-        FitFlight(flight, points, madeTrace.get());
+        drawn = &madeTrace;
+        FitFlight(flight, points);
         flight.Name = " Астероид Веста";
         DrawAfterStart();
     }
@@ -49,7 +51,7 @@ protected:
     {
         SetRandomState(0);
         graph->ClearChart(ChartBackground);
-        graph->Draw();
+        graph->Draw(flight, drawn);
     }
 
     // The ink of a time label drawn alone at a cell height.
@@ -65,8 +67,9 @@ protected:
     }
 
     TScopedLocale locale { TScopedLocale::Comma() };
-    TTraceList realTrace;
-    std::unique_ptr<TTraceList> madeTrace;
+    TTrace realTrace;
+    TTrace madeTrace;
+    const TTrace* drawn = nullptr;
 };
 
 struct TEdgeCase {

@@ -120,7 +120,7 @@ TEST_F(CaptionTest, DrawParametersShowsTheLaunchValuesAndTheResults)
     flight.ContactHeight = -5;
     flight.ApexHeight = 12.5L;
     flight.FlightTime = 8;
-    flight.Distance = 282.84271247L;
+    flight.Range = 282.84271247L;
     graph->ClearChart(ChartBackground);
     graph->DrawParameters();
     const QImage drawn = Picture();

@@ -13,7 +13,7 @@ namespace {
 
 // A flight rising to 150 m and coming down to the contact height at 10 s,
 // one point a second before the contact point.
-std::vector<TTracePoint> RiseAndFall(Real contactHeight)
+std::vector<TMadePoint> RiseAndFall(Real contactHeight)
 {
     return { { true, 0, 0 }, { true, 1, 50 }, { true, 2, 90 }, { true, 3, 120 }, { true, 4, 140 },
         { true, 5, 150 }, { false, 6, 140 }, { false, 7, 120 }, { false, 8, 90 },
@@ -22,11 +22,11 @@ std::vector<TTracePoint> RiseAndFall(Real contactHeight)
 
 class DrawTest : public TChartTest {
 protected:
-    void Prepare(const std::vector<TTracePoint>& points)
+    void Prepare(const std::vector<TMadePoint>& points)
     {
         this->points = points;
         trace = MakeTrace(points);
-        FitFlight(flight, points, trace.get());
+        FitFlight(flight, points);
         flight.Name = " Астероид Веста";
         flight.LaunchSpeed = 50;
         flight.LaunchAngle = Pi / 4;
@@ -36,19 +36,20 @@ protected:
     {
         SetRandomState(0);
         graph->ClearChart(ChartBackground);
-        graph->Draw();
+        graph->Draw(flight, withTrace ? &trace : nullptr);
     }
 
     int Column(int i) const { return graph->TimeToX(points[i].Time); }
     int Row(int i) const { return graph->HeightToY(points[i].Height); }
 
-    std::vector<TTracePoint> points;
-    std::unique_ptr<TTraceList> trace;
+    std::vector<TMadePoint> points;
+    TTrace trace;
+    bool withTrace = true;
 };
 
 struct TNotDrawn {
     const char* name;
-    int failed;
+    TFlightOutcome outcome;
     bool withTrace;
 };
 
@@ -57,9 +58,8 @@ class DrawNothingTest : public DrawTest, public testing::WithParamInterface<TNot
 TEST_P(DrawNothingTest, DrawsOnlyTheHeaderAndKeepsScalesAndSurface)
 {
     Prepare(RiseAndFall(0));
-    flight.Failed = GetParam().failed;
-    if (!GetParam().withTrace)
-        flight.Trace = nullptr;
+    flight.Outcome = GetParam().outcome;
+    withTrace = GetParam().withTrace;
     graph->ScaleX = 7;
     graph->ScaleY = 9;
     graph->Surface = { { 1, 2 } };
@@ -79,12 +79,13 @@ TEST_P(DrawNothingTest, DrawsOnlyTheHeaderAndKeepsScalesAndSurface)
 }
 
 INSTANTIATE_TEST_SUITE_P(Chart, DrawNothingTest,
-    testing::Values(TNotDrawn { "FailedFlight", 1, true }, TNotDrawn { "WithoutTrace", 0, false }),
+    testing::Values(TNotDrawn { "FailedFlight", TFlightOutcome::MissesContact, true },
+        TNotDrawn { "WithoutTrace", TFlightOutcome::Landed, false }),
     [](const testing::TestParamInfo<TNotDrawn>& info) { return info.param.name; });
 
 TEST_F(DrawTest, NinePointsGiveCaptionsAndTheRedMessageOnly)
 {
-    std::vector<TTracePoint> nine = RiseAndFall(0);
+    std::vector<TMadePoint> nine = RiseAndFall(0);
     nine.erase(nine.begin() + 8);
     Prepare(nine);
     graph->Surface = { { 1, 2 } };
@@ -130,7 +131,7 @@ TEST_F(DrawTest, FirstThreeVerticesStayOnTheStartRowAndTheOthersAreBumped)
     SetRandomState(0);
     for (const std::vector<int>& bumps : bumpsOfDrawing) {
         graph->ClearChart(ChartBackground);
-        graph->Draw();
+        graph->Draw(flight, &trace);
         for (int k = 1; k <= 2; ++k)
             EXPECT_EQ(graph->Surface[k], QPoint(Column(k + 1), ys)) << "vertex " << k;
         for (int k = 3; k <= 7; ++k)
@@ -169,7 +170,7 @@ TEST_F(DrawTest, LastSegmentRunsToTheContactPoint)
 TEST_F(DrawTest, BumpsBelowTheGroundRowLieOnIt)
 {
     // Points just above the launch level: every bump would fall below the start row.
-    std::vector<TTracePoint> low;
+    std::vector<TMadePoint> low;
     for (int i = 0; i < 9; ++i)
         low.push_back({ true, Real(i), i == 0 ? Real(0) : Real(1) });
     low.push_back({ false, 9, 0 });
@@ -298,8 +299,8 @@ TEST_F(DrawTest, ContactLabelThatRoundsToZeroHasNoMinusSign)
 TEST_F(DrawTest, LongTimeLabelsMoveUpToEndInTheImage)
 {
     // Times in the tens of thousands of seconds: labels of 8 characters.
-    std::vector<TTracePoint> slow = RiseAndFall(0);
-    for (TTracePoint& point : slow)
+    std::vector<TMadePoint> slow = RiseAndFall(0);
+    for (TMadePoint& point : slow)
         point.Time *= 3000;
     Prepare(slow);
     DrawAfterStart();
@@ -359,10 +360,10 @@ protected:
     {
         flight = DefaultFlight(trace);
         graph->ClearChart(ChartBackground);
-        graph->Draw();
+        graph->Draw(flight, &trace);
     }
 
-    TTraceList trace;
+    TTrace trace;
 };
 
 TEST_F(RealDrawingTest, BackgroundStaysOutsideTheDrawing)

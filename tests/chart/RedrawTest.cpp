@@ -19,20 +19,15 @@ protected:
     void DrawDefaultRun()
     {
         SetRandomState(0);
-        trace = std::make_unique<TTraceList>();
-        flight = DefaultFlight(*trace);
+        flight = DefaultFlight(trace);
         graph->ClearChart(ChartBackground);
-        graph->Draw();
+        graph->Draw(flight, &trace);
     }
 
     // What the run does after the drawing.
-    void FreeList()
-    {
-        flight.Trace = nullptr;
-        trace.reset();
-    }
+    void FreeList() { trace.clear(); }
 
-    std::unique_ptr<TTraceList> trace;
+    TTrace trace;
 };
 
 TEST_F(RedrawTest, GrowingAndShrinkingBackGivesTheSamePictureAndGenerator)
@@ -57,12 +52,12 @@ TEST_F(RedrawTest, GrowingAndShrinkingBackGivesTheSamePictureAndGenerator)
 // lifted onto the ground row; -1 for the others.
 std::vector<int> RandomParts(const TTrajectoryChart& graph)
 {
-    const std::vector<TChartPoint>& points = graph.LastDrawing()->Points;
+    const std::vector<TTracePoint>& points = graph.LastDrawing()->Points;
     const int ys = graph.HeightToY(points.front().Height);
     const int yf = graph.HeightToY(points.back().Height);
     std::vector<int> parts;
     for (std::size_t k = 3; k + 2 < points.size(); ++k) {
-        const TChartPoint& point = points[k + 1];
+        const TTracePoint& point = points[k + 1];
         const int ground = point.Rising ? ys : yf;
         const int row = graph.Surface[k].y();
         parts.push_back(row < ground ? row - graph.HeightToY(point.Height) - 40 : -1);
@@ -92,7 +87,7 @@ TEST_F(RedrawTest, NextDrawingContinuesTheSequenceAsIfNoResizeHappened)
     DrawDefaultRun();
     const std::uint32_t after = RandomState();
     graph->ClearChart(ChartBackground);
-    graph->Draw();
+    graph->Draw(flight, &trace);
     const std::vector<QPoint> secondWithoutResize = graph->Surface;
 
     DrawDefaultRun();
@@ -100,7 +95,7 @@ TEST_F(RedrawTest, NextDrawingContinuesTheSequenceAsIfNoResizeHappened)
     EXPECT_EQ(RandomState(), after);
     graph->Fit(DefaultSize, 1);
     graph->ClearChart(ChartBackground);
-    graph->Draw();
+    graph->Draw(flight, &trace);
     EXPECT_EQ(graph->Surface, secondWithoutResize);
 }
 
@@ -114,7 +109,7 @@ TEST_F(RedrawTest, DrawsFromItsCopyAndNotFromTheRecordARunRewrote)
     flight.FlightTime = 1;
     flight.ApexHeight = 5;
     flight.ContactHeight = -1000;
-    flight.Failed = 1;
+    flight.Outcome = TFlightOutcome::Stopped;
     graph->Fit(QSize(800, 600), 1);
     graph->Fit(DefaultSize, 1);
     EXPECT_EQ(Picture(), drawn);
@@ -125,18 +120,14 @@ TEST_F(RedrawTest, KeepsACopyOfTheDrawnRecordAndItsPoints)
     DrawDefaultRun();
     const TChartDrawing* drawing = graph->LastDrawing();
     ASSERT_NE(drawing, nullptr);
-    EXPECT_EQ(drawing->Flight.Trace, nullptr);
     EXPECT_EQ(drawing->Flight.FlightTime, flight.FlightTime);
     EXPECT_EQ(drawing->Flight.Name, flight.Name);
     EXPECT_TRUE(drawing->WithTrace);
-    EXPECT_EQ(drawing->Count, trace->Count);
-    ASSERT_EQ(drawing->Points.size(), static_cast<std::size_t>(trace->Count));
-    const TItem* item = trace->First;
-    for (const TChartPoint& point : drawing->Points) {
-        EXPECT_EQ(point.Time, item->X);
-        EXPECT_EQ(point.Height, item->Y);
-        EXPECT_EQ(point.Rising, item->Flag);
-        item = item->Next;
+    ASSERT_EQ(drawing->Points.size(), trace.size());
+    for (std::size_t i = 0; i < trace.size(); ++i) {
+        EXPECT_EQ(drawing->Points[i].Time, trace[i].Time);
+        EXPECT_EQ(drawing->Points[i].Height, trace[i].Height);
+        EXPECT_EQ(drawing->Points[i].Rising, trace[i].Rising);
     }
 }
 

@@ -26,10 +26,10 @@ TEST_F(StoredPicture, DefaultRunAtTheWindowsSizeIsUnchanged)
 
     TScopedLocale locale(TScopedLocale::Comma());
     SetRandomState(0);
-    TTraceList trace;
+    TTrace trace;
     flight = DefaultFlight(trace);
     graph->ClearChart(ChartBackground);
-    graph->Draw();
+    graph->Draw(flight, &trace);
 
     const bool same = Picture() == stored;
     if (!same)

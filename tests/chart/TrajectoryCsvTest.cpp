@@ -30,7 +30,7 @@ protected:
     {
         flight = DefaultFlight(trace);
         graph->ClearChart(ChartBackground);
-        graph->Draw();
+        graph->Draw(flight, &trace);
     }
 
     QStringList Lines() const
@@ -41,22 +41,22 @@ protected:
         return lines;
     }
 
-    TTraceList trace;
+    TTrace trace;
 };
 
 TEST_F(TrajectoryCsvTest, RowsAreTheTracePointsOfTheFlight)
 {
     TScopedLocale locale(TScopedLocale::Comma());
     const QStringList lines = Lines();
-    ASSERT_EQ(lines.size(), trace.Count + 1);
+    ASSERT_EQ(static_cast<std::size_t>(lines.size()), trace.size() + 1);
     EXPECT_EQ(lines[0], QStringLiteral("Время (сек.),Дальность (м.),Высота (м.)"));
-    const TItem* item = trace.First;
-    for (int row = 1; row < lines.size(); ++row, item = item->Next) {
+    for (int row = 1; row < lines.size(); ++row) {
+        const TTracePoint& point = trace[row - 1];
         const QStringList fields = lines[row].split(u',');
         ASSERT_EQ(fields.size(), 3) << lines[row].toStdString();
-        EXPECT_EQ(ReadNumber(fields[0]), item->X) << "row " << row;
-        EXPECT_EQ(ReadNumber(fields[1]), item->X * flight.SpeedX) << "row " << row;
-        EXPECT_EQ(ReadNumber(fields[2]), item->Y) << "row " << row;
+        EXPECT_EQ(ReadNumber(fields[0]), point.Time) << "row " << row;
+        EXPECT_EQ(ReadNumber(fields[1]), point.Time * flight.SpeedX) << "row " << row;
+        EXPECT_EQ(ReadNumber(fields[2]), point.Height) << "row " << row;
     }
     EXPECT_EQ(lines[1], QStringLiteral("0,0,0"));
     EXPECT_EQ(ReadNumber(lines.last().section(u',', 0, 0)), flight.FlightTime);
@@ -65,7 +65,7 @@ TEST_F(TrajectoryCsvTest, RowsAreTheTracePointsOfTheFlight)
 TEST_F(TrajectoryCsvTest, NumbersCarryTheFullPrecision)
 {
     // The middle point's time needs more digits than a double holds.
-    const QString time = Lines()[trace.Count / 2].section(u',', 0, 0);
+    const QString time = Lines()[static_cast<qsizetype>(trace.size() / 2)].section(u',', 0, 0);
     const qsizetype digits = time.count(QRegularExpression(QStringLiteral("[0-9]")));
     EXPECT_GE(digits, 17) << time.toStdString();
 }
@@ -74,8 +74,7 @@ TEST_F(TrajectoryCsvTest, KeepsTheRecordAsDrawnAfterTheRunChangedIt)
 {
     const QByteArray drawn = TrajectoryCsv(*graph->LastDrawing());
     flight.SpeedX = 1;
-    flight.Trace = nullptr;
-    trace.Clear();
+    trace.clear();
     EXPECT_EQ(TrajectoryCsv(*graph->LastDrawing()), drawn);
 }
 

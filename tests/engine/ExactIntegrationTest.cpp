@@ -10,9 +10,9 @@
 #include <string>
 
 #include "BodyCatalogue.h"
-#include "Integration.h"
 #include "ExactSolutions.h"
 #include "FlightFixtures.h"
+#include "Integration.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ TEST_P(ExactAgainstIntegration, IntegrationConvergesToTheExactModel)
         TFlight flight = VestaFlight(GetParam(), tolerance);
         IntegrateFlight(flight);
         const TExactFlight exact = ExactModelFlight(LaunchOf(flight));
-        ASSERT_EQ(flight.Failed, 0);
+        ASSERT_TRUE(Landed(flight));
         ASSERT_EQ(exact.Outcome, TExactOutcome::Flown);
 
         const Real timeError = RelativeError(flight.FlightTime, exact.FlightTime);
@@ -146,11 +146,11 @@ TEST_P(PredictedStepsOnEveryBody, WithinTwoStepsOfTheFlownCount)
         TFlight flight = BodyFlightFor(body, launch);
         const long long predicted = PredictedStepCount(LaunchOf(flight), flight.StepTime);
         IntegrateFlight(flight);
-        EXPECT_EQ(flight.Failed, launch.ContactOfApex > 1 ? 1 : 0);
+        EXPECT_EQ(Landed(flight), launch.ContactOfApex <= 1);
         EXPECT_LE(std::llabs(predicted - flight.StepCount), 2)
             << "speed " << static_cast<double>(flight.LaunchSpeed) << ", angle "
             << static_cast<double>(launch.AngleDegrees) << ", flown " << flight.StepCount
-            << ", failed " << flight.Failed;
+            << ", landed " << Landed(flight);
     }
 }
 

@@ -7,9 +7,9 @@
 #include <optional>
 #include <ostream>
 
-#include "Integration.h"
 #include "ExactReference.h"
 #include "ExactSolutions.h"
+#include "Integration.h"
 
 using reference::Big;
 
@@ -18,8 +18,6 @@ namespace {
 constexpr Real Accuracy = 1e-12L;
 constexpr Real VestaMass = 2.59076e20L;
 constexpr Real VestaRadius = 262700;
-
-Real Radians(Real degrees) { return (degrees * Pi) / 180; }
 
 void ExpectClose(const char* what, Real value, const Big& exact)
 {

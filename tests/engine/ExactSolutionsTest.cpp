@@ -8,9 +8,9 @@
 #include <ostream>
 #include <string>
 
-#include "Integration.h"
 #include "ExactReference.h"
 #include "ExactSolutions.h"
+#include "Integration.h"
 
 using reference::Big;
 
@@ -20,7 +20,6 @@ constexpr Real Accuracy = 1e-12L;
 constexpr Real VestaMass = 2.59076e20L;
 constexpr Real VestaRadius = 262700;
 
-Real Radians(Real degrees) { return (degrees * Pi) / 180; }
 Real CircularSpeed(Real mass, Real radius) { return std::sqrt((G * mass) / radius); }
 Real ToReal(const Big& value) { return static_cast<Real>(value); }
 

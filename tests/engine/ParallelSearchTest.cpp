@@ -1,5 +1,5 @@
 // The launch-speed search on several threads leaves the same bits as the
-// search on one: result, SolveFailed and every field of the record.
+// search on one: result, SearchGaveUp and every field of the record.
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <string>
 #include <thread>
 
-#include "Integration.h"
 #include "FlightFixtures.h"
+#include "Integration.h"
 #include "LaunchSpeedSearch.h"
 
 namespace {
@@ -40,7 +40,6 @@ void ExpectSameRecord(const TFlight& sequential, const TFlight& parallel)
     EXPECT_SAME_BITS(LaunchSpeed);
     EXPECT_SAME_BITS(LaunchAngle);
     EXPECT_SAME_BITS(ContactHeight);
-    EXPECT_EQ(sequential.Trace, parallel.Trace);
     EXPECT_SAME_BITS(SpeedX);
     EXPECT_SAME_BITS(SpeedY);
     EXPECT_SAME_BITS(StepTime);
@@ -50,11 +49,12 @@ void ExpectSameRecord(const TFlight& sequential, const TFlight& parallel)
     EXPECT_SAME_BITS(FlightTime);
     EXPECT_SAME_BITS(ContactHeightReached);
     EXPECT_SAME_BITS(ContactSpeed);
-    EXPECT_SAME_BITS(Distance);
+    EXPECT_SAME_BITS(Range);
+    EXPECT_SAME_BITS(RequestedRange);
     EXPECT_EQ(sequential.StepCount, parallel.StepCount);
-    EXPECT_EQ(sequential.TraceEvery, parallel.TraceEvery);
-    EXPECT_EQ(sequential.Failed, parallel.Failed);
-    EXPECT_EQ(sequential.SolveFailed, parallel.SolveFailed);
+    EXPECT_EQ(sequential.StepsPerTracePoint, parallel.StepsPerTracePoint);
+    EXPECT_EQ(sequential.Outcome, parallel.Outcome);
+    EXPECT_EQ(sequential.SearchGaveUp, parallel.SearchGaveUp);
 }
 
 struct TSearchCase {
@@ -80,7 +80,7 @@ TFlight Request(const TSearchCase& search)
         contactHeight = (topSpeed * topSpeed) / (flight.SurfaceGravity * 2);
     }
     Aim(flight, 0, search.Degrees, contactHeight);
-    flight.Distance = search.Distance;
+    flight.RequestedRange = search.Distance;
     return flight;
 }
 
@@ -98,7 +98,7 @@ TFlight RequestAtTheToleranceEdge(const TSearchCase& search)
         edge = std::nextafter(edge, range);
     while (std::fabs(range - std::nextafter(edge, 2 * edge)) <= 0.0001L)
         edge = std::nextafter(edge, 2 * edge);
-    flight.Distance = edge;
+    flight.RequestedRange = edge;
     return flight;
 }
 
@@ -133,8 +133,9 @@ TEST(ParallelSearchCases, RangeAtTheToleranceIsTheLargestRequestThatMatches)
     TFlight flight = RequestOf(edgeCase);
     ASSERT_GT(FindLaunchSpeed(flight, nullptr, 1), 0);
     const Real range = flight.FlightTime * flight.SpeedX;
-    EXPECT_LE(std::fabs(range - flight.Distance), 0.0001L);
-    EXPECT_GT(std::fabs(range - std::nextafter(flight.Distance, 2 * flight.Distance)), 0.0001L);
+    EXPECT_LE(std::fabs(range - flight.RequestedRange), 0.0001L);
+    EXPECT_GT(std::fabs(range - std::nextafter(flight.RequestedRange, 2 * flight.RequestedRange)),
+        0.0001L);
 }
 
 TEST_P(ParallelSearch, LeavesTheBitsOfTheSequentialSearch)
@@ -181,7 +182,7 @@ TEST(ParallelSearchProgress, CountsThePassesAndNamesTheDecidingOne)
     EXPECT_GE(four.PassesStarted, 2);
     EXPECT_EQ(four.BestPass, 1);
     EXPECT_EQ(four.Pass, 1);
-    EXPECT_EQ(four.Flight, one.Flight);
+    EXPECT_EQ(four.Round, one.Round);
     EXPECT_EQ(four.AngleDegrees, one.AngleDegrees);
     EXPECT_GE(reports, 1); // at least the closing one, from the calling thread
 }
@@ -220,7 +221,7 @@ TEST(ParallelSearchStop, EndsEveryFlightAndJoinsEveryThread)
 
     EXPECT_EQ(FindLaunchSpeed(flight, &control, 8), -1);
     EXPECT_EQ(ThreadsOfThisProcess(), threadsBefore);
-    EXPECT_EQ(flight.SolveFailed, 1);
+    EXPECT_TRUE(flight.SearchGaveUp);
     EXPECT_EQ(Bits(flight.LaunchAngle), Bits(request.LaunchAngle));
     // The whole search flies about 26 million steps on one thread.
     EXPECT_LT(control.Steps(), 20'000'000);
@@ -232,21 +233,8 @@ TEST(ParallelSearchStop, AStopBeforeTheStartFliesNothing)
     TRunControl control;
     control.RequestStop();
     EXPECT_EQ(FindLaunchSpeed(flight, &control, 4), -1);
-    EXPECT_EQ(flight.SolveFailed, 1);
+    EXPECT_TRUE(flight.SearchGaveUp);
     EXPECT_EQ(control.Steps(), 0);
-}
-
-TEST(ParallelSearchSetting, TraceListKeepsTheSearchOnTheCallersThread)
-{
-    TFlight flight = Request(SearchCases[0]);
-    TFlight plain = flight;
-    TTraceList trace;
-    flight.Trace = &trace;
-    const Real traced = FindLaunchSpeed(flight, nullptr, 4);
-    EXPECT_EQ(Bits(traced), Bits(FindLaunchSpeed(plain, nullptr, 1)));
-    EXPECT_GT(trace.Count, 0); // every flight of the search recorded its points
-    flight.Trace = nullptr;
-    ExpectSameRecord(plain, flight);
 }
 
 TEST(ParallelSearchSetting, ThreadCountDefaultsToTheHardware)

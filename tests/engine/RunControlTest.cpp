@@ -6,9 +6,10 @@
 #include <atomic>
 #include <thread>
 
-#include "Integration.h"
 #include "FlightFixtures.h"
+#include "Integration.h"
 #include "LaunchSpeedSearch.h"
+#include "X87Precision.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ void ExpectSameOutputs(const TFlight& a, const TFlight& b)
     EXPECT_EQ(a.FlightTime, b.FlightTime);
     EXPECT_EQ(a.ContactHeightReached, b.ContactHeightReached);
     EXPECT_EQ(a.StepCount, b.StepCount);
-    EXPECT_EQ(a.Failed, b.Failed);
-    EXPECT_EQ(a.SolveFailed, b.SolveFailed);
+    EXPECT_EQ(a.Outcome, b.Outcome);
+    EXPECT_EQ(a.SearchGaveUp, b.SearchGaveUp);
     EXPECT_EQ(a.LaunchAngle, b.LaunchAngle);
     EXPECT_EQ(a.SpeedX, b.SpeedX);
     EXPECT_EQ(a.SpeedY, b.SpeedY);
@@ -52,7 +53,7 @@ TEST(RunControl, WatchedFlightAndSearchGiveTheSameBits)
 
     TFlight plainSearch = Vesta();
     Aim(plainSearch, 0, 10, 500);
-    plainSearch.Distance = 1000;
+    plainSearch.RequestedRange = 1000;
     TFlight watchedSearch = plainSearch;
     TRunControl searchControl;
     const Real plainSpeed = FindLaunchSpeed(plainSearch);
@@ -61,7 +62,7 @@ TEST(RunControl, WatchedFlightAndSearchGiveTheSameBits)
     ExpectSameOutputs(plainSearch, watchedSearch);
     const TProgress last = searchControl.Progress();
     EXPECT_EQ(last.Pass, 1); // the angle was raised once
-    EXPECT_GT(last.Flight, 0);
+    EXPECT_GT(last.Round, 0);
     EXPECT_NEAR(last.AngleDegrees, (10 + 89.99) / 2, 1e-9);
 }
 
@@ -76,7 +77,7 @@ TEST(RunControl, StopEndsALongFlightEarly)
     control.RequestStop();
     worker.join();
     EXPECT_TRUE(control.StopRequested());
-    EXPECT_EQ(flight.Failed, 1);
+    EXPECT_FALSE(Landed(flight));
     EXPECT_LT(flight.StepCount, 28'000'000);
     EXPECT_EQ(flight.StepCount % TRunControl::PollEvery, 0);
 }
@@ -85,12 +86,12 @@ TEST(RunControl, StopEndsTheSearchAfterItsCurrentFlight)
 {
     TFlight flight = Vesta();
     Aim(flight, 0, 45, 0);
-    flight.Distance = 5000;
+    flight.RequestedRange = 5000;
     TRunControl control;
     control.RequestStop();
     EXPECT_EQ(FindLaunchSpeed(flight, &control), -1);
-    EXPECT_EQ(flight.SolveFailed, 1);
-    EXPECT_EQ(control.Progress().Flight, 0);
+    EXPECT_TRUE(flight.SearchGaveUp);
+    EXPECT_EQ(control.Progress().Round, 0);
 }
 
 TEST(RunControl, ComputeThreadsUseTheFullMantissa)

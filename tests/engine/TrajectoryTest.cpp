@@ -3,36 +3,18 @@
 #include <cmath>
 #include <vector>
 
-#include "Integration.h"
 #include "FlightFixtures.h"
+#include "Integration.h"
 
 namespace {
 
-struct TracePoint {
-    Real X, Y;
-    bool Flag;
-};
-
-std::vector<TracePoint> PointsOf(TTraceList& list)
+// Integrates the flight recording a trace and returns its points.
+TTrace TracedFlight(TFlight& flight, int stepsPerTracePoint)
 {
-    std::vector<TracePoint> points;
-    TracePoint p {};
-    for (bool on = list.Navigate('H'); on; on = list.Navigate('N')) {
-        list.GetCurrent(p.X, p.Y, p.Flag);
-        points.push_back(p);
-    }
-    return points;
-}
-
-// Integrates the flight with a trace list attached and returns its points.
-std::vector<TracePoint> TracedFlight(TFlight& flight, int traceEvery)
-{
-    TTraceList list;
-    flight.Trace = &list;
-    flight.TraceEvery = traceEvery;
-    IntegrateFlight(flight);
-    flight.Trace = nullptr;
-    return PointsOf(list);
+    TTrace trace;
+    flight.StepsPerTracePoint = stepsPerTracePoint;
+    IntegrateFlight(flight, nullptr, &trace);
+    return trace;
 }
 
 TFlight DefaultFlight()
@@ -50,7 +32,7 @@ TEST(Trajectory, DefaultFlightOnTheFirstBody)
     EXPECT_NEAR(flight.StepTime, 0.0255989L, 1e-7L);
     IntegrateFlight(flight);
 
-    EXPECT_EQ(flight.Failed, 0);
+    EXPECT_TRUE(Landed(flight));
     EXPECT_EQ(flight.StepCount, 11166);
     EXPECT_NEAR(flight.ApexHeight, 2518.40L, 0.01L);
     EXPECT_NEAR(flight.ApexTime, 142.918L, 0.001L);
@@ -96,7 +78,7 @@ TEST(Trajectory, SpeedZeroFailsAfterOneStepAtOrAboveTheLaunchLevel)
         TFlight flight = Vesta();
         Aim(flight, 0, 45, contact);
         IntegrateFlight(flight);
-        EXPECT_EQ(flight.Failed, 1) << contact;
+        EXPECT_FALSE(Landed(flight)) << contact;
         EXPECT_EQ(flight.StepCount, 1);
         EXPECT_EQ(flight.FlightTime, 0);
         EXPECT_EQ(flight.ApexHeight, 0);
@@ -111,7 +93,7 @@ TEST(Trajectory, SpeedZeroFallsToAContactBelowTheLaunchLevel)
     TFlight flight = Vesta();
     Aim(flight, 0, 45, -100);
     IntegrateFlight(flight);
-    EXPECT_EQ(flight.Failed, 0);
+    EXPECT_TRUE(Landed(flight));
     EXPECT_EQ(flight.ApexHeight, 0);
     EXPECT_NEAR(flight.ContactHeightReached, -100, 1e-9L);
     // Free fall from rest: t = sqrt(2 h / g) for a nearly constant g.
@@ -126,7 +108,7 @@ TEST(Trajectory, ContactAtOrAboveTheApexFailsAtTheFirstFallingStep)
         TFlight flight = DefaultFlight();
         flight.ContactHeight = contact;
         IntegrateFlight(flight);
-        EXPECT_EQ(flight.Failed, 1);
+        EXPECT_FALSE(Landed(flight));
         // The failing step is the first falling one: it starts at the apex.
         EXPECT_EQ(flight.FlightTime, reference.ApexTime);
         EXPECT_EQ(flight.ApexHeight, reference.ApexHeight);
@@ -142,7 +124,7 @@ TEST(Trajectory, NegativeContactHeightExtendsTheFlightBelowTheLaunchLevel)
     below.ContactHeight = -500;
     IntegrateFlight(level);
     IntegrateFlight(below);
-    EXPECT_EQ(below.Failed, 0);
+    EXPECT_TRUE(Landed(below));
     EXPECT_EQ(below.ApexHeight, level.ApexHeight);
     EXPECT_GT(below.FlightTime, level.FlightTime);
     EXPECT_NEAR(below.ContactHeightReached, -500, 1e-9L);
@@ -167,16 +149,16 @@ TEST(TrajectoryTrace, EveryStepIsRecordedForTraceEveryOneOrLess)
         TFlight flight = DefaultFlight();
         const auto points = TracedFlight(flight, every);
         ASSERT_EQ(static_cast<int>(points.size()), flight.StepCount + 1) << every;
-        EXPECT_EQ(points[0].X, 0);
-        EXPECT_EQ(points[0].Y, 0);
-        EXPECT_TRUE(points[0].Flag);
-        EXPECT_EQ(points[1].X, flight.StepTime);
-        EXPECT_TRUE(points[1].Flag);
+        EXPECT_EQ(points[0].Time, 0);
+        EXPECT_EQ(points[0].Height, 0);
+        EXPECT_TRUE(points[0].Rising);
+        EXPECT_EQ(points[1].Time, flight.StepTime);
+        EXPECT_TRUE(points[1].Rising);
         // The last recorded step end became the contact point.
-        EXPECT_EQ(points.back().X, flight.FlightTime);
-        EXPECT_EQ(points.back().Y, flight.ContactHeightReached);
-        EXPECT_FALSE(points.back().Flag);
-        EXPECT_FALSE(points[points.size() - 2].Flag); // a falling step
+        EXPECT_EQ(points.back().Time, flight.FlightTime);
+        EXPECT_EQ(points.back().Height, flight.ContactHeightReached);
+        EXPECT_FALSE(points.back().Rising);
+        EXPECT_FALSE(points[points.size() - 2].Rising); // a falling step
     }
 }
 
@@ -189,7 +171,7 @@ TEST(TrajectoryTrace, RunsChoiceOfTraceEveryGivesAHundredOddPoints)
     EXPECT_GE(points.size(), 101u);
     EXPECT_LE(points.size(), 150u);
     // Steps k, 2k, 3k, ... from the launch.
-    EXPECT_NEAR(points[1].X, every * flight.StepTime, 1e-12L);
+    EXPECT_NEAR(points[1].Time, every * flight.StepTime, 1e-12L);
 }
 
 TEST(TrajectoryTrace, OnlyTheLaunchPointIsReplacedByTheContact)
@@ -197,9 +179,9 @@ TEST(TrajectoryTrace, OnlyTheLaunchPointIsReplacedByTheContact)
     TFlight flight = DefaultFlight();
     const auto points = TracedFlight(flight, 1'000'000);
     ASSERT_EQ(points.size(), 1u);
-    EXPECT_EQ(points[0].X, flight.FlightTime);
-    EXPECT_EQ(points[0].Y, flight.ContactHeightReached);
-    EXPECT_FALSE(points[0].Flag);
+    EXPECT_EQ(points[0].Time, flight.FlightTime);
+    EXPECT_EQ(points[0].Height, flight.ContactHeightReached);
+    EXPECT_FALSE(points[0].Rising);
 }
 
 TEST(TrajectoryTrace, FailedFlightReplacesNothing)
@@ -209,9 +191,9 @@ TEST(TrajectoryTrace, FailedFlightReplacesNothing)
     const auto points = TracedFlight(flight, 1);
     ASSERT_EQ(static_cast<int>(points.size()), flight.StepCount + 1);
     // The last point is the end of the failing, falling step.
-    EXPECT_EQ(points.back().X, flight.FlightTime + flight.StepTime);
-    EXPECT_EQ(points.back().Y, flight.ContactHeightReached);
-    EXPECT_FALSE(points.back().Flag);
+    EXPECT_EQ(points.back().Time, flight.FlightTime + flight.StepTime);
+    EXPECT_EQ(points.back().Height, flight.ContactHeightReached);
+    EXPECT_FALSE(points.back().Rising);
 }
 
 // A summit inside the contact step, with the contact height just below the
@@ -226,7 +208,7 @@ TEST(TrajectoryMend, VanishingMeanSpeedTakesTheLinearShareOfTheStep)
     flight.SpeedY = 0xc.d5e9a8f29d56ebap-7L;
     flight.ContactHeight = -0xa.3e28e090ea72366p-9L;
     IntegrateFlight(flight);
-    EXPECT_EQ(flight.Failed, 0);
+    EXPECT_TRUE(Landed(flight));
     EXPECT_EQ(flight.StepCount, 1);
     EXPECT_TRUE(std::isfinite(flight.FlightTime));
     EXPECT_EQ(flight.FlightTime, 0x9.9db1f75aa91dc3ep-5L); // f x StepTime
@@ -255,16 +237,15 @@ TEST(TrajectoryMend, FlightThatCannotComeBackFailsAtOnce)
         flight.SpeedY = c.speedY;
         flight.StepTime = c.stepTime;
         flight.ApexHeight = flight.ApexTime = flight.FlightTime = 7; // from an earlier flight
-        TTraceList trace;
-        flight.Trace = &trace;
-        IntegrateFlight(flight);
-        EXPECT_EQ(flight.Failed, 1) << c.name;
+        TTrace trace;
+        IntegrateFlight(flight, nullptr, &trace);
+        EXPECT_FALSE(Landed(flight)) << c.name;
         EXPECT_EQ(flight.StepCount, 0) << c.name;
         EXPECT_EQ(flight.FlightTime, 0) << c.name;
         EXPECT_EQ(flight.ApexHeight, 0) << c.name;
         EXPECT_EQ(flight.ApexTime, 0) << c.name;
         EXPECT_EQ(flight.ContactHeightReached, 0) << c.name;
-        EXPECT_EQ(trace.Count, 0) << c.name;
+        EXPECT_TRUE(trace.empty()) << c.name;
     }
     EXPECT_NEAR(escape, 0.000436678L, 1e-9L);
 }
@@ -277,7 +258,7 @@ TEST(TrajectoryMend, BoundFlightOfManyMillionStepsReachesItsContact)
     TFlight flight = BodyFlight(1e10L, 7000000, 0.002L);
     flight.SpeedY = 0.965L * EscapeSpeed(flight);
     IntegrateFlight(flight);
-    EXPECT_EQ(flight.Failed, 0);
+    EXPECT_TRUE(Landed(flight));
     EXPECT_GT(flight.StepCount, 10'000'000);
     EXPECT_EQ(flight.ContactHeightReached, 0);
     EXPECT_NEAR(flight.ContactSpeedY / flight.SpeedY, -1, 1e-6L);

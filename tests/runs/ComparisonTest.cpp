@@ -23,15 +23,16 @@ bool SameBits(Real a, Real b) { return std::memcmp(&a, &b, 10) == 0; }
 void ExpectSameFlight(const TFlight& a, const TFlight& b)
 {
     const Real TFlight::*reals[] = { &TFlight::Mass, &TFlight::Radius, &TFlight::Tolerance,
-        &TFlight::FirstCosmicSpeed, &TFlight::SurfaceGravity, &TFlight::LaunchSpeed, &TFlight::LaunchAngle,
-        &TFlight::ContactHeight, &TFlight::SpeedX, &TFlight::SpeedY, &TFlight::StepTime, &TFlight::ApexTime,
-        &TFlight::ApexHeight, &TFlight::ContactSpeedY, &TFlight::FlightTime, &TFlight::ContactHeightReached,
-        &TFlight::ContactSpeed, &TFlight::Distance };
+        &TFlight::FirstCosmicSpeed, &TFlight::SurfaceGravity, &TFlight::LaunchSpeed,
+        &TFlight::LaunchAngle, &TFlight::ContactHeight, &TFlight::SpeedX, &TFlight::SpeedY,
+        &TFlight::StepTime, &TFlight::ApexTime, &TFlight::ApexHeight, &TFlight::ContactSpeedY,
+        &TFlight::FlightTime, &TFlight::ContactHeightReached, &TFlight::ContactSpeed,
+        &TFlight::Range };
     for (std::size_t i = 0; i < std::size(reals); ++i)
         EXPECT_TRUE(SameBits(a.*reals[i], b.*reals[i])) << "value " << i << " of the record";
     EXPECT_EQ(a.Name, b.Name);
     EXPECT_EQ(a.StepCount, b.StepCount);
-    EXPECT_EQ(a.Failed, b.Failed);
+    EXPECT_EQ(a.Outcome, b.Outcome);
 }
 
 void ExpectSameRows(const std::vector<TComparisonRow>& a, const std::vector<TComparisonRow>& b)
@@ -93,8 +94,8 @@ TEST_P(Comparison, FirstRowIsTheWindowsSpeedModeRun)
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(RowName(rows[0]), QStringLiteral("Астероид Веста"));
     EXPECT_EQ(rows[0].Outcome, TRunOutcome::Flown);
-    ExpectSameFlight(rows[0].Flight, Flight);
-    EXPECT_EQ(NumberText(rows[0].Flight.Distance), form->rangeResult->text());
+    ExpectSameFlight(rows[0].Flight, form->LastFlight());
+    EXPECT_EQ(NumberText(rows[0].Flight.Range), form->rangeResult->text());
     EXPECT_TRUE(rows[0].Corrections.empty());
 }
 
@@ -261,13 +262,12 @@ TEST_P(Comparison, CsvHasTheFixedHeaderPointsAndOutcomes)
     ASSERT_EQ(rows[9].Outcome, TRunOutcome::Flown);
     const auto point = [](Real value) { return QString::fromStdString(FloatToText(value, ".")); };
     EXPECT_EQ(lines[10],
-        QStringList(
-            { "Астероид Виктория", "1.5E18", "57175", point(small.FirstCosmicSpeed),
-                point(0.9L * small.FirstCosmicSpeed), "1", "3000", "0", point(small.Distance),
-                point(small.FlightTime), point(small.ApexHeight), point(small.ApexTime),
-                point(small.ContactSpeed), QString::number(small.StepCount), "flown",
-                point(rows[9].RoundBody.Range), point(rows[9].RoundBody.FlightTime),
-                point(((rows[9].RoundBody.Range - small.Distance) / small.Distance) * 100) })
+        QStringList({ "Астероид Виктория", "1.5E18", "57175", point(small.FirstCosmicSpeed),
+                        point(0.9L * small.FirstCosmicSpeed), "1", "3000", "0", point(small.Range),
+                        point(small.FlightTime), point(small.ApexHeight), point(small.ApexTime),
+                        point(small.ContactSpeed), QString::number(small.StepCount), "flown",
+                        point(rows[9].RoundBody.Range), point(rows[9].RoundBody.FlightTime),
+                        point(((rows[9].RoundBody.Range - small.Range) / small.Range) * 100) })
             .join(u','));
     EXPECT_TRUE(
         lines[24].startsWith("\"Пылинка, лёгкая (ручная корректировка)\",10000000000,7000000,"));

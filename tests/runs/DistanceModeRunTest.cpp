@@ -15,7 +15,7 @@ TEST_P(DistanceModeRun, DefaultRunJournalsEveryLineAndRewritesTheFields)
 
     TFlight flight = Vesta();
     Aim(flight, 0, 45, 0);
-    flight.Distance = 5000;
+    flight.RequestedRange = 5000;
     const Real found = FindLaunchSpeed(flight);
     const Real degrees = (flight.LaunchAngle * 180) / Pi;
 
@@ -42,9 +42,9 @@ TEST_P(DistanceModeRun, DefaultRunJournalsEveryLineAndRewritesTheFields)
     EXPECT_EQ(form->speedEdit->text(), form->speedResult->text());
     EXPECT_EQ(form->angleEdit->text(), NumberText(degrees));
     EXPECT_TRUE(form->rangeResult->text().isEmpty());
-    EXPECT_EQ(Flight.LaunchSpeed, found);
-    EXPECT_EQ(Flight.Distance, 5000);
-    EXPECT_EQ(Flight.Trace, nullptr);
+    EXPECT_EQ(form->LastFlight().LaunchSpeed, found);
+    EXPECT_EQ(form->LastFlight().RequestedRange, 5000);
+    EXPECT_EQ(form->LastFlight().Range, 5000);
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -64,7 +64,7 @@ TEST_P(DistanceModeRun, SearchThatGivesUpShowsTheAdvice)
     EXPECT_TRUE(form->speedResult->text().isEmpty());
     EXPECT_EQ(form->angleEdit->text(), QStringLiteral("45"));
     EXPECT_EQ(form->speedEdit->text(), speedBefore);
-    EXPECT_EQ(Flight.SolveFailed, 1);
+    EXPECT_TRUE(form->LastFlight().SearchGaveUp);
     EXPECT_FALSE(TFakeDialogs::IsBusy());
 }
 
@@ -100,7 +100,7 @@ TEST_P(DistanceModeRun, RangeBeyondTheRadiusGoesOnWithTheRadius)
     form->rangeEdit->setText(QStringLiteral("300000"));
     RunDistanceAndWait(*form);
     EXPECT_EQ(RunLines()[13], QStringLiteral("Запрошенная дальность пуска (м.) = 262700"));
-    EXPECT_EQ(Flight.Distance, 262700);
+    EXPECT_EQ(form->LastFlight().RequestedRange, 262700);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, DistanceModeRun, testing::Bool(), SeparatorName);

@@ -40,7 +40,7 @@ TEST(ExactComparison, JournalledColumnIsTheJournalsFlight)
     const TRunReport report = DefaultRun(TRunMode::Speed, "0");
     const TExactComparison comparison = CompareWithExact(report, TRunMode::Speed);
     ASSERT_TRUE(RunFlown(comparison));
-    EXPECT_EQ(JournalledValue(comparison, TExactQuantity::Range), report.Flight.Distance);
+    EXPECT_EQ(JournalledValue(comparison, TExactQuantity::Range), report.Flight.Range);
     EXPECT_EQ(
         JournalledValue(comparison, TExactQuantity::ContactSpeed), report.Flight.ContactSpeed);
     EXPECT_EQ(JournalledValue(comparison, TExactQuantity::Steps), Real(report.Flight.StepCount));
@@ -90,7 +90,7 @@ TEST(ExactComparison, RoundBodyPathRunsFromTheLaunchToTheContactSphere)
         for (const QPointF& point : path)
             top = std::max(top, std::hypot(point.x(), point.y() + radius) - radius);
         // The highest of 200 points lies within the sampling's reach of the apex.
-        EXPECT_NEAR(
-            top, double(comparison.RoundBody.ApexHeight), 1e-4 * double(comparison.RoundBody.ApexHeight));
+        EXPECT_NEAR(top, double(comparison.RoundBody.ApexHeight),
+            1e-4 * double(comparison.RoundBody.ApexHeight));
     }
 }

@@ -1,13 +1,13 @@
 #include <QLineEdit>
 #include <cmath>
 
-#include "TrajectoryChart.h"
 #include "FlightFixtures.h"
 #include "Image.h"
 #include "JournalMemo.h"
 #include "LocaleNumbers.h"
 #include "RunFixture.h"
 #include "RunSteps.h"
+#include "TrajectoryChart.h"
 
 namespace {
 
@@ -64,9 +64,8 @@ TEST_P(SpeedModeRun, DefaultRunJournalsEveryLine)
         RunLines()[4].startsWith(QStringLiteral("Масса объекта (кг.) = 2") + Decimal(".59076E20")));
     EXPECT_EQ(form->rangeResult->text(), NumberText(distance));
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(Flight.Trace, nullptr);
-    EXPECT_EQ(Flight.Distance, distance);
-    EXPECT_EQ(Flight.TraceEvery, 111);
+    EXPECT_EQ(form->LastFlight().Range, distance);
+    EXPECT_EQ(form->LastFlight().StepsPerTracePoint, 111);
 }
 
 TEST_P(SpeedModeRun, ContactHeightOtherThanZeroOmitsTheErrorEstimate)
@@ -83,8 +82,8 @@ TEST_P(SpeedModeRun, ContactHeightOtherThanZeroOmitsTheErrorEstimate)
 TEST_P(SpeedModeRun, FlightBelowTheContactSurfaceShowsTheAdvice)
 {
     RunSpeedAndWait(*form);
-    const Real earlierDistance = Flight.Distance;
-    const Real earlierContactSpeed = Flight.ContactSpeed;
+    const Real earlierDistance = form->LastFlight().Range;
+    const Real earlierContactSpeed = form->LastFlight().ContactSpeed;
     dialogs.shown.clear();
     const qsizetype before = JournalLines(form->journal).size();
 
@@ -102,10 +101,9 @@ TEST_P(SpeedModeRun, FlightBelowTheContactSurfaceShowsTheAdvice)
     EXPECT_EQ(lines.mid(19), RunSteps::FailureText.trimmed().split(QStringLiteral("\r\n")));
     EXPECT_TRUE(form->rangeResult->text().isEmpty());
     EXPECT_TRUE(AllPixelsAre(form->chartImage->Picture(), QColor(200, 240, 255)));
-    EXPECT_EQ(Flight.Failed, 1);
-    EXPECT_EQ(Flight.Distance, earlierDistance);
-    EXPECT_EQ(Flight.ContactSpeed, earlierContactSpeed);
-    EXPECT_EQ(Flight.Trace, nullptr);
+    EXPECT_FALSE(Landed(form->LastFlight()));
+    EXPECT_EQ(form->LastFlight().Range, earlierDistance);
+    EXPECT_EQ(form->LastFlight().ContactSpeed, earlierContactSpeed);
 }
 
 TEST_P(SpeedModeRun, FieldThatIsNotANumberStopsAfterTheHeader)
@@ -118,7 +116,7 @@ TEST_P(SpeedModeRun, FieldThatIsNotANumberStopsAfterTheHeader)
         QStringList { QStringLiteral("Не могу преобразовать в цифру") });
     EXPECT_EQ(form->toleranceEdit->palette().color(QPalette::Base), QColor(240, 200, 200));
     EXPECT_NE(form->speedEdit->palette().color(QPalette::Base), QColor(240, 200, 200));
-    EXPECT_EQ(Flight.Radius, 262700); // read before the failing field
+    EXPECT_EQ(form->LastFlight().Radius, 262700); // read before the failing field
 }
 
 TEST_P(SpeedModeRun, ValuesOutOfRangeAreCorrectedWithTheirMessages)
@@ -150,13 +148,6 @@ TEST_P(SpeedModeRun, ValuesOutOfRangeAreCorrectedWithTheirMessages)
     EXPECT_NEAR(bound, 106393, 1);
 }
 
-TEST_P(SpeedModeRun, ListLeftAttachedIsFreedByTheNextRun)
-{
-    Flight.Trace = new TTraceList;
-    RunSpeedAndWait(*form);
-    EXPECT_EQ(Flight.Trace, nullptr);
-}
-
 TEST_P(SpeedModeRun, WithoutAChartTheJournalAndResultAreTheSame)
 {
     RunSpeedAndWait(*form);
@@ -171,7 +162,6 @@ TEST_P(SpeedModeRun, WithoutAChartTheJournalAndResultAreTheSame)
 
     EXPECT_EQ(RunLines(), withChart);
     EXPECT_EQ(form->rangeResult->text(), rangeWithChart);
-    EXPECT_EQ(Flight.Trace, nullptr);
 }
 
 // The lightest, largest body: its escape speed (about 0.00044 m/s) lies
@@ -199,8 +189,8 @@ TEST_P(SpeedModeRun, FlightAboveTheEscapeSpeedIsNotFlown)
             "СТОП: ВЕРТИКАЛЬНАЯ СКОРОСТЬ НЕ НИЖЕ ВТОРОЙ КОСМИЧЕСКОЙ, ТЕЛО НЕ ВЕРНЕТСЯ!"));
     EXPECT_EQ(lines[20], Separator);
     EXPECT_EQ(lines.mid(21), RunSteps::FailureText.trimmed().split(QStringLiteral("\r\n")));
-    EXPECT_EQ(Flight.StepCount, 0);
-    EXPECT_EQ(Flight.Failed, 1);
+    EXPECT_EQ(form->LastFlight().StepCount, 0);
+    EXPECT_FALSE(Landed(form->LastFlight()));
     EXPECT_TRUE(form->rangeResult->text().isEmpty());
     EXPECT_TRUE(AllPixelsAre(form->chartImage->Picture(), QColor(200, 240, 255)));
 }
@@ -219,10 +209,10 @@ TEST_P(SpeedModeRun, FlightOfManyMillionStepsIsReportedWithItsResult)
     ASSERT_EQ(lines.size(), 28);
     EXPECT_EQ(lines[19], RunSteps::SuccessText);
     EXPECT_EQ(lines[27], QStringLiteral("Число участков на траектории = 13772881"));
-    EXPECT_EQ(Flight.Failed, 0);
-    EXPECT_EQ(Flight.StepCount, 13772881);
-    EXPECT_EQ(Flight.TraceEvery, 137728);
-    EXPECT_EQ(form->rangeResult->text(), NumberText(Flight.Distance));
+    EXPECT_TRUE(Landed(form->LastFlight()));
+    EXPECT_EQ(form->LastFlight().StepCount, 13772881);
+    EXPECT_EQ(form->LastFlight().StepsPerTracePoint, 137728);
+    EXPECT_EQ(form->rangeResult->text(), NumberText(form->LastFlight().Range));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, SpeedModeRun, testing::Bool(), SeparatorName);

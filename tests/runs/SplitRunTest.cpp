@@ -49,15 +49,14 @@ TEST_P(SplitRun, GivesTheWindowsJournalForBothModes)
         ASSERT_TRUE(runWithoutWindow(fields, flight, sink, true, control, report));
         EXPECT_EQ(report.Outcome, TRunOutcome::Flown);
         EXPECT_NE(report.Trace, nullptr);
-        EXPECT_EQ(flight.Trace, nullptr);
 
         openingLines = JournalLines(form->journal).size();
         runInWindow(*form);
         EXPECT_EQ(JournalOf(sink, report), RunLines());
         EXPECT_EQ(sink.corrections, 0);
         EXPECT_EQ(sink.notNumbers, 0);
-        EXPECT_EQ(report.Flight.FlightTime, Flight.FlightTime);
-        EXPECT_EQ(report.Flight.LaunchSpeed, Flight.LaunchSpeed);
+        EXPECT_EQ(report.Flight.FlightTime, form->LastFlight().FlightTime);
+        EXPECT_EQ(report.Flight.LaunchSpeed, form->LastFlight().LaunchSpeed);
     }
 }
 

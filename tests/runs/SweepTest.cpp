@@ -10,13 +10,14 @@
 #include <memory>
 #include <thread>
 
-#include "Integration.h"
 #include "ExactSolutions.h"
+#include "Integration.h"
 #include "LocaleNumbers.h"
 #include "QtPrinting.h"
 #include "ScopedLocale.h"
 #include "SpeedModeRun.h"
 #include "Sweep.h"
+#include "X87Precision.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ TEST_P(SweepTest, EveryPointIsTheSpeedModeRunOfItsValue)
             const TComparisonRow& point = sweep.Points[index];
             ASSERT_TRUE(point.Flown());
             const TFlight run = RunAt(request, SweepValue(request, index));
-            EXPECT_TRUE(SameBits(point.Flight.Distance, run.Distance));
+            EXPECT_TRUE(SameBits(point.Flight.Range, run.Range));
             EXPECT_TRUE(SameBits(point.Flight.FlightTime, run.FlightTime));
             EXPECT_TRUE(SameBits(point.Flight.ApexHeight, run.ApexHeight));
             EXPECT_EQ(point.Flight.StepCount, run.StepCount);
@@ -209,7 +210,7 @@ TEST_P(SweepTest, BestModelAngleIsThatOfAFineGridOfFlights)
     Real bestRange = 0;
     for (int step = -50; step <= 50; ++step) {
         const Real angle = sweep.BestModel.Angle + step * spacing;
-        const Real range = RunAt(request, angle).Distance;
+        const Real range = RunAt(request, angle).Range;
         if (range > bestRange) {
             bestRange = range;
             bestAngle = angle;
@@ -217,7 +218,7 @@ TEST_P(SweepTest, BestModelAngleIsThatOfAFineGridOfFlights)
     }
     EXPECT_NEAR(static_cast<double>(bestAngle), static_cast<double>(sweep.BestModel.Angle),
         static_cast<double>(spacing));
-    EXPECT_TRUE(SameBits(sweep.BestModel.Range, RunAt(request, sweep.BestModel.Angle).Distance));
+    EXPECT_TRUE(SameBits(sweep.BestModel.Range, RunAt(request, sweep.BestModel.Angle).Range));
 }
 
 TEST_P(SweepTest, StopBeforeTheStartCancelsEveryPoint)
@@ -266,7 +267,7 @@ TEST_P(SweepTest, StopFromAnotherThreadEndsTheSweep)
                 ++cancelled;
                 continue;
             }
-            EXPECT_TRUE(SameBits(point.Flight.Distance, whole.Points[index].Flight.Distance));
+            EXPECT_TRUE(SameBits(point.Flight.Range, whole.Points[index].Flight.Range));
         }
         EXPECT_GT(cancelled, 0);
     }

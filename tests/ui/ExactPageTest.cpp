@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "ExactPicture.h"
 #include "ExactPage.h"
+#include "ExactPicture.h"
 #include "FlightDuration.h"
 #include "JournalMemo.h"
 #include "LocaleNumbers.h"
@@ -44,9 +44,12 @@ TEST_F(ExactPageTest, SpeedRunShowsTheJournalledNumbersBesideTheExactOnes)
     ASSERT_TRUE(page.Table->isEnabled());
     // Row 0 is the range: the journal's number as the result field shows it.
     EXPECT_EQ(Cell(page, 0, TExactPage::JournalledColumn), form->rangeResult->text());
-    EXPECT_EQ(Cell(page, 0, TExactPage::RoundBodyColumn), NumberText(page.Comparison()->RoundBody.Range));
-    EXPECT_EQ(Cell(page, 1, TExactPage::JournalledColumn), NumberText(Flight.FlightTime));
-    EXPECT_EQ(Cell(page, 6, TExactPage::JournalledColumn), QString::number(Flight.StepCount));
+    EXPECT_EQ(
+        Cell(page, 0, TExactPage::RoundBodyColumn), NumberText(page.Comparison()->RoundBody.Range));
+    EXPECT_EQ(
+        Cell(page, 1, TExactPage::JournalledColumn), NumberText(form->LastFlight().FlightTime));
+    EXPECT_EQ(
+        Cell(page, 6, TExactPage::JournalledColumn), QString::number(form->LastFlight().StepCount));
     // The round body flies 0,63 % farther than the journalled range.
     EXPECT_TRUE(
         Cell(page, 0, TExactPage::RoundBodyDifferenceColumn).startsWith(QStringLiteral("0,634")))
@@ -98,7 +101,7 @@ TEST_F(ExactPageTest, LongFlightIsAskedAboutAndNoEndsItAsCancelDoes)
     dialogs.yesNoAnswers = { true };
     RunSpeedAndWait(*form);
     EXPECT_EQ(dialogs.Texts(TFakeDialogs::Kind::InformationYesNo).size(), 2);
-    EXPECT_EQ(form->rangeResult->text(), NumberText(Flight.Distance));
+    EXPECT_EQ(form->rangeResult->text(), NumberText(form->LastFlight().Range));
     EXPECT_TRUE(Page().Table->isEnabled());
 }
 

@@ -8,7 +8,6 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "TrajectoryChart.h"
 #include "Image.h"
 #include "JournalCodec.h"
 #include "JournalFile.h"
@@ -16,6 +15,8 @@
 #include "LongRun.h"
 #include "RunFixture.h"
 #include "RunSteps.h"
+#include "TrajectoryChart.h"
+#include "X87Precision.h"
 
 namespace {
 
@@ -56,7 +57,6 @@ protected:
         EXPECT_TRUE(form->rangeResult->text().isEmpty());
         EXPECT_TRUE(form->speedResult->text().isEmpty());
         EXPECT_TRUE(AllPixelsAre(form->chartImage->Picture(), ChartBackground));
-        EXPECT_EQ(Flight.Trace, nullptr);
     }
 
     TScopedLocale locale { TScopedLocale::Comma() };
@@ -102,8 +102,8 @@ TEST_F(LongRun, ProgressDialogShowsTheStepsAndItsCancelStopsTheRun)
     EXPECT_FALSE(progress->isModal());
     EXPECT_TRUE(progress->labelText().contains(QStringLiteral("Пройдено участков: ")));
     for (QWidget* control : std::initializer_list<QWidget*> { form->massEdit, form->speedEdit,
-             form->bodyList, form->speedRunButton, form->distanceRunButton, form->clearJournalButton, form->loadJournalButton,
-             form->saveJournalButton })
+             form->bodyList, form->speedRunButton, form->distanceRunButton,
+             form->clearJournalButton, form->loadJournalButton, form->saveJournalButton })
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
     EXPECT_TRUE(form->journal->isReadOnly());
 

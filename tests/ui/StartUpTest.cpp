@@ -10,11 +10,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "TrajectoryChart.h"
 #include "BodyCatalogue.h"
 #include "DesignedPlaces.h"
-#include "WindowFixture.h"
 #include "JournalMemo.h"
+#include "TrajectoryChart.h"
+#include "WindowFixture.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ TEST_F(StartUp, BodyListHoldsTheCatalogueWithTheFirstBodyShown)
 {
     ASSERT_EQ(form->bodyList->count(), CatalogueSize);
     for (int index = 0; index < CatalogueSize; ++index)
-        EXPECT_EQ(form->bodyList->itemText(index), QString::fromStdString(Catalogue[index].Name)) << index;
+        EXPECT_EQ(form->bodyList->itemText(index), QString::fromStdString(Catalogue[index].Name))
+            << index;
     EXPECT_EQ(form->bodyList->itemText(21), QStringLiteral(" Луна"));
     EXPECT_EQ(form->bodyList->currentIndex(), 0);
     EXPECT_TRUE(form->bodyList->isEditable());
@@ -68,16 +69,6 @@ TEST_F(StartUp, ChartExistsWhileTheWindowDoes)
 {
     ASSERT_NE(form->chart, nullptr);
     EXPECT_EQ(form->chart->Image, form->chartImage);
-    EXPECT_EQ(form->chart->FlightRec, &Flight);
-}
-
-TEST_F(StartUp, FlightStartsWithoutTrace)
-{
-    form.reset();
-    TTraceList stale;
-    Flight.Trace = &stale;
-    form = std::make_unique<TMainWindow>();
-    EXPECT_EQ(Flight.Trace, nullptr);
 }
 
 TEST_F(StartUp, NumbersFollowThePointSeparator)
@@ -109,7 +100,8 @@ TEST_F(StartUp, CaptionsAreExact)
         { form->nameLabel, QStringLiteral("Название выбранного объекта") },
         { form->massLabel, QStringLiteral("Масса объекта (кг.)") },
         { form->radiusLabel, QStringLiteral("Радиус объекта (м.)") },
-        { form->toleranceLabel, QStringLiteral("(%) Толерантность для выбора длительности участка") },
+        { form->toleranceLabel,
+            QStringLiteral("(%) Толерантность для выбора длительности участка") },
         { form->angleLabel, QStringLiteral("ВЫБРАТЬ : Угол пуска (град.)") },
         { form->contactHeightLabel, QStringLiteral("ВЫБРАТЬ : Высоту контакта (м.)") },
         { form->speedLabel, QStringLiteral("ВЫБРАТЬ : Скорость пуска (м./сек.)") },

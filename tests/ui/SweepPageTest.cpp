@@ -76,7 +76,7 @@ TEST_F(SweepPage, AngleSweepPlotsBothCurvesAndWritesTheBestAngles)
     EXPECT_EQ(model->count(), 90);
     EXPECT_EQ(sphere->count(), 90);
     // Each point of the model's curve is the speed-mode run's range.
-    EXPECT_EQ(model->at(44).y(), double(expected.Points[44].Flight.Distance));
+    EXPECT_EQ(model->at(44).y(), double(expected.Points[44].Flight.Range));
     EXPECT_TRUE(tab.Status->text().startsWith(QStringLiteral("Наибольшая дальность: модель ")))
         << tab.Status->text().toStdString();
     EXPECT_TRUE(tab.Status->text().contains(QStringLiteral(" при угле ")));

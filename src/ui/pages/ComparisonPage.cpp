@@ -278,7 +278,7 @@ void TComparisonPage::SetRow(int row, const TComparisonRow& computed)
     set(FirstCosmicSpeedColumn, read, flight.FirstCosmicSpeed);
     set(SpeedColumn, read, flight.LaunchSpeed);
     set(ContactHeightColumn, read, flight.ContactHeight);
-    set(RangeColumn, flown, flight.Distance);
+    set(RangeColumn, flown, flight.Range);
     set(FlightTimeColumn, flown, flight.FlightTime);
     set(ApexHeightColumn, flown, flight.ApexHeight);
     set(ApexTimeColumn, flown, flight.ApexTime);

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "Constants.h"
 #include "ExactPicture.h"
 #include "LocaleNumbers.h"
 #include "PageButton.h"
@@ -201,7 +202,7 @@ void TExactPage::ShowNumbers(const TExactComparison& shown)
 
     Status->setText(
         QStringLiteral("Пуск %1 м./сек. под углом %2 град., высота контакта %3 м.")
-            .arg(NumberText(shown.Launch.Speed), NumberText((shown.Launch.Angle * 180) / Pi),
+            .arg(NumberText(shown.Launch.Speed), NumberText(Degrees(shown.Launch.Angle)),
                 NumberText(shown.Launch.ContactHeight)));
     const TCheapestHop& hop = shown.Hop;
     Hop->setText(hop.Exists

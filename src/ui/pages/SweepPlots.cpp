@@ -9,11 +9,10 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "Constants.h"
 #include "LocaleNumbers.h"
 
 namespace {
-
-Real Degrees(Real radians) { return (radians * 180) / Pi; }
 
 QString QuantityTitle(TSweepQuantity quantity)
 {
@@ -40,7 +39,7 @@ std::optional<Real> ModelValue(const TComparisonRow& row, TSweepQuantity quantit
         return std::nullopt;
     switch (quantity) {
     case TSweepQuantity::Range:
-        return row.Flight.Distance;
+        return row.Flight.Range;
     case TSweepQuantity::FlightTime:
         return row.Flight.FlightTime;
     case TSweepQuantity::ApexHeight:

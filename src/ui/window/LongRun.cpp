@@ -5,6 +5,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "Dialogs.h"
+#include "X87Precision.h"
 
 TLongRun::TLongRun(QWidget* window)
     : QObject(window)

@@ -5,26 +5,24 @@
 #include <QFont>
 #include <QTextCursor>
 
-#include "TrajectoryChart.h"
 #include "BodyCatalogue.h"
 #include "ButtonPictures.h"
 #include "ChartFaces.h"
 #include "ChartMenu.h"
 #include "ComparisonPage.h"
-#include "ExactPage.h"
-#include "SweepPage.h"
 #include "Dialogs.h"
+#include "ExactPage.h"
 #include "FileDialogs.h"
 #include "JournalCodec.h"
 #include "JournalFile.h"
-#include "JournalMemo.h"
 #include "JournalLines.h"
+#include "JournalMemo.h"
 #include "LocaleNumbers.h"
 #include "LongRun.h"
+#include "SweepPage.h"
+#include "TrajectoryChart.h"
 #include "WindowLayout.h"
 #include "WindowSettings.h"
-
-TFlight Flight;
 
 namespace {
 
@@ -71,7 +69,12 @@ TMainWindow::TMainWindow(QWidget* parent)
             emit RunFinished();
     });
 
-    FormCreate();
+    chart = std::make_unique<TTrajectoryChart>(chartImage);
+    FillBodyList();
+    ShowBody(0);
+    angleEdit->setText(QStringLiteral("45"));
+    StartJournal();
+
     comparisonPage = new TComparisonPage(*this);
     outputTabs->addTab(comparisonPage, TComparisonPage::Title);
     exactPage = new TExactPage;
@@ -81,7 +84,8 @@ TMainWindow::TMainWindow(QWidget* parent)
     LayOutMainWindow(*this);
     new TChartMenu(chartImage, chart.get());
     new TWindowSettings(this,
-        { { modeTabs, QStringLiteral("PageControl1") }, { outputTabs, QStringLiteral("PageControl2") } });
+        { { modeTabs, QStringLiteral("PageControl1") },
+            { outputTabs, QStringLiteral("PageControl2") } });
 }
 
 TMainWindow::~TMainWindow()
@@ -89,7 +93,7 @@ TMainWindow::~TMainWindow()
     // The calculation must not outlive the window that shows it.
     delete longRun;
     longRun = nullptr;
-    FormDestroy();
+    chart.reset();
 }
 
 // Closing during a run stops it first: its cancelled line is journalled,
@@ -137,18 +141,6 @@ bool TMainWindow::OfferToSaveJournal()
 // A run's lines are not undone one by one, and Clear is undone only until
 // the next run or load.
 void TMainWindow::ForgetJournalUndo() { journal->document()->clearUndoRedoStacks(); }
-
-void TMainWindow::FormCreate()
-{
-    chart = std::make_unique<TTrajectoryChart>(chartImage, &Flight);
-    Flight.Trace = nullptr;
-    FillBodyList();
-    ShowBody(0);
-    angleEdit->setText(QStringLiteral("45"));
-    StartJournal();
-}
-
-void TMainWindow::FormDestroy() { chart.reset(); }
 
 void TMainWindow::ClearResults()
 {

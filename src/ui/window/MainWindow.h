@@ -1,11 +1,11 @@
 #pragma once
 
 // The main window. Data flow of a run: the input fields are read and
-// checked into the one flight record Flight (src/runs, through a sink that
+// checked into the window's flight record (src/runs, through a sink that
 // shows message boxes and corrects fields), the engine integrates or
 // searches on a copy of it on a thread of the pool (TLongRun), and the
-// run's report comes back as data: Flight, the journal journal, the
-// result fields, and the chart that the window's chart draws.
+// run's report comes back as data: the record, the journal's lines, the
+// result fields, and the flight and trace that the window's chart draws.
 //
 // The controls come from MainWindow.ui (members of Ui::TMainWindow); the event handlers
 // are here and in MainWindow.cpp; the window's side of the runs in WindowRuns.cpp.
@@ -16,11 +16,11 @@
 #include <functional>
 #include <memory>
 
-#include "Integration.h"
 #include "ExactComparison.h"
+#include "FileDialogs.h"
+#include "Integration.h"
 #include "RunReport.h"
 #include "RunSink.h"
-#include "FileDialogs.h"
 #include "ui_MainWindow.h"
 
 class QAction;
@@ -29,9 +29,6 @@ class TComparisonPage;
 class TExactPage;
 class TSweepPage;
 class TLongRun;
-
-// The one flight record of the program.
-extern TFlight Flight;
 
 // Gives the window's font face, rarely installed outside Windows, faces with
 // Cyrillic that are, and makes the chart's face known (ChartFaces.h);
@@ -49,14 +46,13 @@ class TMainWindow : public QWidget, public Ui::TMainWindow {
     Q_OBJECT
 
 public:
-    explicit TMainWindow(QWidget* parent = nullptr); // FormCreate
-    ~TMainWindow() override;                         // FormDestroy
+    explicit TMainWindow(QWidget* parent = nullptr);
+    ~TMainWindow() override;
 
     TFileDialog journalOpenDialog;
     TFileDialog journalSaveDialog;
-    // The window's own chart, bound to its chartImage and to Flight from
-    // FormCreate to FormDestroy; the chart menu draws on it. A run without
-    // it (null) journals and shows its results all the same.
+    // The window's own chart on its chartImage; the chart menu draws on it.
+    // A run without it (null) journals and shows its results all the same.
     std::unique_ptr<TTrajectoryChart> chart;
 
     void ClearResults();
@@ -64,7 +60,6 @@ public:
 
     // The runs (WindowRuns.cpp). A run reads and checks its fields at once
     // and calculates in the background; the window stays live meanwhile.
-    void CalcBodyParameters();
     void RunSpeedMode();
     void RunDistanceMode();
     bool RunInProgress() const;
@@ -80,6 +75,9 @@ public:
 
     QLineEdit* FieldEdit(TField field) const;
     TRunFields FieldTexts() const;
+
+    // The record as the last run left it (read, checked and flown).
+    const TFlight& LastFlight() const { return flight; }
 
     // The journal changed since it was started, cleared, loaded or saved.
     bool JournalChanged() const;
@@ -124,14 +122,14 @@ private:
     void ShowReport(const TRunReport& report, TRunMode mode);
     void SetRunControlsEnabled(bool enabled);
 
-    void FormCreate();
-    void FormDestroy();
-
     void ShowBody(int index);
     void StartJournal();
     void LoadJournalFile(const QString& fileName);
     bool SaveJournal(const QString& fileName);
 
+    // The record the runs read the fields into; each run starts from what
+    // the last one left.
+    TFlight flight;
     TLongRun* longRun;
     TComparisonPage* comparisonPage = nullptr;
     TExactPage* exactPage = nullptr;

@@ -9,8 +9,6 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "TrajectoryChart.h"
-#include "BodyParameters.h"
 #include "Dialogs.h"
 #include "DistanceModeRun.h"
 #include "ExactPage.h"
@@ -21,6 +19,7 @@
 #include "MainWindow.h"
 #include "RunSteps.h"
 #include "SpeedModeRun.h"
+#include "TrajectoryChart.h"
 
 namespace {
 
@@ -83,7 +82,7 @@ QString DistanceProgressText(const TProgress& progress)
     if (progress.Pass >= 0)
         text += QStringLiteral("Угол пуска %L1°, попытка %2 из 64\n")
                     .arg(progress.AngleDegrees, 0, 'f', 4)
-                    .arg(progress.Flight + 1);
+                    .arg(progress.Round + 1);
     if (progress.PassesStarted > 0)
         text += QStringLiteral("Углов начато: %1, завершено: %2\n")
                     .arg(progress.PassesStarted)
@@ -124,14 +123,8 @@ QLineEdit* TMainWindow::FieldEdit(TField field) const
 
 TRunFields TMainWindow::FieldTexts() const
 {
-    return { nameEdit->text(), massEdit->text(), radiusEdit->text(), toleranceEdit->text(), angleEdit->text(),
-        contactHeightEdit->text(), speedEdit->text(), rangeEdit->text() };
-}
-
-void TMainWindow::CalcBodyParameters()
-{
-    TWindowSink sink(*this);
-    ::CalcBodyParameters(Flight, sink);
+    return { nameEdit->text(), massEdit->text(), radiusEdit->text(), toleranceEdit->text(),
+        angleEdit->text(), contactHeightEdit->text(), speedEdit->text(), rangeEdit->text() };
 }
 
 // Reads and checks the fields at once, then calculates in the background
@@ -147,7 +140,7 @@ void TMainWindow::StartRun(TRunMode mode, TPrepare prepare,
     ClearResults();
     ForgetJournalUndo();
     TWindowSink sink(*this);
-    const bool prepared = prepare(FieldTexts(), Flight, sink);
+    const bool prepared = prepare(FieldTexts(), flight, sink);
     ForgetJournalUndo();
     if (!prepared)
         return;
@@ -155,12 +148,12 @@ void TMainWindow::StartRun(TRunMode mode, TPrepare prepare,
     TLongRun::TProgressText progressText = DistanceProgressText;
     TLongRun::TProgressShare progressShare;
     if (mode == TRunMode::Speed) {
-        const TSpeedProgress progress { SpeedRunSteps(Flight, withTrace),
+        const TSpeedProgress progress { SpeedRunSteps(flight, withTrace),
             std::make_shared<QElapsedTimer>() };
         const Real seconds = PredictedSeconds(progress.Total);
         if (seconds > LongFlightSeconds
             && !Dialogs().InformationYesNo(LongFlightQuestion(seconds))) {
-            ShowReport(RunSteps::CancelledReport(Flight), mode);
+            ShowReport(RunSteps::CancelledReport(flight), mode);
             emit RunFinished();
             return;
         }
@@ -170,7 +163,7 @@ void TMainWindow::StartRun(TRunMode mode, TPrepare prepare,
     }
     auto computation = std::make_shared<TComputation>();
     longRun->Start(
-        [prepared = Flight, withTrace, computation, compute](
+        [prepared = flight, withTrace, computation, compute](
             TRunControl& control) { *computation = compute(prepared, withTrace, control); },
         std::move(progressText),
         [this, computation, report, mode] { ShowReport(report(*computation), mode); },
@@ -193,7 +186,7 @@ void TMainWindow::CancelRun() { longRun->Cancel(); }
 
 void TMainWindow::ShowReport(const TRunReport& report, TRunMode mode)
 {
-    Flight = report.Flight;
+    flight = report.Flight;
     for (const QString& line : report.Lines)
         JournalAdd(journal, line);
     if (report.ClearChart && chart != nullptr)
@@ -205,10 +198,8 @@ void TMainWindow::ShowReport(const TRunReport& report, TRunMode mode)
     for (const auto& [field, text] : report.FieldTexts)
         FieldEdit(field)->setText(text);
     if (report.Trace != nullptr && chart != nullptr) {
-        Flight.Trace = report.Trace.get();
         chart->ClearChart(ChartBackground);
-        chart->Draw();
-        Flight.Trace = nullptr;
+        chart->Draw(report.Flight, report.Trace.get());
     }
     exactPage->ShowRun(report, mode);
     ForgetJournalUndo();
@@ -219,8 +210,9 @@ void TMainWindow::SetRunControlsEnabled(bool enabled)
     if (!enabled)
         focusBeforeRun = QApplication::focusWidget();
     for (QWidget* control :
-        std::initializer_list<QWidget*> { bodyList, nameEdit, massEdit, radiusEdit, toleranceEdit, angleEdit, contactHeightEdit,
-            speedEdit, rangeEdit, speedRunButton, distanceRunButton, clearJournalButton, loadJournalButton, saveJournalButton })
+        std::initializer_list<QWidget*> { bodyList, nameEdit, massEdit, radiusEdit, toleranceEdit,
+            angleEdit, contactHeightEdit, speedEdit, rangeEdit, speedRunButton, distanceRunButton,
+            clearJournalButton, loadJournalButton, saveJournalButton })
         control->setEnabled(enabled);
     for (QAction* action :
         { runSpeedAction, runDistanceAction, clearAction, openAction, saveAction })

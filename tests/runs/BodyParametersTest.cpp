@@ -2,27 +2,27 @@
 // derived values and the seven journal lines.
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
-#include "JournalMemo.h"
-#include "WindowFixture.h"
+#include "BodyParameters.h"
+#include "RecordingSink.h"
+#include "ScopedLocale.h"
 
 namespace {
 
-using Kind = TFakeDialogs::Kind;
-
 const QString Separator = QStringLiteral("----------------------------------------");
 
-class BodyParameters : public WindowTest {
+class BodyParameters : public testing::Test {
 protected:
     QStringList CalcFor(Real mass, Real radius, Real tolerance)
     {
         Flight.Mass = mass;
         Flight.Radius = radius;
         Flight.Tolerance = tolerance;
-        const qsizetype before = JournalLines(form->journal).size();
-        form->CalcBodyParameters();
-        return JournalLines(form->journal).mid(before);
+        sink = TRecordingSink();
+        DeriveBodyParameters(Flight, sink);
+        return sink.Lines;
     }
 
     static void ExpectNear(Real actual, Real expected)
@@ -30,6 +30,10 @@ protected:
         EXPECT_NEAR(double(actual / expected), 1.0, 1e-15)
             << double(actual) << " instead of " << double(expected);
     }
+
+    TScopedLocale locale { TScopedLocale::Comma() };
+    TFlight Flight;
+    TRecordingSink sink;
 };
 
 struct BodyCase {
@@ -67,7 +71,7 @@ TEST_F(BodyParameters, DerivesAndJournalsTheValuesOfCatalogueBodies)
         ExpectNear(Flight.FirstCosmicSpeed, c.firstCosmicSpeed);
         ExpectNear(Flight.SurfaceGravity, c.surfaceGravity);
         ExpectNear(Flight.StepTime, c.stepTime);
-        EXPECT_TRUE(dialogs.shown.empty());
+        EXPECT_TRUE(sink.Corrections.empty());
     }
 }
 
@@ -77,7 +81,7 @@ TEST_F(BodyParameters, LightestAndLargestBodyIsStillComputed)
     ExpectNear(Flight.FirstCosmicSpeed, 0.0003087783092863135L);
     ExpectNear(Flight.SurfaceGravity, 1.362057775510204e-14L);
     ExpectNear(Flight.StepTime, 11334993.08319173L);
-    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_TRUE(sink.Corrections.empty());
 }
 
 TEST_F(BodyParameters, ValuesOutsideTheirRangesGoOnWithTheBound)
@@ -85,7 +89,7 @@ TEST_F(BodyParameters, ValuesOutsideTheirRangesGoOnWithTheBound)
     struct Case {
         const char* name;
         Real mass, radius, tolerance;
-        QLineEdit* field;
+        TField field;
         QString caption;
         QString fieldText;
         Real TFlight::*value;
@@ -94,25 +98,25 @@ TEST_F(BodyParameters, ValuesOutsideTheirRangesGoOnWithTheBound)
         QString journalText;
     };
     const std::vector<Case> cases = {
-        { "mass below", 5e9L, 262700, 0.005L, form->massEdit, QStringLiteral("Масса объекта"),
+        { "mass below", 5e9L, 262700, 0.005L, TField::Mass, QStringLiteral("Масса объекта"),
             QStringLiteral("10000000001"), &TFlight::Mass, 1e10L, 0,
             QStringLiteral("Масса объекта (кг.) = 10000000000") },
-        { "radius above", 2.59076e20L, 8e6L, 0.005L, form->radiusEdit,
+        { "radius above", 2.59076e20L, 8e6L, 0.005L, TField::Radius,
             QStringLiteral("Средний радиус объекта"), QStringLiteral("6999999,9993"),
             &TFlight::Radius, 7000000, 1, QStringLiteral("Средний радиус объекта (м.) = 7000000") },
-        { "tolerance above", 2.59076e20L, 262700, 0.5L, form->toleranceEdit,
+        { "tolerance above", 2.59076e20L, 262700, 0.5L, TField::Tolerance,
             QStringLiteral("Толерантность"), QStringLiteral("0,09999999999"), &TFlight::Tolerance,
             0.1L, 4, QStringLiteral("Толерантность для выбора длительности участка (%) = 0,1") },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        dialogs.shown.clear();
         const QStringList lines = CalcFor(c.mass, c.radius, c.tolerance);
 
-        const QStringList messages = dialogs.Texts(Kind::InformationOk);
-        ASSERT_EQ(messages.size(), 1);
-        EXPECT_EQ(messages[0].split(QStringLiteral("\r\n")).value(1), c.caption);
-        EXPECT_EQ(c.field->text(), c.fieldText);
+        ASSERT_EQ(sink.Corrections.size(), 1u);
+        const TRecordingSink::TCorrected& correction = sink.Corrections[0];
+        EXPECT_EQ(correction.Field, c.field);
+        EXPECT_EQ(correction.Message.split(QStringLiteral("\r\n")).value(1), c.caption);
+        EXPECT_EQ(TRecordingSink::ShownText(correction), c.fieldText);
         EXPECT_EQ(Flight.*c.value, c.bound);
         EXPECT_EQ(lines.value(c.journalLine), c.journalText);
     }
@@ -132,7 +136,7 @@ TEST_F(BodyParameters, BoundsThemselvesPassWithoutMessage)
         EXPECT_EQ(Flight.Radius, c.radius);
         EXPECT_EQ(Flight.Tolerance, c.tolerance);
     }
-    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_TRUE(sink.Corrections.empty());
 }
 
 TEST_F(BodyParameters, EveryCallAppendsSevenLinesEndingWithTheSeparator)
@@ -150,41 +154,15 @@ TEST_F(BodyParameters, EveryCallAppendsSevenLinesEndingWithTheSeparator)
         ASSERT_EQ(lines.size(), 7) << c.name;
         EXPECT_EQ(lines[6], Separator) << c.name;
     }
-    EXPECT_EQ(dialogs.Texts(Kind::InformationOk).size(), 3);
+    EXPECT_EQ(sink.Corrections.size(), 3u);
 }
-
-// Notes how long the journal is whenever a range message is shown.
-class JournalAtMessage final : public TDialogs {
-public:
-    explicit JournalAtMessage(QPlainTextEdit* journal)
-        : journal(journal)
-    {
-        SetDialogs(this);
-    }
-    ~JournalAtMessage() override { SetDialogs(nullptr); }
-
-    std::vector<int> lineCounts;
-
-    void ShowMessage(const QString&) override { }
-    void InformationOk(const QString&) override
-    {
-        lineCounts.push_back(journal->document()->blockCount());
-    }
-    bool InformationYesNo(const QString&) override { return true; }
-    QString OpenFileName(const QString&) override { return {}; }
-    QString SaveFileName(const QString&) override { return {}; }
-    TSaveAnswer AskSave(const QString&) override { return TSaveAnswer::Cancel; }
-
-private:
-    QPlainTextEdit* journal;
-};
 
 TEST_F(BodyParameters, ToleranceMessageComesAfterSpeedAndGravityLines)
 {
-    JournalAtMessage recorder(form->journal);
-    const int before = form->journal->document()->blockCount();
     CalcFor(5e9L, 262700, 0.5L);
-    EXPECT_EQ(recorder.lineCounts, (std::vector<int> { before, before + 4 }));
+    ASSERT_EQ(sink.Corrections.size(), 2u);
+    EXPECT_EQ(sink.Corrections[0].JournalLinesBefore, 0);
+    EXPECT_EQ(sink.Corrections[1].JournalLinesBefore, 4);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "RunControl.h"
+#include "X87Precision.h"
 
 void UseFullPrecision() noexcept { SetX87ControlWord(FullPrecisionControlWord); }
 
