@@ -6,7 +6,7 @@
 #include <QIcon>
 #include <exception>
 
-#include "CommandLine.h"
+#include "CommandLineProcess.h"
 #include "Dialogs.h"
 #include "MainWindow.h"
 #include "WindowSettings.h"

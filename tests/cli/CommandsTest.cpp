@@ -8,7 +8,8 @@
 #include <functional>
 
 #include "BodyCatalogue.h"
-#include "Commands.h"
+#include "CommandLine.h"
+#include "CommandRun.h"
 #include "Comparison.h"
 #include "ExactPage.h"
 #include "FlightDuration.h"
@@ -117,7 +118,8 @@ const TModeCase ModeCases[] = {
         },
         false, FlownStatus },
     { "flight that does not come down", { "speed", "--contact", "3000" },
-        [](Commands& t, TMainWindow& f) { t.Type(f.contactHeightEdit, "3000"); }, false, FailedStatus },
+        [](Commands& t, TMainWindow& f) { t.Type(f.contactHeightEdit, "3000"); }, false,
+        FailedStatus },
     { "search that gives up", { "distance", "--range", "10", "--contact", "100000" },
         [](Commands& t, TMainWindow& f) {
             t.Type(f.rangeEdit, "10");
@@ -360,8 +362,8 @@ const TSweepCase SweepCases[] = {
         FlownStatus },
     { "angle sweep at 200 m/s between 10 and 80 degrees",
         { "sweep", "--speed", "200", "--from", "10", "--to", "80", "--points", "8" },
-        [](Commands& t, TMainWindow& f) { t.Type(f.speedEdit, "200"); }, TSweepOver::Angle, 10, 80, 8,
-        FlownStatus },
+        [](Commands& t, TMainWindow& f) { t.Type(f.speedEdit, "200"); }, TSweepOver::Angle, 10, 80,
+        8, FlownStatus },
     { "speed sweep on the Moon at 30.5 degrees",
         { "sweep", "--over", "speed", "--body", "Луна", "--angle", "30.5", "--points", "7" },
         [](Commands& t, TMainWindow& f) {
@@ -373,8 +375,8 @@ const TSweepCase SweepCases[] = {
         { "sweep", "--over", "speed", "--from", "20.5", "--to", "0.5", "--points", "5" }, nullptr,
         TSweepOver::Speed, 20.5L, 0.5L, 5, FlownStatus },
     { "sweep where no point comes down", { "sweep", "--contact", "10000", "--points", "3" },
-        [](Commands& t, TMainWindow& f) { t.Type(f.contactHeightEdit, "10000"); }, TSweepOver::Angle, {}, {}, 3,
-        FailedStatus },
+        [](Commands& t, TMainWindow& f) { t.Type(f.contactHeightEdit, "10000"); },
+        TSweepOver::Angle, {}, {}, 3, FailedStatus },
 };
 
 // The table is the sweep of the window's fields after the same choices;

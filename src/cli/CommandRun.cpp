@@ -1,4 +1,4 @@
-#include "Commands.h"
+#include "CommandRun.h"
 
 #include <QSet>
 #include <algorithm>

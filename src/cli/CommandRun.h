@@ -9,7 +9,7 @@
 #include <QString>
 #include <functional>
 
-#include "CommandLine.h"
+#include "Command.h"
 
 // Where a mode prints: standard output and standard error in the program,
 // strings in tests. Each text is whole lines ending with '\n'.

@@ -1,0 +1,33 @@
+#pragma once
+
+// A command of the command line as the parser gives it (CommandLine.h) and
+// the runner runs it (CommandRun.h), and the program's exit statuses.
+
+#include <QString>
+#include <optional>
+
+#include "RunSink.h"
+#include "SweepOptions.h"
+
+// Exit statuses: a flown run (or a computed table), a failed flight or
+// search, a command line the program does not understand.
+constexpr int FlownStatus = 0;
+constexpr int FailedStatus = 1;
+// Output that could not be written (a full disk) fails the run as well.
+constexpr int OutputLostStatus = FailedStatus;
+constexpr int UsageErrorStatus = 2;
+
+enum class TCommandKind { Speed, Distance, Compare, Exact, Sweep };
+
+// A mode to run without the window.
+struct TCommand {
+    TCommandKind Kind = TCommandKind::Speed;
+    // The texts the window's fields would hold, options applied.
+    TRunFields Fields;
+    // compare with an explicit --tolerance: every row's tolerance.
+    std::optional<QString> ToleranceForAll;
+    // exact with --range: the distance mode instead of the speed mode.
+    bool ExactForRange = false;
+    // sweep: what is swept, its ends and its number of points.
+    TSweepOptions Sweep;
+};

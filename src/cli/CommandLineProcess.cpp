@@ -1,0 +1,79 @@
+#include "CommandLineProcess.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+#include "CommandRun.h"
+
+namespace {
+
+// The parser's texts (help, version, usage errors) in the locale's encoding.
+void PrintParserTexts(const TCommandLineOutcome& outcome)
+{
+    std::fputs(outcome.Output.toLocal8Bit().constData(), stdout);
+    std::fputs(outcome.Errors.toLocal8Bit().constData(), stderr);
+}
+
+// A mode's texts in UTF-8; what it has printed to standard output goes out
+// before each text on standard error, so that both keep their order.
+TCommandPrinter StandardStreams()
+{
+    return {
+        [](const QString& text) { std::fputs(text.toUtf8().constData(), stdout); },
+        [](const QString& text) {
+            std::fflush(stdout);
+            std::fputs(text.toUtf8().constData(), stderr);
+        },
+    };
+}
+
+// A journal or table that did not reach standard output (a full disk, a
+// closed pipe) must not pass for printed: scripts go by the exit status.
+void ReportLostOutput(TCommandLineOutcome& outcome)
+{
+    errno = 0;
+    const bool lost = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+    if (!lost)
+        return;
+    QString message
+        = QStringLiteral("ballistics: не удалось записать результат в стандартный вывод");
+    if (errno == ENOSPC)
+        message += QStringLiteral(": недостаточно места на диске");
+    std::fputs((message + u'\n').toUtf8().constData(), stderr);
+    outcome.ExitStatus = OutputLostStatus;
+}
+
+} // namespace
+
+TCommandLineOutcome ReadCommandLine(int argc, char** argv)
+{
+    // The core application object may take arguments out of the array it is
+    // given; the window's application object needs them all.
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.push_back(nullptr);
+    int count = argc;
+    QCoreApplication application(count, arguments.data());
+    InstallToolkitTranslation(application);
+
+    TCommandLineOutcome outcome = ParseCommandLine(QCoreApplication::arguments());
+    PrintParserTexts(outcome);
+    if (outcome.Command)
+        outcome.ExitStatus = RunCommand(*outcome.Command, StandardStreams());
+    ReportLostOutput(outcome);
+    return outcome;
+}
+
+void InstallToolkitTranslation(QCoreApplication& application)
+{
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}

@@ -1,0 +1,151 @@
+#include "CommandOptions.h"
+
+#include <QCoreApplication>
+#include <utility>
+
+#include "BodyCatalogue.h"
+#include "Comparison.h"
+#include "SweepOptions.h"
+
+namespace {
+
+const QString CommandArgument = QStringLiteral("команда");
+
+// The request texts the window shows at start-up and keeps (speed, range)
+// or restores (angle, contact height) when a body is chosen.
+const QString WindowAngle = QStringLiteral("45");
+const QString WindowContactHeight = QStringLiteral("0");
+const QString WindowSpeed = QStringLiteral("50");
+const QString WindowRange = QStringLiteral("5000");
+
+struct TCommandName {
+    const char* Name;
+    TCommandKind Kind;
+};
+
+constexpr TCommandName CommandNames[] = {
+    { "speed", TCommandKind::Speed },
+    { "distance", TCommandKind::Distance },
+    { "compare", TCommandKind::Compare },
+    { "exact", TCommandKind::Exact },
+    { "sweep", TCommandKind::Sweep },
+};
+
+const TNumberOption NumberOptionTable[] = {
+    { "mass", "кг", "Масса тела (кг.) вместо значения из каталога.", &TRunFields::Mass },
+    { "radius", "м", "Средний радиус тела (м.) вместо значения из каталога.", &TRunFields::Radius },
+    { "tolerance", "%",
+        "Толерантность для выбора длительности участка (%); по умолчанию значение тела из "
+        "каталога. В compare применяется ко всем телам.",
+        &TRunFields::Tolerance },
+    { "angle", "град", "Угол пуска (град.); по умолчанию 45.", &TRunFields::Angle },
+    { "speed", "м/с",
+        "Скорость пуска (м./сек.) для speed, compare, exact и sweep; по умолчанию 50.",
+        &TRunFields::RequestedSpeed },
+    { "range", "м", "Дальность полёта (м.) для distance и exact; по умолчанию 5000.",
+        &TRunFields::RequestedRange },
+    { "contact", "м", "Высота контакта относительно точки пуска (м.); по умолчанию 0.",
+        &TRunFields::ContactHeight },
+};
+
+// Options that the toolkit's application object of the window reads itself
+// (platform, style, window geometry and the like). The parser lets them
+// through without listing them in the help.
+struct TToolkitOption {
+    const char* Name;
+    bool TakesValue;
+};
+
+constexpr TToolkitOption ToolkitOptions[] = {
+    { "platform", true },
+    { "platformpluginpath", true },
+    { "platformtheme", true },
+    { "plugin", true },
+    { "qwindowgeometry", true },
+    { "qwindowicon", true },
+    { "qwindowtitle", true },
+    { "session", true },
+    { "display", true },
+    { "geometry", true },
+    { "style", true },
+    { "stylesheet", true },
+    { "reverse", false },
+    { "widgetcount", false },
+};
+
+void AddToolkitOptions(QCommandLineParser& parser)
+{
+    for (const auto& [name, takesValue] : ToolkitOptions) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        if (takesValue)
+            option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+// The help option without the toolkit's --help-all: the toolkit's options
+// above are those of the window, which a core application cannot list. The
+// description is the toolkit's own, so its translation applies.
+QCommandLineOption AddHelpOption(QCommandLineParser& parser)
+{
+    const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") },
+        QCoreApplication::translate("QCommandLineParser", "Displays help on commandline options."));
+    parser.addOption(help);
+    return help;
+}
+
+void AddModeOptions(QCommandLineParser& parser)
+{
+    parser.addPositionalArgument(CommandArgument,
+        QStringLiteral("speed, distance, compare, exact или sweep; без команды открывается окно."),
+        QStringLiteral("[команда]"));
+    parser.addOption({ QStringLiteral("body"),
+        QStringLiteral("Тело: название из списка каталога (пробел в начале можно не писать) "
+                       "или его номер в списке, от 1 до %1; по умолчанию первое.")
+            .arg(CatalogueSize),
+        QStringLiteral("тело") });
+    for (const TNumberOption& option : NumberOptionTable)
+        parser.addOption({ QString::fromLatin1(option.Name), QString::fromUtf8(option.Description),
+            QString::fromUtf8(option.ValueName) });
+    AddSweepOptions(parser);
+}
+
+} // namespace
+
+std::span<const TNumberOption> NumberOptions() { return NumberOptionTable; }
+
+TProgramOptions AddProgramOptions(QCommandLineParser& parser)
+{
+    QCommandLineOption help = AddHelpOption(parser);
+    QCommandLineOption version = parser.addVersionOption();
+    AddModeOptions(parser);
+    AddToolkitOptions(parser);
+    return { .Help = std::move(help), .Version = std::move(version) };
+}
+
+std::optional<TCommandKind> CommandKind(const QString& name)
+{
+    for (const auto& [commandName, kind] : CommandNames)
+        if (name == QLatin1StringView(commandName))
+            return kind;
+    return std::nullopt;
+}
+
+QString CommandName(TCommandKind kind)
+{
+    for (const auto& [name, commandKind] : CommandNames)
+        if (commandKind == kind)
+            return QString::fromLatin1(name);
+    return {};
+}
+
+TRunFields WindowFields(int bodyIndex)
+{
+    TRunFields request;
+    request.Angle = WindowAngle;
+    request.ContactHeight = WindowContactHeight;
+    request.RequestedSpeed = WindowSpeed;
+    request.RequestedRange = WindowRange;
+    return CatalogueFields(bodyIndex, request);
+}
