@@ -101,7 +101,8 @@ TEST_P(CaptionEdgeAtEverySize, NoInkOnTheLastRowNorOnTheLastColumnOutsideTheGrou
     // rows; above and below them only captions could.
     const int right = picture.width() - 1;
     const int groundTop = static_cast<int>(PlotTop * c.ratio);
-    const int groundBottom = static_cast<int>((graph->PlotHeight + PlotTop + 1) * c.ratio);
+    const int groundBottom
+        = static_cast<int>((graph->Geometry().PlotHeight + PlotTop + 1) * c.ratio);
     EXPECT_TRUE(OnlyInside(picture.copy(right, 0, 1, groundTop), ChartBackground, QRect()))
         << "the last column above the box";
     EXPECT_TRUE(OnlyInside(picture.copy(right, groundBottom, 1, picture.height() - groundBottom),
@@ -132,7 +133,8 @@ TEST_F(CaptionEdge, LabelsTooLongEvenMovedUpAreDrawnWholeInASmallerFace)
     // The labels run down left of their ticks: p4's at 120000 s, and p96's,
     // one of the longest, left of the finish square.
     const auto drawnLeftOf = [&](Real time) {
-        return BoundsOf(Picture(), ChartBlack, QRect(graph->TimeToX(time) - 14, 455, 14, 49));
+        return BoundsOf(
+            Picture(), ChartBlack, QRect(graph->Geometry().TimeToX(time) - 14, 455, 14, 49));
     };
     const QRect first = drawnLeftOf(120'000), longest = drawnLeftOf(2'880'000);
     const QString firstLabel = QStringLiteral("120000,00"),
@@ -164,7 +166,7 @@ TEST_F(CaptionEdge, CrowdedLabelsLeaveOutEverySecondSoThatNoneTouchesAnother)
     // and its caption: each one a single label.
     std::vector<int> runs;
     int run = 0;
-    for (int x = 0; x < graph->TimeToX(flight.FlightTime) - 4; ++x) {
+    for (int x = 0; x < graph->Geometry().TimeToX(flight.FlightTime) - 4; ++x) {
         if (HasColour(Picture(), ChartBlack, QRect(x, 460, 1, 43))) {
             ++run;
         } else if (run > 0) {

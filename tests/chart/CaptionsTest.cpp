@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaptionNumbers.h"
 #include "ChartTestSupport.h"
 #include "RotatedFont.h"
 #include "ScopedLocale.h"
@@ -14,19 +15,18 @@ struct TFormatCase {
     const char* withComma;
 };
 
-class FormatValueTest : public TChartTest, public testing::WithParamInterface<TFormatCase> { };
+class FormatValueTest : public testing::TestWithParam<TFormatCase> { };
 
 TEST_P(FormatValueTest, FourDecimalsWithTheLocaleSeparator)
 {
     const TFormatCase& c = GetParam();
     {
         TScopedLocale locale(TScopedLocale::Point());
-        EXPECT_EQ(graph->FormatValue(QString::fromUtf8(c.caption), c.value),
-            QString::fromUtf8(c.withPoint));
+        EXPECT_EQ(
+            FormatValue(QString::fromUtf8(c.caption), c.value), QString::fromUtf8(c.withPoint));
     }
     TScopedLocale locale(TScopedLocale::Comma());
-    EXPECT_EQ(
-        graph->FormatValue(QString::fromUtf8(c.caption), c.value), QString::fromUtf8(c.withComma));
+    EXPECT_EQ(FormatValue(QString::fromUtf8(c.caption), c.value), QString::fromUtf8(c.withComma));
 }
 
 INSTANTIATE_TEST_SUITE_P(Chart, FormatValueTest,
@@ -51,19 +51,21 @@ using CaptionTest = TChartTest;
 
 // Draws the text under a solid brush of a colour found nowhere else, so that
 // the filled cell shows where the text was placed.
-QPoint CellCorner(TTrajectoryChart& graph, TImage& image, int column, int row)
+QPoint CellCorner(
+    TTrajectoryChart& graph, TTrajectoryPainter& painter, TImage& image, int column, int row)
 {
     const QColor marker(255, 0, 255);
     graph.ClearChart(ChartBackground);
     image.Canvas().SetBrushColor(marker);
-    graph.DrawTextRow(column, row, QStringLiteral("1"), ChartBlack, false);
+    painter.DrawTextRow(column, row, QStringLiteral("1"), ChartBlack, false);
     return BoundsOf(image.Picture(), marker).topLeft();
 }
 
 TEST_F(CaptionTest, DrawTextRowPlacesTheCellInTheColumnsAndRows)
 {
+    TTrajectoryPainter painter = Painter();
     graph->ClearChart(ChartBackground);
-    graph->DrawTextRow(0, 0, QStringLiteral("1"), ChartBlack, false);
+    painter.DrawTextRow(0, 0, QStringLiteral("1"), ChartBlack, false);
     const int h = image.Canvas().TextHeight(QStringLiteral("1"));
     const struct {
         int column, row;
@@ -71,20 +73,21 @@ TEST_F(CaptionTest, DrawTextRowPlacesTheCellInTheColumnsAndRows)
     } cases[] = { { 0, 0, { 8, 4 } }, { 1, 1, { 234, h + 4 } }, { 2, 2, { 460, 2 * h + 4 } },
         { 5, 1, { 460, h + 4 } } };
     for (const auto& c : cases)
-        EXPECT_EQ(CellCorner(*graph, image, c.column, c.row), c.corner)
+        EXPECT_EQ(CellCorner(*graph, painter, image, c.column, c.row), c.corner)
             << "column " << c.column << ", row " << c.row;
 }
 
 TEST_F(CaptionTest, CaptionTooLongForItsColumnMovesLeftAndIsDrawnWhole)
 {
     const QString text = QStringLiteral("Дальность полета (м.) = 123456789012345,6789");
+    TTrajectoryPainter painter = Painter();
     graph->ClearChart(ChartBackground);
-    graph->DrawTextRow(0, 0, text, ChartGreen, false);
+    painter.DrawTextRow(0, 0, text, ChartGreen, false);
     const QRect whole = BoundsOf(Picture(), ChartGreen);
     ASSERT_GT(image.Canvas().TextWidth(text), 679 / 3 - 8 - EdgeMargin);
 
     graph->ClearChart(ChartBackground);
-    graph->DrawTextRow(2, 1, text, ChartGreen, false);
+    painter.DrawTextRow(2, 1, text, ChartGreen, false);
     const QRect moved = BoundsOf(Picture(), ChartGreen);
     EXPECT_EQ(moved.size(), whole.size());
     EXPECT_LT(moved.right(), 679 - EdgeMargin);
@@ -95,7 +98,7 @@ TEST_F(CaptionTest, DrawTextRowSetsTheCaptionFont)
 {
     graph->ClearChart(ChartBackground);
     SetRotatedFont(image.Canvas(), 12, QStringLiteral("Courier"), 270);
-    graph->DrawTextRow(0, 0, QStringLiteral("1"), ChartBlue, true);
+    Painter().DrawTextRow(0, 0, QStringLiteral("1"), ChartBlue, true);
     const TCanvas& canvas = image.Canvas();
     EXPECT_TRUE(canvas.FontBold());
     EXPECT_EQ(canvas.FontColor(), ChartBlue);
@@ -122,13 +125,14 @@ TEST_F(CaptionTest, DrawParametersShowsTheLaunchValuesAndTheResults)
     flight.FlightTime = 8;
     flight.Range = 282.84271247L;
     graph->ClearChart(ChartBackground);
-    graph->DrawParameters();
+    Painter().DrawParameters();
     const QImage drawn = Picture();
 
     TImage expectedImage;
     expectedImage.resize(679, 504);
-    TTrajectoryChart expected(&expectedImage, &flight);
-    expected.ClearChart(ChartBackground);
+    TTrajectoryChart expectedChart(&expectedImage);
+    expectedChart.ClearChart(ChartBackground);
+    TTrajectoryPainter expected(expectedImage, flight, nullptr);
     expected.DrawTextRow(
         1, 0, QStringLiteral("Скорость пуска (м./сек.) = 50,0000"), ChartBlack, false);
     expected.DrawTextRow(1, 1, QStringLiteral("Угол пуска (град.) = 45,0000"), ChartBlack, false);

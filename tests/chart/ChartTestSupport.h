@@ -1,26 +1,32 @@
 #pragma once
 
 // Shared pieces of the chart tests: a chart on an image of the window's
-// size and pixel queries.
+// size, a painter of the test's flight on the same image, and pixel queries.
 
 #include <QImage>
 #include <QRect>
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "TrajectoryChart.h"
 #include "Canvas.h"
 #include "Image.h"
+#include "TrajectoryChart.h"
+#include "TrajectoryPainter.h"
 
 class TChartTest : public testing::Test {
 protected:
     TChartTest()
     {
         image.resize(679, 504);
-        graph = std::make_unique<TTrajectoryChart>(&image, &flight);
+        graph = std::make_unique<TTrajectoryChart>(&image);
     }
 
     const QImage& Picture() { return image.Picture(); }
+    // A painter of flight and trace on the image, for the steps of a painting.
+    TTrajectoryPainter Painter(const TTrace* trace = nullptr)
+    {
+        return TTrajectoryPainter(image, flight, trace);
+    }
 
     TImage image;
     TFlight flight;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "CaptionNumbers.h"
 #include "ChartFaces.h"
 #include "ChartFlights.h"
 #include "ChartTestSupport.h"
@@ -39,8 +40,9 @@ protected:
         graph->Draw(flight, withTrace ? &trace : nullptr);
     }
 
-    int Column(int i) const { return graph->TimeToX(points[i].Time); }
-    int Row(int i) const { return graph->HeightToY(points[i].Height); }
+    const TChartGeometry& Geometry() const { return graph->Geometry(); }
+    int Column(int i) const { return Geometry().TimeToX(points[i].Time); }
+    int Row(int i) const { return Geometry().HeightToY(points[i].Height); }
 
     std::vector<TMadePoint> points;
     TTrace trace;
@@ -55,20 +57,18 @@ struct TNotDrawn {
 
 class DrawNothingTest : public DrawTest, public testing::WithParamInterface<TNotDrawn> { };
 
-TEST_P(DrawNothingTest, DrawsOnlyTheHeaderAndKeepsScalesAndSurface)
+TEST_P(DrawNothingTest, DrawsOnlyTheHeaderWithoutScalesOrSurface)
 {
     Prepare(RiseAndFall(0));
     flight.Outcome = GetParam().outcome;
     withTrace = GetParam().withTrace;
-    graph->ScaleX = 7;
-    graph->ScaleY = 9;
-    graph->Surface = { { 1, 2 } };
 
     DrawAfterStart();
 
-    EXPECT_EQ(graph->ScaleX, 7);
-    EXPECT_EQ(graph->ScaleY, 9);
-    EXPECT_EQ(graph->Surface, (std::vector<QPoint> { { 1, 2 } }));
+    // The flight's time and apex would give both scales a value.
+    EXPECT_EQ(Geometry().PixelsPerSecond, 0);
+    EXPECT_EQ(Geometry().PixelsPerMetre, 0);
+    EXPECT_TRUE(Geometry().Surface.empty());
     EXPECT_EQ(RandomState(), 0u);
     const TCanvas& canvas = image.Canvas();
     const QString name = QString::fromStdString(flight.Name);
@@ -88,23 +88,21 @@ TEST_F(DrawTest, NinePointsGiveCaptionsAndTheRedMessageOnly)
     std::vector<TMadePoint> nine = RiseAndFall(0);
     nine.erase(nine.begin() + 8);
     Prepare(nine);
-    graph->Surface = { { 1, 2 } };
     DrawAfterStart();
 
-    EXPECT_EQ(graph->ScaleX, 569 / Real(10));
-    EXPECT_EQ(graph->Surface, (std::vector<QPoint> { { 1, 2 } }));
+    EXPECT_EQ(Geometry().PixelsPerSecond, 569 / Real(10));
+    EXPECT_TRUE(Geometry().Surface.empty());
     EXPECT_EQ(RandomState(), 0u);
 
     TImage expectedImage;
     expectedImage.resize(679, 504);
-    TTrajectoryChart expected(&expectedImage, &flight);
-    expected.ClearChart(ChartBackground);
+    TTrajectoryChart expectedChart(&expectedImage);
+    expectedChart.ClearChart(ChartBackground);
+    TTrajectoryPainter expected(expectedImage, flight, &trace);
     expected.DrawTextRow(0, 0, QString::fromStdString(flight.Name), ChartBlue, true);
-    expected.CalcScaleX();
-    expected.CalcScaleY();
     expected.DrawParameters();
-    expected.DrawTextRow(0, 1,
-        expected.FormatValue(QStringLiteral("Слишком малое число точек!"), 9), ChartRed, false);
+    expected.DrawTextRow(
+        0, 1, FormatValue(QStringLiteral("Слишком малое число точек!"), 9), ChartRed, false);
     expected.DrawTextRow(
         0, 2, QStringLiteral("Попробуйте уменьшить толерантность"), ChartRed, false);
     EXPECT_EQ(Picture(), expectedImage.Picture());
@@ -117,14 +115,14 @@ TEST_F(DrawTest, TenPointsGiveThirteenVerticesAndDrawSixRandomNumbers)
     Prepare(RiseAndFall(0));
     DrawAfterStart();
 
-    ASSERT_EQ(graph->Surface.size(), 13u);
+    ASSERT_EQ(Geometry().Surface.size(), 13u);
     EXPECT_EQ(Random(80), 25) << "the seventh number of the sequence comes next";
 }
 
 TEST_F(DrawTest, FirstThreeVerticesStayOnTheStartRowAndTheOthersAreBumped)
 {
     Prepare(RiseAndFall(0));
-    const int ys = 454;
+    const int startRow = 454;
     // Two drawings in a row, the first after the start of the program.
     const std::vector<std::vector<int>> bumpsOfDrawing { { 0, 2, 68, 16, 21 },
         { 25, 12, 29, 34, 6 } };
@@ -132,13 +130,14 @@ TEST_F(DrawTest, FirstThreeVerticesStayOnTheStartRowAndTheOthersAreBumped)
     for (const std::vector<int>& bumps : bumpsOfDrawing) {
         graph->ClearChart(ChartBackground);
         graph->Draw(flight, &trace);
+        const std::vector<QPoint>& surface = Geometry().Surface;
         for (int k = 1; k <= 2; ++k)
-            EXPECT_EQ(graph->Surface[k], QPoint(Column(k + 1), ys)) << "vertex " << k;
+            EXPECT_EQ(surface[k], QPoint(Column(k + 1), startRow)) << "vertex " << k;
         for (int k = 3; k <= 7; ++k)
-            EXPECT_EQ(graph->Surface[k], QPoint(Column(k + 1), Row(k + 1) + 40 + bumps[k - 3]))
+            EXPECT_EQ(surface[k], QPoint(Column(k + 1), Row(k + 1) + 40 + bumps[k - 3]))
                 << "vertex " << k;
         // The contact point's bump would lie below the finish row: lifted onto it.
-        EXPECT_EQ(graph->Surface[8], QPoint(Column(9), Row(9)));
+        EXPECT_EQ(surface[8], QPoint(Column(9), Row(9)));
     }
 }
 
@@ -161,9 +160,9 @@ TEST_F(DrawTest, LastSegmentRunsToTheContactPoint)
     DrawAfterStart();
     // The line from the last point before the contact point down to the
     // finish: a green pixel in every column up to the finish square.
-    const int xf = Column(9), yf = Row(9);
-    for (int x = Column(8) + 1; x < xf - 4; ++x)
-        EXPECT_TRUE(HasColour(Picture(), ChartGreen, QRect(x, Row(8), 1, yf - Row(8))))
+    const int finishColumn = Column(9), finishRow = Row(9);
+    for (int x = Column(8) + 1; x < finishColumn - 4; ++x)
+        EXPECT_TRUE(HasColour(Picture(), ChartGreen, QRect(x, Row(8), 1, finishRow - Row(8))))
             << "column " << x;
 }
 
@@ -178,7 +177,7 @@ TEST_F(DrawTest, BumpsBelowTheGroundRowLieOnIt)
     flight.ApexHeight = 150;
     DrawAfterStart();
     for (int k = 1; k <= 8; ++k)
-        EXPECT_EQ(graph->Surface[k].y(), 454) << "vertex " << k;
+        EXPECT_EQ(Geometry().Surface[k].y(), 454) << "vertex " << k;
 }
 
 struct TClosingCase {
@@ -193,19 +192,20 @@ TEST_P(SurfaceClosingTest, ClosesAlongTheStartOrTheFinishRow)
 {
     Prepare(RiseAndFall(GetParam().contactHeight));
     DrawAfterStart();
-    const int ys = Row(0), xf = Column(9), yf = Row(9);
-    const int closing = GetParam().closesAlongStartRow ? ys : yf;
-    const std::vector<QPoint>& s = graph->Surface;
+    const int startRow = Row(0), finishColumn = Column(9), finishRow = Row(9);
+    const int closing = GetParam().closesAlongStartRow ? startRow : finishRow;
+    const std::vector<QPoint>& s = Geometry().Surface;
     ASSERT_EQ(s.size(), 13u);
-    EXPECT_EQ(s[0], QPoint(0, ys));
-    EXPECT_EQ(s[9], QPoint(xf, yf));
-    EXPECT_EQ(s[10], QPoint(679, yf));
+    EXPECT_EQ(s[0], QPoint(0, startRow));
+    EXPECT_EQ(s[9], QPoint(finishColumn, finishRow));
+    EXPECT_EQ(s[10], QPoint(679, finishRow));
     EXPECT_EQ(s[11], QPoint(679, closing));
     EXPECT_EQ(s[12], QPoint(0, closing));
     // Ground between the two rows: right of the finish when the contact
     // surface is raised, left of the start when it lies lower.
-    if (ys != yf) {
-        const QPoint ground = ys > yf ? QPoint(660, (ys + yf) / 2) : QPoint(5, (ys + yf) / 2);
+    if (startRow != finishRow) {
+        const int middle = (startRow + finishRow) / 2;
+        const QPoint ground = startRow > finishRow ? QPoint(660, middle) : QPoint(5, middle);
         EXPECT_TRUE(IsColour(Picture(), ground.x(), ground.y(), ChartSilver));
     }
 }
@@ -224,7 +224,7 @@ TEST_F(DrawTest, DegenerateFlightStillDraws)
     flight.FlightTime = 1e-4000L;
     flight.ApexHeight = 1e-4000L;
     DrawAfterStart();
-    EXPECT_EQ(graph->Surface.size(), 13u);
+    EXPECT_EQ(Geometry().Surface.size(), 13u);
     EXPECT_TRUE(IsColour(Picture(), 69, 457, ChartGreen));
 }
 
@@ -250,26 +250,27 @@ TEST_F(DrawTest, LabelsOfATinyApexOverALowerContactDoNotOverprint)
         { false, 4, 0.45L }, { false, 5, 0.3L }, { false, 6, 0 }, { false, 7, -20 },
         { false, 8, -50 }, { false, 10, -100 } });
     DrawAfterStart();
-    const int ya = graph->HeightToY(flight.ApexHeight), y0 = graph->HeightToY(0);
-    ASSERT_LT(y0 - ya, 4) << "the two levels lie almost on one row";
+    const int apexRow = Geometry().HeightToY(flight.ApexHeight);
+    const int launchRow = Geometry().HeightToY(0);
+    ASSERT_LT(launchRow - apexRow, 4) << "the two levels lie almost on one row";
     // The label column left of the axis ticks, above the launch row.
-    const auto runs = InkRows(Picture(), QRect(1, 0, 63, y0));
+    const auto runs = InkRows(Picture(), QRect(1, 0, 63, launchRow));
     ASSERT_EQ(runs.size(), 2u) << "the apex and the launch-level label apart";
-    EXPECT_LT(runs[1].second, y0) << "the launch-level label stays above its row";
+    EXPECT_LT(runs[1].second, launchRow) << "the launch-level label stays above its row";
 }
 
 TEST_F(DrawTest, ApexLabelStaysAboveItsTickWhenThereIsRoom)
 {
     Prepare(RiseAndFall(-100));
     DrawAfterStart();
-    // The apex label in the d rows above its tick (its ink may rise a row
-    // above the text cell).
-    const int d = image.Canvas().TextHeight(QStringLiteral("1")) + 4;
-    const int ya = graph->HeightToY(flight.ApexHeight);
-    const auto runs = InkRows(Picture(), QRect(1, 0, 63, graph->HeightToY(0)));
+    // The apex label in the rows of a label's rise above its tick (its ink
+    // may rise a row above the text cell).
+    const int labelRise = image.Canvas().TextHeight(QStringLiteral("1")) + 4;
+    const int apexRow = Geometry().HeightToY(flight.ApexHeight);
+    const auto runs = InkRows(Picture(), QRect(1, 0, 63, Geometry().HeightToY(0)));
     ASSERT_EQ(runs.size(), 2u);
-    EXPECT_GE(runs[0].first, ya - d - 1);
-    EXPECT_LT(runs[0].second, ya);
+    EXPECT_GE(runs[0].first, apexRow - labelRise - 1);
+    EXPECT_LT(runs[0].second, apexRow);
 }
 
 // Drawing the text over the picture in the upright 7-point face changes
@@ -291,9 +292,9 @@ TEST_F(DrawTest, ContactLabelThatRoundsToZeroHasNoMinusSign)
     TScopedLocale locale(TScopedLocale::Comma());
     Prepare(RiseAndFall(-0.001L));
     DrawAfterStart();
-    const int yc = graph->HeightToY(flight.ContactHeight);
-    EXPECT_TRUE(ShowsLabel(Picture(), 6, yc + 2, QStringLiteral("0,00 (м.)")));
-    EXPECT_FALSE(ShowsLabel(Picture(), 6, yc + 2, QStringLiteral("-0,00 (м.)")));
+    const int contactRow = Geometry().HeightToY(flight.ContactHeight);
+    EXPECT_TRUE(ShowsLabel(Picture(), 6, contactRow + 2, QStringLiteral("0,00 (м.)")));
+    EXPECT_FALSE(ShowsLabel(Picture(), 6, contactRow + 2, QStringLiteral("-0,00 (м.)")));
 }
 
 TEST_F(DrawTest, LongTimeLabelsMoveUpToEndInTheImage)
@@ -363,6 +364,14 @@ protected:
         graph->Draw(flight, &trace);
     }
 
+    const TChartGeometry& Geometry() const { return graph->Geometry(); }
+    // The pixel of the contact point.
+    QPoint Finish() const
+    {
+        return QPoint(Geometry().TimeToX(flight.FlightTime),
+            Geometry().HeightToY(flight.ContactHeightReached));
+    }
+
     TTrace trace;
 };
 
@@ -375,30 +384,30 @@ TEST_F(RealDrawingTest, BackgroundStaysOutsideTheDrawing)
 
 TEST_F(RealDrawingTest, StartSquareHangsBelowTheLaunchLevelOnTheAxis)
 {
-    const int y0 = graph->HeightToY(0);
-    EXPECT_EQ(y0, 454);
-    EXPECT_EQ(BoundsOf(Picture(), ChartGreen, QRect(60, y0, 20, 12)), QRect(67, y0 + 1, 6, 6));
-    EXPECT_TRUE(IsColour(Picture(), 66, y0, ChartBlack));
-    EXPECT_TRUE(IsColour(Picture(), 73, y0 + 7, ChartBlack));
+    const int launchRow = Geometry().HeightToY(0);
+    EXPECT_EQ(launchRow, 454);
+    EXPECT_EQ(BoundsOf(Picture(), ChartGreen, QRect(60, launchRow, 20, 12)),
+        QRect(67, launchRow + 1, 6, 6));
+    EXPECT_TRUE(IsColour(Picture(), 66, launchRow, ChartBlack));
+    EXPECT_TRUE(IsColour(Picture(), 73, launchRow + 7, ChartBlack));
 }
 
 TEST_F(RealDrawingTest, FinishSquareHangsBelowTheContactPoint)
 {
-    const int xf = graph->TimeToX(flight.FlightTime);
-    const int yf = graph->HeightToY(flight.ContactHeightReached);
-    EXPECT_EQ(
-        BoundsOf(Picture(), ChartGreen, QRect(xf - 8, yf, 16, 12)), QRect(xf - 3, yf + 1, 6, 6));
-    EXPECT_TRUE(IsColour(Picture(), xf - 4, yf, ChartBlack));
-    EXPECT_TRUE(IsColour(Picture(), xf + 3, yf + 7, ChartBlack));
+    const QPoint finish = Finish();
+    EXPECT_EQ(BoundsOf(Picture(), ChartGreen, QRect(finish.x() - 8, finish.y(), 16, 12)),
+        QRect(finish.x() - 3, finish.y() + 1, 6, 6));
+    EXPECT_TRUE(IsColour(Picture(), finish.x() - 4, finish.y(), ChartBlack));
+    EXPECT_TRUE(IsColour(Picture(), finish.x() + 3, finish.y() + 7, ChartBlack));
 }
 
 TEST_F(RealDrawingTest, FinishCaptionsKeepAMarginFromTheRightEdge)
 {
-    const int xf = graph->TimeToX(flight.FlightTime);
-    const int yf = graph->HeightToY(flight.ContactHeightReached);
+    const QPoint point = Finish();
     // Right of the finish square: "Финиш" above the finish row, "(сек.)" below the square.
-    const QRect finish = BoundsOf(Picture(), ChartBlack, QRect(xf + 4, 0, 679, yf));
-    const QRect seconds = BoundsOf(Picture(), ChartBlack, QRect(xf + 4, yf + 9, 679, 504));
+    const QRect finish = BoundsOf(Picture(), ChartBlack, QRect(point.x() + 4, 0, 679, point.y()));
+    const QRect seconds
+        = BoundsOf(Picture(), ChartBlack, QRect(point.x() + 4, point.y() + 9, 679, 504));
     ASSERT_FALSE(finish.isEmpty());
     ASSERT_FALSE(seconds.isEmpty());
     EXPECT_LT(finish.right(), 679 - EdgeMargin);

@@ -3,39 +3,48 @@
 #include <limits>
 #include <vector>
 
+#include "ChartGeometry.h"
 #include "ChartTestSupport.h"
 
 namespace {
 
-using GeometryTest = TChartTest;
-
-TEST_F(GeometryTest, PlotBoxOfTheWindowsImage)
+// The geometry of a painting on the window's image.
+TChartGeometry WindowGeometry(Real contactHeight = 0)
 {
-    EXPECT_EQ(graph->PlotWidth, 569);
-    EXPECT_EQ(graph->PlotHeight, 394);
-    EXPECT_EQ(graph->ScaleX, 0);
-    EXPECT_EQ(graph->ScaleY, 0);
-    EXPECT_TRUE(graph->Surface.empty());
+    return TChartGeometry(QSize(679, 504), contactHeight);
 }
 
-TEST_F(GeometryTest, TimeToColumnTruncatesTowardZero)
+using PainterGeometry = TChartTest;
+
+TEST_F(PainterGeometry, PlotBoxOfTheWindowsImage)
 {
-    flight.FlightTime = 8;
-    graph->CalcScaleX();
-    EXPECT_EQ(graph->ScaleX, 569 / Real(8));
+    const TTrajectoryPainter painter = Painter();
+    const TChartGeometry& geometry = painter.Geometry();
+    EXPECT_EQ(geometry.PlotWidth, 569);
+    EXPECT_EQ(geometry.PlotHeight, 394);
+    EXPECT_EQ(geometry.PixelsPerSecond, 0);
+    EXPECT_EQ(geometry.PixelsPerMetre, 0);
+    EXPECT_TRUE(geometry.Surface.empty());
+}
+
+TEST(GeometryTest, TimeToColumnTruncatesTowardZero)
+{
+    TChartGeometry geometry = WindowGeometry();
+    geometry.FitTimeScale(8);
+    EXPECT_EQ(geometry.PixelsPerSecond, 569 / Real(8));
     const struct {
         Real time;
         int column;
     } cases[] = { { 0, 70 }, { 4, 354 }, { 8, 639 }, { 0.01L, 70 }, { -0.01L, 70 }, { -1, -1 } };
     for (const auto& c : cases)
-        EXPECT_EQ(graph->TimeToX(c.time), c.column) << "time " << double(c.time);
+        EXPECT_EQ(geometry.TimeToX(c.time), c.column) << "time " << double(c.time);
 }
 
-TEST_F(GeometryTest, NegativeFlightTimeStillGivesAPositiveScale)
+TEST(GeometryTest, NegativeFlightTimeStillGivesAPositiveScale)
 {
-    flight.FlightTime = -8;
-    graph->CalcScaleX();
-    EXPECT_EQ(graph->ScaleX, 569 / Real(8));
+    TChartGeometry geometry = WindowGeometry();
+    geometry.FitTimeScale(-8);
+    EXPECT_EQ(geometry.PixelsPerSecond, 569 / Real(8));
 }
 
 struct THeightCase {
@@ -49,17 +58,16 @@ struct THeightScale {
     std::vector<THeightCase> rows;
 };
 
-class HeightToRowTest : public TChartTest, public testing::WithParamInterface<THeightScale> { };
+class HeightToRowTest : public testing::TestWithParam<THeightScale> { };
 
 TEST_P(HeightToRowTest, MeasuresFromTheBottomLevel)
 {
     const THeightScale& s = GetParam();
-    flight.ContactHeight = s.contactHeight;
-    flight.ApexHeight = s.apexHeight;
-    graph->CalcScaleY();
-    EXPECT_EQ(graph->ScaleY, s.scale);
+    TChartGeometry geometry = WindowGeometry(s.contactHeight);
+    geometry.FitHeightScale(s.apexHeight);
+    EXPECT_EQ(geometry.PixelsPerMetre, s.scale);
     for (const THeightCase& c : s.rows)
-        EXPECT_EQ(graph->HeightToY(c.height), c.row) << "height " << double(c.height);
+        EXPECT_EQ(geometry.HeightToY(c.height), c.row) << "height " << double(c.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chart, HeightToRowTest,
@@ -70,37 +78,37 @@ INSTANTIATE_TEST_SUITE_P(Chart, HeightToRowTest,
         THeightScale { "FlatFlight", 0, 0, 0, { { 0, 454 }, { 1e6L, 454 }, { -1e6L, 454 } } }),
     [](const testing::TestParamInfo<THeightScale>& info) { return info.param.name; });
 
-TEST_F(GeometryTest, ZeroFlightTimeLeavesTheScaleAtZero)
+TEST(GeometryTest, ZeroFlightTimeLeavesTheScaleAtZero)
 {
-    graph->ScaleX = 3;
-    flight.FlightTime = 0;
-    graph->CalcScaleX();
-    EXPECT_EQ(graph->ScaleX, 0);
-    EXPECT_EQ(graph->TimeToX(0), 70);
-    EXPECT_EQ(graph->TimeToX(1e9L), 70);
+    TChartGeometry geometry = WindowGeometry();
+    geometry.PixelsPerSecond = 3;
+    geometry.FitTimeScale(0);
+    EXPECT_EQ(geometry.PixelsPerSecond, 0);
+    EXPECT_EQ(geometry.TimeToX(0), 70);
+    EXPECT_EQ(geometry.TimeToX(1e9L), 70);
 }
 
-TEST_F(GeometryTest, PixelsBeyondThe32BitRangeAreHeldAtItsBounds)
+TEST(GeometryTest, PixelsBeyondThe32BitRangeAreHeldAtItsBounds)
 {
-    flight.FlightTime = 1e-30L;
-    flight.ApexHeight = 1e-30L;
-    graph->CalcScaleX();
-    graph->CalcScaleY();
-    EXPECT_EQ(graph->TimeToX(1), INT_MAX);
-    EXPECT_EQ(graph->TimeToX(-1), INT_MIN + 70);
-    EXPECT_EQ(graph->HeightToY(1), 454 - INT_MAX);
-    EXPECT_EQ(graph->HeightToY(-1), INT_MAX);
-    graph->ScaleX = std::numeric_limits<Real>::infinity();
-    EXPECT_EQ(graph->TimeToX(0), 70);
+    TChartGeometry geometry = WindowGeometry();
+    geometry.FitTimeScale(1e-30L);
+    geometry.FitHeightScale(1e-30L);
+    EXPECT_EQ(geometry.TimeToX(1), INT_MAX);
+    EXPECT_EQ(geometry.TimeToX(-1), INT_MIN + 70);
+    EXPECT_EQ(geometry.HeightToY(1), 454 - INT_MAX);
+    EXPECT_EQ(geometry.HeightToY(-1), INT_MAX);
+    geometry.PixelsPerSecond = std::numeric_limits<Real>::infinity();
+    EXPECT_EQ(geometry.TimeToX(0), 70);
 }
 
-TEST_F(GeometryTest, SurfacePointOutsideTheArrayChangesNothing)
+TEST(GeometryTest, SurfacePointOutsideTheArrayChangesNothing)
 {
-    graph->Surface.resize(3);
-    graph->SetSurfacePoint(1, 5, 6);
-    graph->SetSurfacePoint(-1, 7, 8);
-    graph->SetSurfacePoint(3, 9, 10);
-    EXPECT_EQ(graph->Surface, (std::vector<QPoint> { { 0, 0 }, { 5, 6 }, { 0, 0 } }));
+    TChartGeometry geometry = WindowGeometry();
+    geometry.Surface.resize(3);
+    geometry.SetSurfacePoint(1, 5, 6);
+    geometry.SetSurfacePoint(-1, 7, 8);
+    geometry.SetSurfacePoint(3, 9, 10);
+    EXPECT_EQ(geometry.Surface, (std::vector<QPoint> { { 0, 0 }, { 5, 6 }, { 0, 0 } }));
 }
 
 } // namespace

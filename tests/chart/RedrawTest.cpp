@@ -38,9 +38,10 @@ TEST_F(RedrawTest, GrowingAndShrinkingBackGivesTheSamePictureAndGenerator)
 
     graph->Fit(QSize(1100, 700), 1);
     EXPECT_EQ(Picture().size(), QSize(1100, 700));
-    EXPECT_EQ(graph->PlotWidth, 1100 - 110);
-    EXPECT_EQ(graph->PlotHeight, 700 - 110);
-    EXPECT_EQ(graph->Surface.back(), QPoint(0, 700 - 50)) << "the ground reaches the new edge";
+    EXPECT_EQ(graph->Geometry().PlotWidth, 1100 - 110);
+    EXPECT_EQ(graph->Geometry().PlotHeight, 700 - 110);
+    EXPECT_EQ(graph->Geometry().Surface.back(), QPoint(0, 700 - 50))
+        << "the ground reaches the new edge";
     EXPECT_EQ(RandomState(), after);
 
     graph->Fit(DefaultSize, 1);
@@ -53,14 +54,15 @@ TEST_F(RedrawTest, GrowingAndShrinkingBackGivesTheSamePictureAndGenerator)
 std::vector<int> RandomParts(const TTrajectoryChart& graph)
 {
     const std::vector<TTracePoint>& points = graph.LastDrawing()->Points;
-    const int ys = graph.HeightToY(points.front().Height);
-    const int yf = graph.HeightToY(points.back().Height);
+    const TChartGeometry& geometry = graph.Geometry();
+    const int startRow = geometry.HeightToY(points.front().Height);
+    const int finishRow = geometry.HeightToY(points.back().Height);
     std::vector<int> parts;
     for (std::size_t k = 3; k + 2 < points.size(); ++k) {
         const TTracePoint& point = points[k + 1];
-        const int ground = point.Rising ? ys : yf;
-        const int row = graph.Surface[k].y();
-        parts.push_back(row < ground ? row - graph.HeightToY(point.Height) - 40 : -1);
+        const int ground = point.Rising ? startRow : finishRow;
+        const int row = geometry.Surface[k].y();
+        parts.push_back(row < ground ? row - geometry.HeightToY(point.Height) - 40 : -1);
     }
     return parts;
 }
@@ -88,7 +90,7 @@ TEST_F(RedrawTest, NextDrawingContinuesTheSequenceAsIfNoResizeHappened)
     const std::uint32_t after = RandomState();
     graph->ClearChart(ChartBackground);
     graph->Draw(flight, &trace);
-    const std::vector<QPoint> secondWithoutResize = graph->Surface;
+    const std::vector<QPoint> secondWithoutResize = graph->Geometry().Surface;
 
     DrawDefaultRun();
     graph->Fit(QSize(900, 600), 2);
@@ -96,7 +98,7 @@ TEST_F(RedrawTest, NextDrawingContinuesTheSequenceAsIfNoResizeHappened)
     graph->Fit(DefaultSize, 1);
     graph->ClearChart(ChartBackground);
     graph->Draw(flight, &trace);
-    EXPECT_EQ(graph->Surface, secondWithoutResize);
+    EXPECT_EQ(graph->Geometry().Surface, secondWithoutResize);
 }
 
 TEST_F(RedrawTest, DrawsFromItsCopyAndNotFromTheRecordARunRewrote)
@@ -188,8 +190,8 @@ TEST_F(RatioTest, ImageHasTwiceThePixelsInEachDirection)
     EXPECT_EQ(Picture().size(), QSize(2 * 679, 2 * 504));
     EXPECT_EQ(Picture().devicePixelRatio(), 2);
     EXPECT_EQ(image.PictureSize(), DefaultSize);
-    EXPECT_EQ(graph->PlotWidth, 569) << "lengths stay logical";
-    EXPECT_EQ(graph->PlotHeight, 394);
+    EXPECT_EQ(graph->Geometry().PlotWidth, 569) << "lengths stay logical";
+    EXPECT_EQ(graph->Geometry().PlotHeight, 394);
 }
 
 TEST_F(RatioTest, LinesAreOneDevicePixelWideWhereAScaledUpPictureHasTwo)

@@ -76,7 +76,7 @@ TEST_F(WindowLayout, ChartIsDrawnAgainForItsNewSizeOnceTheSizeSettles)
     const QImage designed = form->chartImage->Picture();
     Grow(QSize(300, 200));
     ASSERT_TRUE(WaitFor([&] { return form->chartImage->PictureSize() == QSize(979, 704); }));
-    EXPECT_EQ(form->chart->PlotWidth, 979 - 110);
+    EXPECT_EQ(form->chart->Geometry().PlotWidth, 979 - 110);
     EXPECT_TRUE(form->chartImage->Picture().pixelColor(500, 400) == ChartSilver
         || form->chartImage->Picture().pixelColor(500, 400) == ChartBackground);
 

@@ -1,0 +1,66 @@
+#pragma once
+
+// The painting of one flight and its trace on the chart's image.
+//
+// Data flow: the chart gives a painter the image, the flight and its trace;
+// Paint writes the body's name and, for a flight that landed with a trace,
+// fits the scales of the plot box (ChartGeometry.h), writes the launch
+// values and results, draws the trajectory, the surface polygon under it
+// with its random bumps (Random.h), the axes with their marks and labels
+// and the start and finish squares. Geometry then tells where it put them.
+// The painter reads nothing but the image's canvas and size, the flight,
+// the trace and the generator.
+
+#include <QString>
+#include <functional>
+
+#include "ChartColours.h"
+#include "ChartGeometry.h"
+#include "Flight.h"
+#include "Trace.h"
+
+class TCanvas;
+class TImage;
+
+// Room kept between a caption and the right edge of the image.
+inline constexpr int EdgeMargin = 4;
+
+class TTrajectoryPainter {
+public:
+    // Paints on the image at the size of its bitmap (made now if it has none
+    // yet); trace may be null. The image, flight and trace must outlive it.
+    TTrajectoryPainter(TImage& image, const TFlight& flight, const TTrace* trace);
+
+    // The whole picture on an image already cleared; for a flight that did
+    // not land, or without a trace, only the body's name.
+    void Paint();
+    // The plot box, its scales and the surface polygon of the painting.
+    const TChartGeometry& Geometry() const { return geometry; }
+
+    // The six captions of the launch values and the results.
+    void DrawParameters();
+    // One caption in column 0, 1 or 2 (greater counts as 2) and row 0 and up.
+    void DrawTextRow(int column, int row, const QString& text, const QColor& color, bool bold);
+
+private:
+    int DrawName(const QString& name);
+    void DrawTooFewPoints(int firstRow);
+    void DrawTrajectoryAndSurface();
+    void WalkTrajectory(int startRow, int finishRow);
+    void CloseSurface(int startRow, QPoint finish);
+    void DrawAxes();
+    void ForEachTimeMark(const std::function<void(int x, Real time)>& mark) const;
+    void DrawTimeTicks();
+    void DrawTimeLabels();
+    void DrawHeightAxis(int labelRowHeight);
+    void DrawSquares(int labelRowHeight);
+    // Column at which a text of the given width starts when it should start
+    // at wanted: moved left as far as needed to end before the margin.
+    int FittedColumn(int wanted, int width) const;
+
+    TCanvas& canvas;
+    const QSize pictureSize;
+    const TFlight& flight;
+    const TTrace* const trace;
+    TChartGeometry geometry;
+};
