@@ -58,7 +58,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(ProgramIcon());
     SubstituteWindowFonts();
 
-    TMainWindow form;
-    form.show();
+    TMainWindow window;
+    window.show();
     return application.exec();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 // Runs calculate in the background: these wait, handling the window's
-// events, until the run's report is shown.
+// events, until the run's report is shown; what it journalled is then read
+// with JournalLines.
 
 #include <QCoreApplication>
 #include <QEventLoop>
 
+#include "JournalReading.h"
 #include "MainWindow.h"
 
 inline void WaitForRun(TMainWindow& form)

@@ -18,7 +18,7 @@
 #include "BodyCatalogue.h"
 #include "ComparisonPage.h"
 #include "FieldChecks.h"
-#include "JournalMemo.h"
+#include "JournalReading.h"
 #include "LocaleNumbers.h"
 #include "QtPrinting.h"
 #include "RunWaiting.h"
@@ -148,8 +148,8 @@ TEST_F(ComparisonPage, RunControlsWaitWhileTheRowsAreComputed)
 {
     tab.ComputeButton->click();
     ASSERT_TRUE(form->RunInProgress());
-    for (QWidget* control : std::initializer_list<QWidget*> {
-             tab.ComputeButton, tab.CopyButton, form->speedRunButton, form->speedEdit, form->bodyList })
+    for (QWidget* control : std::initializer_list<QWidget*> { tab.ComputeButton, tab.CopyButton,
+             form->speedRunButton, form->speedEdit, form->bodyList })
         EXPECT_FALSE(control->isEnabled()) << control->accessibleName().toStdString();
     WaitForRun(*form);
     for (QWidget* control : std::initializer_list<QWidget*> {
@@ -291,30 +291,6 @@ TEST_F(ComparisonPage, CopyAndSaveGiveTheCsv)
     tab.SaveButton->click(); // cancelled: nothing happens
     EXPECT_EQ(dialogs.Texts(Kind::Save).size(), 2);
     EXPECT_EQ(dialogs.Texts(Kind::Message), QStringList());
-}
-
-TEST_F(ComparisonPage, ReachedByKeyboardAndNamedForScreenReaders)
-{
-    const QWidget* controls[] = { tab.ComputeButton, tab.CopyButton, tab.SaveButton, tab.Table };
-    for (const QWidget* control : controls) {
-        EXPECT_TRUE(control->focusPolicy() & Qt::TabFocus)
-            << control->accessibleName().toStdString();
-        EXPECT_FALSE(control->accessibleName().isEmpty());
-    }
-    EXPECT_EQ(form->outputTabs->tabText(form->outputTabs->indexOf(&tab)),
-        QStringLiteral("Сравнение тел"));
-
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    form->angleEdit->setFocus();
-    QTest::keyClick(form->angleEdit, Qt::Key_F7);
-    WaitForRun(*form);
-    EXPECT_EQ(tab.Table->rowCount(), CatalogueSize);
-
-    tab.Table->setFocus();
-    tab.Table->setCurrentCell(RowOf(15), TComparisonPage::BodyColumn);
-    QTest::keyClick(tab.Table, Qt::Key_Return);
-    EXPECT_EQ(form->bodyList->currentIndex(), 15);
 }
 
 } // namespace

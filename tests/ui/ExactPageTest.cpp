@@ -10,7 +10,7 @@
 #include "ExactPage.h"
 #include "ExactPicture.h"
 #include "FlightDuration.h"
-#include "JournalMemo.h"
+#include "JournalReading.h"
 #include "LocaleNumbers.h"
 #include "RunSteps.h"
 #include "RunWaiting.h"
@@ -58,7 +58,7 @@ TEST_F(ExactPageTest, SpeedRunShowsTheJournalledNumbersBesideTheExactOnes)
         QStringLiteral("Наименьшая скорость для этой дальности (шаровое тело) 49,99")));
     EXPECT_TRUE(page.SpeedsForRange->isHidden());
     EXPECT_GT(page.Picture->ModelPath().size(), 100u);
-    EXPECT_EQ(page.Picture->RoundBodyPoints().size(), 200u);
+    EXPECT_EQ(page.Picture->RoundBodyPath().size(), 200u);
 }
 
 TEST_F(ExactPageTest, DistanceRunAddsTheSpeedsForTheRequestedRange)
@@ -109,20 +109,4 @@ TEST_F(ExactPageTest, ShortFlightIsNotAskedAbout)
 {
     RunSpeedAndWait(*form);
     EXPECT_TRUE(dialogs.Texts(TFakeDialogs::Kind::InformationYesNo).isEmpty());
-}
-
-TEST_F(ExactPageTest, ReachedByKeyboardAndNamedForScreenReaders)
-{
-    const TExactPage& page = Page();
-    for (const QWidget* control :
-        std::initializer_list<const QWidget*> { page.CopyButton, page.SaveButton, page.Table }) {
-        EXPECT_TRUE(control->focusPolicy() & Qt::TabFocus)
-            << control->accessibleName().toStdString();
-        EXPECT_FALSE(control->accessibleName().isEmpty());
-    }
-    for (const QWidget* shown : std::initializer_list<const QWidget*> {
-             page.Status, page.Hop, page.SpeedsForRange, page.Picture })
-        EXPECT_FALSE(shown->accessibleName().isEmpty());
-    EXPECT_EQ(form->outputTabs->tabText(form->outputTabs->indexOf(form->ExactPage())),
-        QStringLiteral("Точное решение"));
 }

@@ -1,10 +1,12 @@
 // The journal's clear, save and load commands, through their buttons, with
 // scripted file dialogs and real files.
 
+#include <optional>
 #include <vector>
 
 #include "JournalCommandsFixture.h"
 #include "JournalMemo.h"
+#include "JournalReading.h"
 
 namespace {
 
@@ -63,23 +65,29 @@ TEST_F(JournalCommands, SaveAppliesTheExtensionRule)
     EXPECT_TRUE(dialogs.Texts(Kind::InformationYesNo).isEmpty());
 }
 
-TEST_F(JournalCommands, OverwriteAnsweredNoLeavesTheFileUntouched)
+// The question before an existing file is written over, answered either way.
+TEST_F(JournalCommands, OverwriteQuestionDecidesWhetherTheFileIsReplaced)
 {
-    WriteFile(QStringLiteral("report.txt"), "old content");
-    dialogs.yesNoAnswers.push_back(false);
-    SaveAs(QStringLiteral("report"));
-
-    EXPECT_EQ(dialogs.Texts(Kind::InformationYesNo), QStringList { OverwriteQuestion });
-    EXPECT_EQ(ReadFile(QStringLiteral("report.txt")), QByteArray("old content"));
-}
-
-TEST_F(JournalCommands, OverwriteAnsweredYesReplacesTheFile)
-{
-    WriteFile(QStringLiteral("report.txt"), "old content");
+    struct Case {
+        const char* name;
+        bool answer;
+        QByteArray content; // the file's bytes afterwards
+    };
+    const Case cases[] = {
+        { "No leaves the file untouched", false, "old content" },
+        { "Yes replaces the file", true, "new\r\n" },
+    };
     SetJournal(QStringLiteral("new\n"));
-    dialogs.yesNoAnswers.push_back(true);
-    SaveAs(QStringLiteral("report"));
-    EXPECT_EQ(ReadFile(QStringLiteral("report.txt")), QByteArray("new\r\n"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.shown.clear();
+        WriteFile(QStringLiteral("report.txt"), "old content");
+        dialogs.yesNoAnswers.push_back(c.answer);
+        SaveAs(QStringLiteral("report"));
+
+        EXPECT_EQ(dialogs.Texts(Kind::InformationYesNo), QStringList { OverwriteQuestion });
+        EXPECT_EQ(ReadFile(QStringLiteral("report.txt")), c.content);
+    }
 }
 
 TEST_F(JournalCommands, LoadReplacesTheWholeJournal)
@@ -136,23 +144,33 @@ TEST_F(JournalCommands, JournalWrittenByTheProgramEndsWithALineBreak)
     EXPECT_TRUE(ReadFile(QStringLiteral("report.txt")).endsWith("\xF1\xF2\xF0\xEE\xEA\xE0\r\n"));
 }
 
-TEST_F(JournalCommands, CharactersOutsideTheCodePageAskFirstAndNoWritesNothing)
+// Characters that Windows-1251 cannot hold are asked about first; Yes
+// writes them as question marks, No writes nothing.
+TEST_F(JournalCommands, CharactersOutsideTheCodePageAreAskedAboutFirst)
 {
+    struct Case {
+        const char* name;
+        bool answer;
+        std::optional<QByteArray> content; // none: no file written
+    };
+    const Case cases[] = {
+        { "No writes nothing", false, std::nullopt },
+        { "Yes writes question marks", true, QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2 ??\r\n") },
+    };
     SetJournal(QStringLiteral("Привет 日本\n"));
-    dialogs.yesNoAnswers.push_back(false);
-    SaveAs(QStringLiteral("report.txt"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.shown.clear();
+        QFile::remove(PathOf(QStringLiteral("report.txt")));
+        dialogs.yesNoAnswers.push_back(c.answer);
+        SaveAs(QStringLiteral("report.txt"));
 
-    EXPECT_EQ(dialogs.Texts(Kind::InformationYesNo), QStringList { LossySaveQuestion });
-    EXPECT_FALSE(QFile::exists(PathOf(QStringLiteral("report.txt"))));
-}
-
-TEST_F(JournalCommands, CharactersOutsideTheCodePageBecomeQuestionMarksOnYes)
-{
-    SetJournal(QStringLiteral("Привет 日本\n"));
-    dialogs.yesNoAnswers.push_back(true);
-    SaveAs(QStringLiteral("report.txt"));
-    EXPECT_EQ(
-        ReadFile(QStringLiteral("report.txt")), QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2 ??\r\n"));
+        EXPECT_EQ(dialogs.Texts(Kind::InformationYesNo), QStringList { LossySaveQuestion });
+        if (c.content)
+            EXPECT_EQ(ReadFile(QStringLiteral("report.txt")), *c.content);
+        else
+            EXPECT_FALSE(QFile::exists(PathOf(QStringLiteral("report.txt"))));
+    }
 }
 
 TEST_F(JournalCommands, FileThatCannotBeReadLeavesTheJournalAndIsReported)

@@ -4,6 +4,7 @@
 
 #include "JournalLines.h"
 #include "JournalMemo.h"
+#include "JournalReading.h"
 #include "QtPrinting.h"
 #include "ScopedLocale.h"
 
@@ -71,30 +72,6 @@ TEST_F(JournalTest, AppendsAtTheEndWhereverTheCaretIs)
     JournalAdd(&journal, "third");
     EXPECT_EQ(JournalLines(&journal), (QStringList { "first", "second", "third" }));
 }
-
-TEST_F(JournalTest, ValueLines)
-{
-    struct Case {
-        const char* caption;
-        Real value;
-        const char* line;
-    };
-    const Case cases[] = {
-        { "Масса объекта (кг.)", 1e10L, "Масса объекта (кг.) = 10000000000" },
-        { "Время полета (сек.)", 0, "Время полета (сек.) = 0" },
-        { "Шаг (сек.)", 0.005L, "Шаг (сек.) = 0,005" },
-        { "G", 6.6740831e-11L, "G = 6,6740831E-11" },
-        { "", -2.5L, " = -2,5" },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
-        journal.clear();
-        JournalAddValue(&journal, c.caption, c.value);
-        EXPECT_EQ(journal.toPlainText(), QString(c.line) + "\n");
-    }
-}
-
-TEST_F(JournalTest, EmptyJournalHasNoLines) { EXPECT_TRUE(JournalLines(&journal).isEmpty()); }
 
 } // namespace
 

@@ -11,7 +11,7 @@
 #include "Image.h"
 #include "JournalCodec.h"
 #include "JournalFile.h"
-#include "JournalMemo.h"
+#include "JournalReading.h"
 #include "LongRun.h"
 #include "RunFixture.h"
 #include "RunSteps.h"

@@ -13,6 +13,7 @@
 #include "BodyCatalogue.h"
 #include "DesignedPlaces.h"
 #include "JournalMemo.h"
+#include "JournalReading.h"
 #include "TrajectoryChart.h"
 #include "WindowFixture.h"
 

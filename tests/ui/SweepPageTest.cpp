@@ -161,22 +161,6 @@ TEST_F(SweepPage, CopySaveAndImageGiveTheCsvAndThePlots)
     EXPECT_EQ(dialogs.Texts(Kind::Message), QStringList());
 }
 
-TEST_F(SweepPage, ReachedByKeyboardAndNamedForScreenReaders)
-{
-    for (const QWidget* control : std::initializer_list<const QWidget*> { tab.ComputeButton,
-             tab.Over, tab.Quantity, tab.CopyButton, tab.ImageButton, tab.CurvesView }) {
-        EXPECT_TRUE(control->focusPolicy() & Qt::TabFocus)
-            << control->accessibleName().toStdString();
-        EXPECT_FALSE(control->accessibleName().isEmpty());
-    }
-    EXPECT_EQ(form->outputTabs->tabText(form->outputTabs->indexOf(&tab)),
-        QStringLiteral("Угол и скорость"));
-    form->angleEdit->setFocus();
-    QTest::keyClick(form->angleEdit, Qt::Key_F8);
-    WaitForRun(*form);
-    EXPECT_TRUE(tab.Sweep().has_value());
-}
-
 } // namespace
 
 namespace {

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "JournalMemo.h"
+#include "JournalReading.h"
 #include "RunWaiting.h"
 #include "WindowFixture.h"
 
@@ -97,7 +98,8 @@ TEST_F(Keyboard, ChartIsReachedByTabAndKeepsTheWindowsKeys)
     RunSpeedAndWait(*form);
     form->outputTabs->setCurrentWidget(form->chartPage);
     form->bodyList->setFocus();
-    for (int presses = 0; presses < 40 && QApplication::focusWidget() != form->chartImage; ++presses)
+    for (int presses = 0; presses < 40 && QApplication::focusWidget() != form->chartImage;
+         ++presses)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), form->chartImage);
 
@@ -181,8 +183,8 @@ TEST_F(Keyboard, ClearIsUndoneInOneStepButARunIsNot)
 
     // From a field or the body list too, unless the field has its own typing
     // to undo.
-    for (QWidget* focus : { static_cast<QWidget*>(form->massEdit), static_cast<QWidget*>(form->bodyList),
-             static_cast<QWidget*>(form->rangeEdit) }) {
+    for (QWidget* focus : { static_cast<QWidget*>(form->massEdit),
+             static_cast<QWidget*>(form->bodyList), static_cast<QWidget*>(form->rangeEdit) }) {
         form->clearJournalButton->click();
         Press(focus, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(JournalText(form->journal), journal) << focus->objectName().toStdString();

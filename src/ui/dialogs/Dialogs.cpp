@@ -10,7 +10,7 @@
 namespace {
 
 // A file pattern that matches its letters in either case: "*.TXT" gives
-// "*.[tT][xX][tT]", so that report.txt and REPORT.TXT are both listed.
+// "*.[tT][xX][tT]", so that journal.txt and JOURNAL.TXT are both listed.
 QString AnyCasePattern(const QString& pattern)
 {
     QString result;
@@ -23,7 +23,7 @@ QString AnyCasePattern(const QString& pattern)
     return result;
 }
 
-int Run(QMessageBox& box)
+int ShowModal(QMessageBox& box)
 {
     TCursorPause pause;
     return box.exec();
@@ -35,21 +35,21 @@ public:
     {
         QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, text, QMessageBox::Ok,
             QApplication::activeWindow());
-        Run(box);
+        ShowModal(box);
     }
 
     void InformationOk(const QString& text) override
     {
         QMessageBox box(QMessageBox::Information, InformationTitle(), text, QMessageBox::Ok,
             QApplication::activeWindow());
-        Run(box);
+        ShowModal(box);
     }
 
     bool InformationYesNo(const QString& text) override
     {
         QMessageBox box(QMessageBox::Information, InformationTitle(), text,
             QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
-        return Run(box) == QMessageBox::Yes;
+        return ShowModal(box) == QMessageBox::Yes;
     }
 
     TSaveAnswer AskSave(const QString& text) override
@@ -59,7 +59,7 @@ public:
             QApplication::activeWindow());
         box.setDefaultButton(QMessageBox::Save);
         box.setEscapeButton(QMessageBox::Cancel);
-        switch (Run(box)) {
+        switch (ShowModal(box)) {
         case QMessageBox::Save:
             return TSaveAnswer::Save;
         case QMessageBox::Discard:

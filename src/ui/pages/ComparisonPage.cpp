@@ -2,12 +2,10 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
@@ -17,13 +15,12 @@
 #include <memory>
 
 #include "BodyCatalogue.h"
-#include "FieldCheckSink.h"
 #include "FileDialogs.h"
 #include "JournalLines.h"
 #include "LocaleNumbers.h"
 #include "LongRun.h"
-#include "MainWindow.h"
 #include "PageButton.h"
+#include "PageHost.h"
 #include "RunSteps.h"
 
 namespace {
@@ -135,7 +132,7 @@ void MarkCorrected(QTableWidgetItem* item, const QString& message, const QIcon& 
 
 } // namespace
 
-TComparisonPage::TComparisonPage(TMainWindow& form)
+TComparisonPage::TComparisonPage(TPageHost& host)
     : ComputeButton(PageButton(QStringLiteral("Рассчитать для всех тел"), "Рассчитать для всех тел",
         "Тот же бросок на каждом теле каталога, F7"))
     , CopyButton(PageButton(QStringLiteral("Копировать"), "Копировать таблицу сравнения",
@@ -144,8 +141,9 @@ TComparisonPage::TComparisonPage(TMainWindow& form)
           "Сохранить таблицу сравнения в файл CSV", "UTF-8, запятые, точка в числах"))
     , Table(new QTableWidget(0, ColumnCount))
     , Status(new QLabel(NotComputedText))
-    , ComputeAction(new QAction(QStringLiteral("Рассчитать для всех тел"), &form))
-    , form(form)
+    , ComputeAction(host.AddWindowCommand(
+          QStringLiteral("Рассчитать для всех тел"), QKeySequence(Qt::Key_F7)))
+    , host(host)
 {
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : { ComputeButton, CopyButton, SaveButton })
@@ -181,9 +179,6 @@ TComparisonPage::TComparisonPage(TMainWindow& form)
     setTabOrder(CopyButton, SaveButton);
     setTabOrder(SaveButton, Table);
 
-    ComputeAction->setShortcut(QKeySequence(Qt::Key_F7));
-    ComputeAction->setShortcutContext(Qt::WindowShortcut);
-    form.addAction(ComputeAction);
     ComputeButton->setToolTip(QStringLiteral("Тот же бросок на каждом теле каталога (F7)"));
 
     connect(ComputeButton, &QPushButton::clicked, this, &TComparisonPage::ComputeTable);
@@ -192,26 +187,26 @@ TComparisonPage::TComparisonPage(TMainWindow& form)
     connect(SaveButton, &QPushButton::clicked, this, &TComparisonPage::SaveTable);
     connect(Table, &QTableWidget::activated, this,
         [this](const QModelIndex& index) { ActivateRow(index.row()); });
-    connect(form.LongRun(), &TLongRun::RunningChanged, this, &TComparisonPage::SetRunning);
+    connect(host.LongRun(), &TLongRun::RunningChanged, this, &TComparisonPage::SetRunning);
     SetRunning(false);
 }
 
 void TComparisonPage::ComputeTable()
 {
-    if (form.RunInProgress())
+    if (host.LongRun()->IsRunning())
         return;
-    const TRunFields fields = form.FieldTexts();
-    TFieldCheckSink sink(form);
+    const TRunFields fields = host.FieldTexts();
     TFlight read;
     Real speed = 0;
-    if (!RunSteps::ReadInputFields(fields, TField::RequestedSpeed, speed, read, sink))
+    if (!RunSteps::ReadInputFields(
+            fields, TField::RequestedSpeed, speed, read, host.FieldCheckSink()))
         return;
 
     auto bodies = std::make_shared<const std::vector<TComparisonBody>>(ComparisonBodies(fields));
     auto computed = std::make_shared<std::vector<TComparisonRow>>();
     auto finished = std::make_shared<std::atomic<int>>(0);
     const auto total = static_cast<int>(bodies->size());
-    form.LongRun()->Start(
+    host.LongRun()->Start(
         [bodies, computed, finished](TRunControl& control) {
             *computed = ComputeComparisonTable(
                 *bodies, control, TTableExecution::Parallel, finished.get());
@@ -309,23 +304,15 @@ void TComparisonPage::SaveTable()
 void TComparisonPage::ActivateRow(int row)
 {
     const QTableWidgetItem* number = Table->item(row, NumberColumn);
-    if (form.RunInProgress() || number == nullptr)
+    if (host.LongRun()->IsRunning() || number == nullptr)
         return;
     const TComparisonRow& computed = rows.at(number->data(Qt::UserRole).toInt());
     const TRunFields& fields = computed.Fields;
-    if (computed.CatalogueIndex != HandCorrectedBody) {
-        form.bodyList->setCurrentIndex(computed.CatalogueIndex);
-        form.ChooseListedBody();
-    } else {
-        form.ClearResults();
-        form.nameEdit->setText(fields.Name);
-        form.massEdit->setText(fields.Mass);
-        form.radiusEdit->setText(fields.Radius);
-        form.toleranceEdit->setText(fields.Tolerance);
-    }
-    form.angleEdit->setText(fields.Angle);
-    form.speedEdit->setText(fields.RequestedSpeed);
-    form.contactHeightEdit->setText(fields.ContactHeight);
+    if (computed.CatalogueIndex != HandCorrectedBody)
+        host.ChooseCatalogueBody(computed.CatalogueIndex);
+    else
+        host.PutBackBody(fields);
+    host.PutBackThrow(fields);
 }
 
 void TComparisonPage::SetRunning(bool running)

@@ -21,7 +21,7 @@ class QAction;
 class QLabel;
 class QPushButton;
 class QTableWidget;
-class TMainWindow;
+class TPageHost;
 
 class TComparisonPage : public QWidget {
     Q_OBJECT
@@ -48,7 +48,7 @@ public:
     // The page's title in the window's page control.
     static inline const QString Title = QStringLiteral("Сравнение тел");
 
-    explicit TComparisonPage(TMainWindow& form);
+    explicit TComparisonPage(TPageHost& host);
 
     // "Рассчитать для всех тел": checks the fields and starts the rows.
     void ComputeTable();
@@ -75,7 +75,7 @@ private:
     void SetRow(int row, const TComparisonRow& computed);
     void SetRunning(bool running);
 
-    TMainWindow& form;
+    TPageHost& host;
     std::vector<TComparisonRow> rows;
     TFileDialog saveDialog;
 };

@@ -54,7 +54,7 @@ QString ValueText(std::optional<Real> value, TExactQuantity quantity)
     return NumberText(*value);
 }
 
-QTableWidgetItem* Item(const QString& text)
+QTableWidgetItem* RightAlignedItem(const QString& text)
 {
     auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -185,16 +185,16 @@ void TExactPage::ShowNumbers(const TExactComparison& shown)
         const TExactQuantity quantity = Rows[row].Quantity;
         const auto journalled = JournalledValue(shown, quantity);
         const auto model = ModelValue(shown, quantity);
-        const auto sphere = RoundBodyValue(shown, quantity);
-        Table->setItem(row, JournalledColumn, Item(ValueText(journalled, quantity)));
-        Table->setItem(row, ModelColumn, Item(ValueText(model, quantity)));
-        Table->setItem(row, RoundBodyColumn, Item(ValueText(sphere, quantity)));
+        const auto roundBody = RoundBodyValue(shown, quantity);
+        Table->setItem(row, JournalledColumn, RightAlignedItem(ValueText(journalled, quantity)));
+        Table->setItem(row, ModelColumn, RightAlignedItem(ValueText(model, quantity)));
+        Table->setItem(row, RoundBodyColumn, RightAlignedItem(ValueText(roundBody, quantity)));
         const auto difference = [&](std::optional<Real> exact) {
             const auto percent = PercentOf(exact, journalled);
-            return Item(percent ? NumberText(*percent) : QString());
+            return RightAlignedItem(percent ? NumberText(*percent) : QString());
         };
         Table->setItem(row, ModelDifferenceColumn, difference(model));
-        Table->setItem(row, RoundBodyDifferenceColumn, difference(sphere));
+        Table->setItem(row, RoundBodyDifferenceColumn, difference(roundBody));
     }
     Table->resizeColumnsToContents();
     FitTableHeight();
@@ -228,7 +228,7 @@ void TExactPage::ShowNothing(const QString& why)
     Status->setText(why);
     for (int row = 0; row < Table->rowCount(); ++row)
         for (int column = JournalledColumn; column < ColumnCount; ++column)
-            Table->setItem(row, column, Item(QString()));
+            Table->setItem(row, column, RightAlignedItem(QString()));
     Table->setEnabled(false);
     Hop->clear();
     SpeedsForRange->clear();

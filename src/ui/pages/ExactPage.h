@@ -7,7 +7,7 @@
 // of the journalled values, the cheapest hop over the round body's range,
 // the speeds that reach a requested range, and a picture of both paths.
 //
-// Data flow: the run's report (TMainWindow::ShowReport) → CompareWithExact
+// Data flow: the run's report, as the window shows it → CompareWithExact
 // (src/runs) → the table, the texts and the picture → the clipboard or a
 // CSV file, the same CSV as `ballistics exact`.
 

@@ -11,10 +11,10 @@ namespace {
 constexpr int Margin = 12;
 
 // The box of both paths and of the ground under them.
-QRectF FlightBox(const std::vector<QPointF>& model, const std::vector<QPointF>& sphere)
+QRectF FlightBox(const std::vector<QPointF>& model, const std::vector<QPointF>& roundBody)
 {
     double left = 0, right = 0, bottom = 0, top = 0;
-    for (const auto* path : { &model, &sphere })
+    for (const auto* path : { &model, &roundBody })
         for (const QPointF& point : *path) {
             left = std::min(left, point.x());
             right = std::max(right, point.x());
@@ -44,10 +44,10 @@ TExactPicture::TExactPicture(QWidget* parent)
 }
 
 void TExactPicture::SetPaths(
-    std::vector<QPointF> modelPath, std::vector<QPointF> spherePath, double bodyRadius)
+    std::vector<QPointF> modelPath, std::vector<QPointF> roundBodyPath, double bodyRadius)
 {
     model = std::move(modelPath);
-    sphere = std::move(spherePath);
+    roundBody = std::move(roundBodyPath);
     radius = bodyRadius;
     update();
 }
@@ -58,11 +58,11 @@ void TExactPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().base());
-    if (model.empty() && sphere.empty())
+    if (model.empty() && roundBody.empty())
         return;
     painter.setRenderHint(QPainter::Antialiasing);
 
-    const QRectF flight = FlightBox(model, sphere);
+    const QRectF flight = FlightBox(model, roundBody);
     const double border = 0.02 * std::max(flight.width(), flight.height()) + 1;
     const QRectF box = flight.marginsAdded(QMarginsF(border, border, border, border));
     const QRectF area = QRectF(rect()).adjusted(Margin, Margin + 16, -Margin, -Margin);
@@ -89,16 +89,16 @@ void TExactPicture::paintEvent(QPaintEvent*)
     painter.drawPolyline(surface);
 
     const QColor modelColour = palette().color(QPalette::Highlight);
-    const QColor sphereColour(220, 90, 40);
+    const QColor roundBodyColour(220, 90, 40);
     painter.setPen(QPen(modelColour, 2));
     painter.drawPolyline(Mapped(model, toScreen));
-    painter.setPen(QPen(sphereColour, 2, Qt::DashLine));
-    painter.drawPolyline(Mapped(sphere, toScreen));
+    painter.setPen(QPen(roundBodyColour, 2, Qt::DashLine));
+    painter.drawPolyline(Mapped(roundBody, toScreen));
 
-    painter.setPen(modelColour);
-    painter.drawText(Margin, Margin + 10, QStringLiteral("— модель (плоская поверхность)"));
     const QString modelLegend = QStringLiteral("— модель (плоская поверхность)");
-    painter.setPen(sphereColour);
+    painter.setPen(modelColour);
+    painter.drawText(Margin, Margin + 10, modelLegend);
+    painter.setPen(roundBodyColour);
     painter.drawText(Margin + fontMetrics().horizontalAdvance(modelLegend) + 3 * Margin,
         Margin + 10, QStringLiteral("- - шаровое тело"));
 }

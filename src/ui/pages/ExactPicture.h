@@ -18,11 +18,11 @@ public:
     // Points in metres in the launch point's frame: x along the launch
     // level's tangent, y up. The surface is a circle of radius about the
     // point (0, -radius).
-    void SetPaths(std::vector<QPointF> model, std::vector<QPointF> sphere, double radius);
+    void SetPaths(std::vector<QPointF> model, std::vector<QPointF> roundBody, double radius);
     void Clear();
 
     const std::vector<QPointF>& ModelPath() const { return model; }
-    const std::vector<QPointF>& RoundBodyPoints() const { return sphere; }
+    const std::vector<QPointF>& RoundBodyPath() const { return roundBody; }
 
     QSize sizeHint() const override { return { 480, 220 }; }
 
@@ -31,6 +31,6 @@ protected:
 
 private:
     std::vector<QPointF> model;
-    std::vector<QPointF> sphere;
+    std::vector<QPointF> roundBody;
     double radius = 0;
 };

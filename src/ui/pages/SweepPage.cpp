@@ -15,14 +15,14 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 #include "Dialogs.h"
-#include "FieldCheckSink.h"
 #include "LocaleNumbers.h"
 #include "LongRun.h"
-#include "MainWindow.h"
 #include "PageButton.h"
+#include "PageHost.h"
 #include "RunSteps.h"
 #include "SweepPlots.h"
 
@@ -52,7 +52,7 @@ QChartView* ChartView(const char* name, const char* description)
 
 } // namespace
 
-TSweepPage::TSweepPage(TMainWindow& form)
+TSweepPage::TSweepPage(TPageHost& host)
     : Over(new QComboBox)
     , Quantity(new QComboBox)
     , ComputeButton(PageButton(QStringLiteral("Построить"), "Построить графики",
@@ -70,8 +70,9 @@ TSweepPage::TSweepPage(TMainWindow& form)
           "Модель программы и шаровое тело; наибольшая дальность и текущее значение отмечены"))
     , PathsView(ChartView("Траектории при нескольких углах или скоростях",
           "Высота над точкой пуска против расстояния"))
-    , ComputeAction(new QAction(QStringLiteral("Построить графики"), &form))
-    , form(form)
+    , ComputeAction(
+          host.AddWindowCommand(QStringLiteral("Построить графики"), QKeySequence(Qt::Key_F8)))
+    , host(host)
 {
     Over->addItems({ QStringLiteral("По углу пуска"), QStringLiteral("По скорости пуска") });
     Over->setAccessibleName(QStringLiteral("Что меняется"));
@@ -108,9 +109,6 @@ TSweepPage::TSweepPage(TMainWindow& form)
     plots->setChildrenCollapsible(false);
     page->addWidget(plots, 1);
 
-    ComputeAction->setShortcut(QKeySequence(Qt::Key_F8));
-    ComputeAction->setShortcutContext(Qt::WindowShortcut);
-    form.addAction(ComputeAction);
     ComputeButton->setToolTip(QStringLiteral("Полет при каждом угле или скорости (F8)"));
 
     connect(ComputeButton, &QPushButton::clicked, this, &TSweepPage::ComputeSweep);
@@ -127,20 +125,20 @@ TSweepPage::TSweepPage(TMainWindow& form)
     connect(CopyButton, &QPushButton::clicked, this, &TSweepPage::CopyTable);
     connect(SaveButton, &QPushButton::clicked, this, &TSweepPage::SaveTable);
     connect(ImageButton, &QPushButton::clicked, this, &TSweepPage::SaveImage);
-    connect(form.LongRun(), &TLongRun::RunningChanged, this, &TSweepPage::SetRunning);
+    connect(host.LongRun(), &TLongRun::RunningChanged, this, &TSweepPage::SetRunning);
     ApplyTheme();
     SetRunning(false);
 }
 
 void TSweepPage::ComputeSweep()
 {
-    if (form.RunInProgress())
+    if (host.LongRun()->IsRunning())
         return;
-    const TRunFields fields = form.FieldTexts();
-    TFieldCheckSink sink(form);
+    const TRunFields fields = host.FieldTexts();
     TFlight read;
     Real speed = 0;
-    if (!RunSteps::ReadInputFields(fields, TField::RequestedSpeed, speed, read, sink))
+    if (!RunSteps::ReadInputFields(
+            fields, TField::RequestedSpeed, speed, read, host.FieldCheckSink()))
         return;
     const TSweepOver over = Over->currentIndex() == 1 ? TSweepOver::Speed : TSweepOver::Angle;
     const std::optional<TSweepRequest> request = DefaultSweep(fields, over);
@@ -151,7 +149,7 @@ void TSweepPage::ComputeSweep()
     auto computed = std::make_shared<TSweep>();
     auto finished = std::make_shared<std::atomic<int>>(0);
     const int total = request->Points;
-    form.LongRun()->Start(
+    host.LongRun()->Start(
         [request = *request, computed, finished](TRunControl& control) {
             *computed = ::ComputeSweep(request, control, TTableExecution::Parallel, finished.get());
         },
@@ -210,7 +208,7 @@ void TSweepPage::DrawCurves()
         ClearPlot(*CurvesView->chart());
         return;
     }
-    PlotCurves(*CurvesView->chart(), *sweep, static_cast<TQuantity>(Quantity->currentIndex()),
+    PlotCurves(*CurvesView->chart(), *sweep, static_cast<TSweepQuantity>(Quantity->currentIndex()),
         currentValue, palette().color(QPalette::Text));
 }
 

@@ -26,7 +26,7 @@ class QChartView;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class TMainWindow;
+class TPageHost;
 
 class TSweepPage : public QWidget {
     Q_OBJECT
@@ -34,10 +34,7 @@ class TSweepPage : public QWidget {
 public:
     static inline const QString Title = QStringLiteral("Угол и скорость");
 
-    // The quantity the upper plot shows.
-    using TQuantity = TSweepQuantity;
-
-    explicit TSweepPage(TMainWindow& form);
+    explicit TSweepPage(TPageHost& host);
 
     // "Построить": checks the fields and starts the sweep.
     void ComputeSweep();
@@ -71,7 +68,7 @@ private:
     void ApplyTheme();
     void SetRunning(bool running);
 
-    TMainWindow& form;
+    TPageHost& host;
     std::optional<TSweep> sweep;
     Real currentValue = 0; // the angle or speed of the fields when the sweep began
     TFileDialog csvDialog;

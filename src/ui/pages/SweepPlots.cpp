@@ -50,15 +50,15 @@ std::optional<Real> ModelValue(const TComparisonRow& row, TSweepQuantity quantit
 
 std::optional<Real> RoundBodyValue(const TComparisonRow& row, TSweepQuantity quantity)
 {
-    const TExactFlight& sphere = row.RoundBody;
+    const TExactFlight& roundBody = row.RoundBody;
     if (!row.FieldsRead || row.Outcome == TRunOutcome::Cancelled)
         return std::nullopt;
     if (quantity == TSweepQuantity::ApexHeight)
-        return sphere.Outcome != TExactOutcome::Escapes ? std::optional(sphere.ApexHeight)
-                                                        : std::nullopt;
-    if (sphere.Outcome != TExactOutcome::Flown)
+        return roundBody.Outcome != TExactOutcome::Escapes ? std::optional(roundBody.ApexHeight)
+                                                           : std::nullopt;
+    if (roundBody.Outcome != TExactOutcome::Flown)
         return std::nullopt;
-    return quantity == TSweepQuantity::Range ? sphere.Range : sphere.FlightTime;
+    return quantity == TSweepQuantity::Range ? roundBody.Range : roundBody.FlightTime;
 }
 
 Real SweptValue(const TComparisonRow& row, TSweepOver over)
@@ -66,7 +66,7 @@ Real SweptValue(const TComparisonRow& row, TSweepOver over)
     return over == TSweepOver::Angle ? Degrees(row.Flight.LaunchAngle) : row.Flight.LaunchSpeed;
 }
 
-QString Short(qreal value) { return QLocale().toString(value, 'g', 7); }
+QString ShortNumberText(qreal value) { return QLocale().toString(value, 'g', 7); }
 
 // The values at the pointer, for the tool tip of a series.
 void ShowValuesOnHover(QXYSeries* series, const QString& xTitle, const QString& yTitle)
@@ -79,7 +79,8 @@ void ShowValuesOnHover(QXYSeries* series, const QString& xTitle, const QString& 
             }
             QToolTip::showText(QCursor::pos(),
                 QStringLiteral("%1\n%2: %3\n%4: %5")
-                    .arg(series->name(), xTitle, Short(point.x()), yTitle, Short(point.y())));
+                    .arg(series->name(), xTitle, ShortNumberText(point.x()), yTitle,
+                        ShortNumberText(point.y())));
         });
 }
 
@@ -125,8 +126,8 @@ void PlotCurves(QChart& chart, const TSweep& sweep, TSweepQuantity quantity, Rea
 
     auto* model = new QLineSeries;
     model->setName(QStringLiteral("Модель"));
-    auto* sphere = new QLineSeries;
-    sphere->setName(QStringLiteral("Шаровое тело"));
+    auto* roundBody = new QLineSeries;
+    roundBody->setName(QStringLiteral("Шаровое тело"));
     auto* marked = new QScatterSeries;
     marked->setName(QStringLiteral("Вне допуска"));
     marked->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
@@ -143,18 +144,19 @@ void PlotCurves(QChart& chart, const TSweep& sweep, TSweepQuantity quantity, Rea
                 marked->append(at, double(*value));
         }
         if (const auto value = RoundBodyValue(row, quantity)) {
-            sphere->append(at, double(*value));
+            roundBody->append(at, double(*value));
             top = std::max(top, double(*value));
         }
     }
-    for (QXYSeries* series : { static_cast<QXYSeries*>(model), static_cast<QXYSeries*>(sphere) }) {
+    for (QXYSeries* series :
+        { static_cast<QXYSeries*>(model), static_cast<QXYSeries*>(roundBody) }) {
         Attach(chart, series, x, y);
         ShowValuesOnHover(series, xTitle, yTitle);
     }
-    QPen dashed = sphere->pen();
+    QPen dashed = roundBody->pen();
     dashed.setStyle(Qt::DashLine);
     dashed.setWidth(2);
-    sphere->setPen(dashed);
+    roundBody->setPen(dashed);
     if (marked->count() > 0)
         Attach(chart, marked, x, y);
     else
@@ -184,16 +186,16 @@ void PlotCurves(QChart& chart, const TSweep& sweep, TSweepQuantity quantity, Rea
     y->setRange(0, top > 0 ? top * 1.05 : 1);
     y->applyNiceNumbers();
 
-    auto* now = new QLineSeries;
-    now->setName(over == TSweepOver::Angle ? QStringLiteral("Текущий угол")
-                                           : QStringLiteral("Текущая скорость"));
-    now->append(double(current), y->min());
-    now->append(double(current), y->max());
-    QPen thin = now->pen();
+    auto* currentMark = new QLineSeries;
+    currentMark->setName(over == TSweepOver::Angle ? QStringLiteral("Текущий угол")
+                                                   : QStringLiteral("Текущая скорость"));
+    currentMark->append(double(current), y->min());
+    currentMark->append(double(current), y->max());
+    QPen thin = currentMark->pen();
     thin.setStyle(Qt::DotLine);
     thin.setColor(markColour);
-    now->setPen(thin);
-    Attach(chart, now, x, y);
+    currentMark->setPen(thin);
+    Attach(chart, currentMark, x, y);
 }
 
 void PlotPaths(QChart& chart, const TSweep& sweep)

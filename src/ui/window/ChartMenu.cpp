@@ -8,9 +8,9 @@
 #include <QSaveFile>
 #include <QShortcut>
 
-#include "TrajectoryChart.h"
 #include "Dialogs.h"
 #include "Image.h"
+#include "TrajectoryChart.h"
 #include "TrajectoryCsv.h"
 
 namespace {
@@ -39,14 +39,14 @@ QAction* AddAction(QWidget* widget, const QString& text, const QKeySequence& key
 
 } // namespace
 
-TChartMenu::TChartMenu(TImage* image, TTrajectoryChart* graph)
+TChartMenu::TChartMenu(TImage* image, TTrajectoryChart* chart)
     : QObject(image)
     , CopyImage(AddAction(image, QStringLiteral("Копировать изображение"), QKeySequence::Copy))
     // Ctrl+S stays the journal's everywhere in the window.
     , SaveImage(AddAction(image, QStringLiteral("Сохранить изображение…")))
     , SaveTrajectory(AddAction(image, QStringLiteral("Сохранить траекторию…")))
     , image(image)
-    , graph(graph)
+    , chart(chart)
 {
     // The chart takes the focus by a click or by Tab, so that Ctrl+C and the
     // menu key (or Shift+F10) reach it without a mouse.
@@ -66,7 +66,7 @@ bool TChartMenu::HasPicture() const { return !image->Picture().isNull(); }
 
 bool TChartMenu::HasTrajectory() const
 {
-    const TChartDrawing* drawing = graph->LastDrawing();
+    const TChartDrawing* drawing = chart->LastDrawing();
     return drawing != nullptr && !drawing->Points.empty();
 }
 
@@ -110,10 +110,11 @@ void TChartMenu::SaveTrajectoryFile()
     if (!HasTrajectory())
         return;
     QString fileName;
-    ExecuteSaveDialog(tableDialog, QStringLiteral("Таблица CSV"), QStringLiteral(".csv"), fileName);
+    ExecuteSaveDialog(
+        trajectoryDialog, QStringLiteral("Таблица CSV"), QStringLiteral(".csv"), fileName);
     if (fileName.isEmpty())
         return;
-    const QString error = WriteWholeFile(fileName, TrajectoryCsv(*graph->LastDrawing()));
+    const QString error = WriteWholeFile(fileName, TrajectoryCsv(*chart->LastDrawing()));
     if (!error.isEmpty())
         Dialogs().ShowMessage(error);
 }

@@ -15,7 +15,7 @@ class TImage;
 class TChartMenu : public QObject {
 public:
     // Both must outlive the menu's use; the menu belongs to the image.
-    TChartMenu(TImage* image, TTrajectoryChart* graph);
+    TChartMenu(TImage* image, TTrajectoryChart* chart);
 
     QAction* CopyImage;
     QAction* SaveImage;
@@ -33,7 +33,7 @@ private:
     void SaveTrajectoryFile();
 
     TImage* image;
-    TTrajectoryChart* graph;
+    TTrajectoryChart* chart;
     TFileDialog imageDialog;
-    TFileDialog tableDialog;
+    TFileDialog trajectoryDialog;
 };

@@ -5,7 +5,6 @@
 #include <QTextDocument>
 
 #include "JournalLines.h"
-#include "LocaleNumbers.h"
 
 namespace {
 
@@ -36,11 +35,6 @@ void JournalAdd(QPlainTextEdit* journal, const QString& line)
     journal->moveCursor(QTextCursor::End);
 }
 
-void JournalAddValue(QPlainTextEdit* journal, const QString& caption, Real value)
-{
-    JournalAdd(journal, caption + QStringLiteral(" = ") + NumberText(value));
-}
-
 QString JournalText(const QPlainTextEdit* journal)
 {
     // toPlainText would also turn non-breaking spaces into spaces.
@@ -48,12 +42,4 @@ QString JournalText(const QPlainTextEdit* journal)
     text.replace(QChar::ParagraphSeparator, u'\n');
     text.replace(QChar::LineSeparator, u'\n');
     return text;
-}
-
-QStringList JournalLines(const QPlainTextEdit* journal)
-{
-    QStringList lines = JournalText(journal).split(u'\n');
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
 }

@@ -36,26 +36,58 @@ const QString LossySaveQuestion = QStringLiteral(
 // Outer position of the window on the screen, frame included.
 constexpr int WindowLeft = 195, WindowTop = 112;
 
+// The angle and the contact height a chosen body starts with.
+const QString DefaultAngle = QStringLiteral("45");
+const QString DefaultContactHeight = QStringLiteral("0");
+
 } // namespace
 
 TMainWindow::TMainWindow(QWidget* parent)
     : QWidget(parent)
     , longRun(new TLongRun(this))
+    , fieldCheckSink([this](TField field) { return FieldEdit(field); })
 {
     setupUi(this);
-    move(WindowLeft, WindowTop);
-    correctionLabel->adjustSize(); // this label sizes itself to its caption
-
+    PlaceAsDesigned();
     SetUpKeyboard();
     SetUpAccessibility();
     ApplyAccentColours();
+    ShowButtonPictures();
+    ConnectControls();
+    chart = std::make_unique<TTrajectoryChart>(chartImage);
+    ShowFirstBody();
+    StartJournal();
+    AddPages();
+    LetJournalAndChartGrow();
+    new TChartMenu(chartImage, chart.get());
+    RestoreSizeAndPages();
+}
 
+TMainWindow::~TMainWindow()
+{
+    // The calculation must not outlive the window that shows it.
+    delete longRun;
+    longRun = nullptr;
+    chart.reset();
+}
+
+void TMainWindow::PlaceAsDesigned()
+{
+    move(WindowLeft, WindowTop);
+    correctionLabel->adjustSize(); // this label sizes itself to its caption
+}
+
+void TMainWindow::ShowButtonPictures()
+{
     speedRunButton->setIcon(RunPicture());
     distanceRunButton->setIcon(RunPicture());
     clearJournalButton->setIcon(ClearPicture());
     loadJournalButton->setIcon(OpenFolderPicture());
     saveJournalButton->setIcon(DiskettePicture());
+}
 
+void TMainWindow::ConnectControls()
+{
     // activated, unlike currentIndexChanged, comes from the user only.
     connect(bodyList, &QComboBox::activated, this, &TMainWindow::ChooseListedBody);
     connect(speedRunButton, &QToolButton::clicked, this, &TMainWindow::RunSpeedMode);
@@ -68,32 +100,45 @@ TMainWindow::TMainWindow(QWidget* parent)
         if (!running)
             emit RunFinished();
     });
+}
 
-    chart = std::make_unique<TTrajectoryChart>(chartImage);
+void TMainWindow::ShowFirstBody()
+{
     FillBodyList();
-    ShowBody(0);
-    angleEdit->setText(QStringLiteral("45"));
-    StartJournal();
+    ShowCatalogueBody(0);
+    angleEdit->setText(DefaultAngle);
+}
 
+void TMainWindow::AddPages()
+{
     comparisonPage = new TComparisonPage(*this);
     outputTabs->addTab(comparisonPage, TComparisonPage::Title);
     exactPage = new TExactPage;
     outputTabs->addTab(exactPage, TExactPage::Title);
     sweepPage = new TSweepPage(*this);
     outputTabs->addTab(sweepPage, TSweepPage::Title);
-    LayOutMainWindow(*this);
-    new TChartMenu(chartImage, chart.get());
+}
+
+// The journal's page control, the journal and the chart take the room of a
+// grown window; the journal's buttons stay below the journal.
+void TMainWindow::LetJournalAndChartGrow()
+{
+    auto* layout = new TWindowLayout(this);
+    layout->Follow(outputTabs, TWindowLayout::Grow);
+    layout->Follow(journal, TWindowLayout::Grow);
+    for (QWidget* button : { clearJournalButton, loadJournalButton, saveJournalButton })
+        layout->Follow(button, TWindowLayout::MoveDown);
+    layout->Follow(chartFrame, TWindowLayout::Grow);
+    layout->Follow(chartImage, TWindowLayout::Grow);
+}
+
+// The size, position and shown pages of the last time; the page controls
+// are stored under the names that earlier versions gave them.
+void TMainWindow::RestoreSizeAndPages()
+{
     new TWindowSettings(this,
         { { modeTabs, QStringLiteral("PageControl1") },
             { outputTabs, QStringLiteral("PageControl2") } });
-}
-
-TMainWindow::~TMainWindow()
-{
-    // The calculation must not outlive the window that shows it.
-    delete longRun;
-    longRun = nullptr;
-    chart.reset();
 }
 
 // Closing during a run stops it first: its cancelled line is journalled,
@@ -156,7 +201,7 @@ void TMainWindow::FillBodyList()
     bodyList->setCurrentIndex(0);
 }
 
-void TMainWindow::ShowBody(int index)
+void TMainWindow::ShowCatalogueBody(int index)
 {
     const TCatalogueBody& body = Catalogue[index];
     nameEdit->setText(QString::fromStdString(body.Name));
@@ -179,9 +224,31 @@ void TMainWindow::ChooseListedBody()
     const int index = bodyList->currentIndex();
     if (index < 0 || index >= CatalogueSize)
         return;
-    ShowBody(index);
-    angleEdit->setText(QStringLiteral("45"));
-    contactHeightEdit->setText(QStringLiteral("0"));
+    ShowCatalogueBody(index);
+    angleEdit->setText(DefaultAngle);
+    contactHeightEdit->setText(DefaultContactHeight);
+}
+
+void TMainWindow::ChooseCatalogueBody(int index)
+{
+    bodyList->setCurrentIndex(index);
+    ChooseListedBody();
+}
+
+void TMainWindow::PutBackBody(const TRunFields& inputs)
+{
+    ClearResults();
+    nameEdit->setText(inputs.Name);
+    massEdit->setText(inputs.Mass);
+    radiusEdit->setText(inputs.Radius);
+    toleranceEdit->setText(inputs.Tolerance);
+}
+
+void TMainWindow::PutBackThrow(const TRunFields& inputs)
+{
+    angleEdit->setText(inputs.Angle);
+    speedEdit->setText(inputs.RequestedSpeed);
+    contactHeightEdit->setText(inputs.ContactHeight);
 }
 
 // One undo step: the whole former journal comes back with Ctrl+Z.

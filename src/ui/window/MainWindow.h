@@ -8,7 +8,9 @@
 // result fields, and the flight and trace that the window's chart draws.
 //
 // The controls come from MainWindow.ui (members of Ui::TMainWindow); the event handlers
-// are here and in MainWindow.cpp; the window's side of the runs in WindowRuns.cpp.
+// are here and in MainWindow.cpp; the window's side of the runs in WindowRuns.cpp; its
+// keys and accessible names in WindowAccess.cpp. The pages beside the journal and the
+// chart see the window only as their host (PageHost.h).
 
 #include <QKeySequence>
 #include <QPointer>
@@ -17,8 +19,10 @@
 #include <memory>
 
 #include "ExactComparison.h"
+#include "FieldCheckSink.h"
 #include "FileDialogs.h"
 #include "Integration.h"
+#include "PageHost.h"
 #include "RunReport.h"
 #include "RunSink.h"
 #include "ui_MainWindow.h"
@@ -42,7 +46,7 @@ QColor AccentTextColour(const QPalette& palette);
 // The question before a changed journal would be lost.
 inline const QString SaveJournalQuestion = QStringLiteral("Сохранить журнал?");
 
-class TMainWindow : public QWidget, public Ui::TMainWindow {
+class TMainWindow : public QWidget, public Ui::TMainWindow, public TPageHost {
     Q_OBJECT
 
 public:
@@ -65,7 +69,7 @@ public:
     bool RunInProgress() const;
     // Asks the calculation to stop, as the progress dialog's "Отмена" does.
     void CancelRun();
-    TLongRun* LongRun() const { return longRun; }
+    TLongRun* LongRun() const override { return longRun; }
     // The page "Сравнение тел" (ComparisonPage.h).
     TComparisonPage* ComparisonPage() const { return comparisonPage; }
     // The page "Точное решение" (ExactPage.h), filled after every run.
@@ -74,7 +78,14 @@ public:
     TSweepPage* SweepPage() const { return sweepPage; }
 
     QLineEdit* FieldEdit(TField field) const;
-    TRunFields FieldTexts() const;
+    TRunFields FieldTexts() const override;
+
+    // The rest of what the pages ask of the window (PageHost.h).
+    TRunSink& FieldCheckSink() override { return fieldCheckSink; }
+    QAction* AddWindowCommand(const QString& text, const QKeySequence& keys) override;
+    void ChooseCatalogueBody(int index) override;
+    void PutBackBody(const TRunFields& inputs) override;
+    void PutBackThrow(const TRunFields& inputs) override;
 
     // The record as the last run left it (read, checked and flown).
     const TFlight& LastFlight() const { return flight; }
@@ -106,11 +117,23 @@ private:
         TComputation (*compute)(TFlight, bool, TRunControl&),
         TRunReport (*report)(const TComputation&));
 
+    // The steps of making the window, in their order (MainWindow.cpp).
+    void PlaceAsDesigned();
+    void ShowButtonPictures();
+    void ConnectControls();
+    void ShowFirstBody();
+    void AddPages();
+    void LetJournalAndChartGrow();
+    void RestoreSizeAndPages();
+
     // Keys, keyboard order, accessible names and colours (WindowAccess.cpp).
-    QAction* AddCommand(const QString& text, const QKeySequence& keys);
-    QAction* AddCommand(
+    QAction* AddStandardCommand(
         const QString& text, QKeySequence::StandardKey key, const QKeySequence& usual);
     void SetUpKeyboard();
+    void AddCommands();
+    void PassUndoOnToTheJournal();
+    void ShowKeysInButtonTips();
+    void SetKeyboardOrder();
     void SetUpAccessibility();
     void ApplyAccentColours();
     // Asks whether to save a changed journal; false when the user cancels
@@ -122,7 +145,7 @@ private:
     void ShowReport(const TRunReport& report, TRunMode mode);
     void SetRunControlsEnabled(bool enabled);
 
-    void ShowBody(int index);
+    void ShowCatalogueBody(int index);
     void StartJournal();
     void LoadJournalFile(const QString& fileName);
     bool SaveJournal(const QString& fileName);
@@ -131,14 +154,15 @@ private:
     // the last one left.
     TFlight flight;
     TLongRun* longRun;
+    TFieldCheckSink fieldCheckSink;
     TComparisonPage* comparisonPage = nullptr;
     TExactPage* exactPage = nullptr;
     TSweepPage* sweepPage = nullptr;
     QPointer<QWidget> focusBeforeRun;
-    QAction* runSpeedAction = nullptr;
-    QAction* runDistanceAction = nullptr;
-    QAction* clearAction = nullptr;
-    QAction* openAction = nullptr;
-    QAction* saveAction = nullptr;
-    QAction* undoAction = nullptr;
+    QAction* speedRunAction = nullptr;
+    QAction* distanceRunAction = nullptr;
+    QAction* clearJournalAction = nullptr;
+    QAction* loadJournalAction = nullptr;
+    QAction* saveJournalAction = nullptr;
+    QAction* journalUndoAction = nullptr;
 };

@@ -19,7 +19,7 @@ namespace {
 // A dark palette is told by the lightness of its window colour.
 bool IsDark(const QPalette& palette) { return palette.color(QPalette::Window).lightness() < 128; }
 
-struct TNamed {
+struct TAccessibleText {
     QWidget* widget;
     const char* name;
     const char* description;
@@ -65,7 +65,7 @@ QColor AccentTextColour(const QPalette& palette)
     return IsDark(palette) ? QColor(150, 185, 255) : QColor(0, 0, 128);
 }
 
-QAction* TMainWindow::AddCommand(const QString& text, const QKeySequence& keys)
+QAction* TMainWindow::AddWindowCommand(const QString& text, const QKeySequence& keys)
 {
     auto* action = new QAction(text, this);
     action->setShortcut(keys);
@@ -76,72 +76,90 @@ QAction* TMainWindow::AddCommand(const QString& text, const QKeySequence& keys)
 
 // The desktop's keys for a standard command, or the usual ones where the
 // platform names none.
-QAction* TMainWindow::AddCommand(
+QAction* TMainWindow::AddStandardCommand(
     const QString& text, QKeySequence::StandardKey key, const QKeySequence& usual)
 {
     QList<QKeySequence> keys = QKeySequence::keyBindings(key);
     if (!keys.contains(usual))
         keys.prepend(usual);
-    auto* action = new QAction(text, this);
+    QAction* action = AddWindowCommand(text, keys.front());
     action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    addAction(action);
     return action;
 }
 
 void TMainWindow::SetUpKeyboard()
 {
-    runSpeedAction = AddCommand(QStringLiteral("Рассчитать полет"), QKeySequence(Qt::Key_F5));
-    runDistanceAction
-        = AddCommand(QStringLiteral("Рассчитать скорость пуска"), QKeySequence(Qt::Key_F6));
-    clearAction = AddCommand(QStringLiteral("Очистить журнал"), QKeySequence(Qt::CTRL | Qt::Key_L));
-    openAction = AddCommand(
+    AddCommands();
+    PassUndoOnToTheJournal();
+    ShowKeysInButtonTips();
+    SetKeyboardOrder();
+}
+
+void TMainWindow::AddCommands()
+{
+    speedRunAction = AddWindowCommand(QStringLiteral("Рассчитать полет"), QKeySequence(Qt::Key_F5));
+    distanceRunAction
+        = AddWindowCommand(QStringLiteral("Рассчитать скорость пуска"), QKeySequence(Qt::Key_F6));
+    clearJournalAction
+        = AddWindowCommand(QStringLiteral("Очистить журнал"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    loadJournalAction = AddStandardCommand(
         QStringLiteral("Загрузить журнал"), QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
-    saveAction = AddCommand(
+    saveJournalAction = AddStandardCommand(
         QStringLiteral("Сохранить журнал"), QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
-    undoAction = AddCommand(
+    journalUndoAction = AddStandardCommand(
         QStringLiteral("Отменить"), QKeySequence::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction* quit = AddCommand(
+    QAction* closeAction = AddStandardCommand(
         QStringLiteral("Закрыть окно"), QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    connect(runSpeedAction, &QAction::triggered, this, &TMainWindow::RunSpeedMode);
-    connect(runDistanceAction, &QAction::triggered, this, &TMainWindow::RunDistanceMode);
-    connect(clearAction, &QAction::triggered, this, &TMainWindow::ClearJournal);
-    connect(openAction, &QAction::triggered, this, &TMainWindow::LoadJournal);
-    connect(saveAction, &QAction::triggered, this, &TMainWindow::SaveJournalAs);
+    connect(speedRunAction, &QAction::triggered, this, &TMainWindow::RunSpeedMode);
+    connect(distanceRunAction, &QAction::triggered, this, &TMainWindow::RunDistanceMode);
+    connect(clearJournalAction, &QAction::triggered, this, &TMainWindow::ClearJournal);
+    connect(loadJournalAction, &QAction::triggered, this, &TMainWindow::LoadJournal);
+    connect(saveJournalAction, &QAction::triggered, this, &TMainWindow::SaveJournalAs);
     // The journal undoes Clear when the focus is elsewhere, as on its button.
-    connect(undoAction, &QAction::triggered, journal, &QPlainTextEdit::undo);
-    connect(journal, &QPlainTextEdit::undoAvailable, undoAction, &QAction::setEnabled);
-    undoAction->setEnabled(false);
-    auto* undoPassesOn = new TUndoPassesOn(this, undoAction);
-    for (QLineEdit* field : findChildren<QLineEdit*>())
-        field->installEventFilter(undoPassesOn);
-    bodyList->installEventFilter(undoPassesOn);
-    connect(quit, &QAction::triggered, this, &QWidget::close);
+    connect(journalUndoAction, &QAction::triggered, journal, &QPlainTextEdit::undo);
+    connect(journal, &QPlainTextEdit::undoAvailable, journalUndoAction, &QAction::setEnabled);
+    journalUndoAction->setEnabled(false);
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
 
     connect(speedEdit, &QLineEdit::returnPressed, this, &TMainWindow::RunSpeedMode);
     connect(rangeEdit, &QLineEdit::returnPressed, this, &TMainWindow::RunDistanceMode);
+}
 
-    const std::pair<QToolButton*, QAction*> buttons[] = { { speedRunButton, runSpeedAction },
-        { distanceRunButton, runDistanceAction }, { clearJournalButton, clearAction }, { loadJournalButton, openAction },
-        { saveJournalButton, saveAction } };
+void TMainWindow::PassUndoOnToTheJournal()
+{
+    auto* undoPassesOn = new TUndoPassesOn(this, journalUndoAction);
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        field->installEventFilter(undoPassesOn);
+    bodyList->installEventFilter(undoPassesOn);
+}
+
+void TMainWindow::ShowKeysInButtonTips()
+{
+    const std::pair<QToolButton*, QAction*> buttons[] = { { speedRunButton, speedRunAction },
+        { distanceRunButton, distanceRunAction }, { clearJournalButton, clearJournalAction },
+        { loadJournalButton, loadJournalAction }, { saveJournalButton, saveJournalAction } };
     for (const auto& [button, action] : buttons) {
         button->setFocusPolicy(Qt::StrongFocus);
         button->setToolTip(QStringLiteral("%1 (%2)").arg(
             button->toolTip(), action->shortcut().toString(QKeySequence::NativeText)));
     }
-    journal->setTabChangesFocus(true);
+}
 
+void TMainWindow::SetKeyboardOrder()
+{
+    journal->setTabChangesFocus(true);
     QWidget* const order[] = { bodyList, modeTabs, speedEdit, speedRunButton, rangeResult,
-        rangeEdit, distanceRunButton, speedResult, angleEdit, nameEdit, massEdit, radiusEdit, toleranceEdit, contactHeightEdit,
-        outputTabs, journal, clearJournalButton, loadJournalButton, saveJournalButton };
+        rangeEdit, distanceRunButton, speedResult, angleEdit, nameEdit, massEdit, radiusEdit,
+        toleranceEdit, contactHeightEdit, outputTabs, journal, clearJournalButton,
+        loadJournalButton, saveJournalButton };
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
 
 void TMainWindow::SetUpAccessibility()
 {
-    const TNamed named[] = {
+    const TAccessibleText named[] = {
         { bodyList, "Объект",
             "Тело из каталога; его название, масса, радиус и толерантность "
             "переносятся в поля для ручной корректировки" },
@@ -150,13 +168,15 @@ void TMainWindow::SetUpAccessibility()
         { radiusEdit, "Радиус объекта, м", nullptr },
         { toleranceEdit, "Толерантность для выбора длительности участка, %", nullptr },
         { angleEdit, "Угол пуска, град.", nullptr },
-        { contactHeightEdit, "Высота контакта, м", "Высота поверхности контакта относительно точки пуска" },
+        { contactHeightEdit, "Высота контакта, м",
+            "Высота поверхности контакта относительно точки пуска" },
         { modeTabs, "Режим расчета", nullptr },
         { speedEdit, "Скорость пуска, м/с", "Enter или F5 рассчитывает полет" },
         { speedRunButton, "Рассчитать полет", "Дальность полета при заданной скорости пуска, F5" },
         { rangeResult, "Результат: дальность полета, м", "Только для чтения" },
         { rangeEdit, "Дальность полета, м", "Enter или F6 рассчитывает скорость пуска" },
-        { distanceRunButton, "Рассчитать скорость пуска", "Скорость пуска для заданной дальности, F6" },
+        { distanceRunButton, "Рассчитать скорость пуска",
+            "Скорость пуска для заданной дальности, F6" },
         { speedResult, "Результат: скорость пуска, м/с", "Только для чтения" },
         { outputTabs, "Журнал и график", nullptr },
         { journal, "Журнал операций", "Отчеты расчетов; Tab переходит к кнопкам журнала" },
@@ -165,7 +185,7 @@ void TMainWindow::SetUpAccessibility()
         { saveJournalButton, "Сохранить журнал в файл", "Ctrl+S" },
         { chartImage, "График траектории и поверхности", nullptr },
     };
-    for (const TNamed& entry : named) {
+    for (const TAccessibleText& entry : named) {
         entry.widget->setAccessibleName(QString::fromUtf8(entry.name));
         if (entry.description != nullptr)
             entry.widget->setAccessibleDescription(QString::fromUtf8(entry.description));
@@ -191,7 +211,8 @@ void TMainWindow::SetUpAccessibility()
 void TMainWindow::ApplyAccentColours()
 {
     const QColor accent = AccentTextColour(QApplication::palette(this));
-    for (QLabel* label : { bodyListLabel, angleLabel, contactHeightLabel, speedLabel, rangeLabel }) {
+    for (QLabel* label :
+        { bodyListLabel, angleLabel, contactHeightLabel, speedLabel, rangeLabel }) {
         QPalette palette = label->palette();
         for (const auto group : { QPalette::Active, QPalette::Inactive })
             palette.setColor(group, QPalette::WindowText, accent);

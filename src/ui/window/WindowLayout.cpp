@@ -4,8 +4,6 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "MainWindow.h"
-
 TWindowLayout::TWindowLayout(QWidget* window)
     : QObject(window)
     , window(window)
@@ -31,25 +29,14 @@ bool TWindowLayout::eventFilter(QObject* watched, QEvent* event)
 
 void TWindowLayout::Place(const TFollower& follower) const
 {
-    const int dx = std::max(window->width() - designed.width(), 0);
-    const int dy = std::max(window->height() - designed.height(), 0);
+    const int extraWidth = std::max(window->width() - designed.width(), 0);
+    const int extraHeight = std::max(window->height() - designed.height(), 0);
     QRect place = follower.designed;
     if (follower.follows & MoveDown)
-        place.translate(0, dy);
+        place.translate(0, extraHeight);
     if (follower.follows & GrowWidth)
-        place.setWidth(place.width() + dx);
+        place.setWidth(place.width() + extraWidth);
     if (follower.follows & GrowHeight)
-        place.setHeight(place.height() + dy);
+        place.setHeight(place.height() + extraHeight);
     follower.widget->setGeometry(place);
-}
-
-void LayOutMainWindow(TMainWindow& form)
-{
-    auto* layout = new TWindowLayout(&form);
-    layout->Follow(form.outputTabs, TWindowLayout::Grow);
-    layout->Follow(form.journal, TWindowLayout::Grow);
-    for (QWidget* button : { form.clearJournalButton, form.loadJournalButton, form.saveJournalButton })
-        layout->Follow(button, TWindowLayout::MoveDown);
-    layout->Follow(form.chartFrame, TWindowLayout::Grow);
-    layout->Follow(form.chartImage, TWindowLayout::Grow);
 }

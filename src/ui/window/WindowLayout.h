@@ -1,12 +1,12 @@
 #pragma once
 
-// The window opens at the size its form was designed for and can grow: the
-// journal and the chart take the extra room, the input column on the left
-// keeps its place and width. The controls keep the exact places of the form
-// at its designed size, so they are placed by hand, as with anchors: each
-// control that follows the window's growth moves down and or grows by the
-// amount the window exceeds its designed size. The designed size is also
-// the smallest one.
+// A window that opens at the size its form was designed for and can grow.
+// The controls keep the exact places of the form at its designed size, so
+// they are placed by hand, as with anchors: each control that follows the
+// window's growth moves down and or grows by the amount the window exceeds
+// its designed size; the others keep their places. The designed size is
+// also the smallest one. The window tells which controls follow (the main
+// window: its journal and its chart, MainWindow.cpp).
 
 #include <QFlags>
 #include <QObject>
@@ -15,7 +15,6 @@
 #include <vector>
 
 class QWidget;
-class TMainWindow;
 
 class TWindowLayout : public QObject {
 public:
@@ -51,7 +50,3 @@ private:
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TWindowLayout::TFollows)
-
-// The main window's followers: the journal page control, the memo and its
-// buttons, and the chart's panel and image.
-void LayOutMainWindow(TMainWindow& form);

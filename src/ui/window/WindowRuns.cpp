@@ -26,23 +26,23 @@ namespace {
 // The window as a run sees it while it reads and checks its inputs.
 class TWindowSink final : public TRunSink {
 public:
-    explicit TWindowSink(TMainWindow& form)
-        : form(form)
+    explicit TWindowSink(TMainWindow& window)
+        : window(window)
     {
     }
 
-    void Journal(const QString& line) override { JournalAdd(form.journal, line); }
+    void Journal(const QString& line) override { JournalAdd(window.journal, line); }
     void FieldRead(TField field, bool isNumber) override
     {
-        ShowFieldRead(form.FieldEdit(field), isNumber);
+        ShowFieldRead(window.FieldEdit(field), isNumber);
     }
     void Corrected(TField field, const QString& message, Real shown) override
     {
-        ShowCorrection(form.FieldEdit(field), message, shown);
+        ShowCorrection(window.FieldEdit(field), message, shown);
     }
 
 private:
-    TMainWindow& form;
+    TMainWindow& window;
 };
 
 QString StepsText(const TProgress& progress)
@@ -214,8 +214,8 @@ void TMainWindow::SetRunControlsEnabled(bool enabled)
             angleEdit, contactHeightEdit, speedEdit, rangeEdit, speedRunButton, distanceRunButton,
             clearJournalButton, loadJournalButton, saveJournalButton })
         control->setEnabled(enabled);
-    for (QAction* action :
-        { runSpeedAction, runDistanceAction, clearAction, openAction, saveAction })
+    for (QAction* action : { speedRunAction, distanceRunAction, clearJournalAction,
+             loadJournalAction, saveJournalAction })
         action->setEnabled(enabled);
     journal->setReadOnly(!enabled);
     if (enabled && focusBeforeRun != nullptr)

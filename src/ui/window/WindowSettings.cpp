@@ -59,8 +59,8 @@ void TWindowSettings::Restore()
     for (const TStoredPages& stored : pages) {
         bool ok = false;
         const int index = settings.value(PageKey(stored)).toInt(&ok);
-        if (ok && index >= 0 && index < stored.Tabs->count())
-            stored.Tabs->setCurrentIndex(index);
+        if (ok && index >= 0 && index < stored.PageControl->count())
+            stored.PageControl->setCurrentIndex(index);
     }
 }
 
@@ -69,5 +69,5 @@ void TWindowSettings::Store() const
     QSettings settings = OpenStore();
     settings.setValue(GeometryKey, window->saveGeometry());
     for (const TStoredPages& stored : pages)
-        settings.setValue(PageKey(stored), stored.Tabs->currentIndex());
+        settings.setValue(PageKey(stored), stored.PageControl->currentIndex());
 }

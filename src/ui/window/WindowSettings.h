@@ -26,7 +26,7 @@ void ApplySearchThreadsSetting();
 // names are those the settings files of earlier versions hold, whatever the
 // control is called now.
 struct TStoredPages {
-    QTabWidget* Tabs;
+    QTabWidget* PageControl;
     QString Key;
 };
 

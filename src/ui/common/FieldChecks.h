@@ -13,13 +13,9 @@ class QLineEdit;
 // Background of a field whose text is not a number.
 inline constexpr int ErrorColorRed = 240, ErrorColorGreen = 200, ErrorColorBlue = 200;
 
-// Reads the field's text as a number; see ShowFieldRead for the field.
-bool EditToFloat(QLineEdit* edit, Real& value);
 // A field that holds a number gets its normal colour; one that does not is
 // coloured pink and the user is told so.
 void ShowFieldRead(QLineEdit* edit, bool isNumber);
-// The value held in [low, high]; a correction is shown (ShowCorrection).
-Real RangeCheck(QLineEdit* edit, const QString& caption, Real low, Real high, Real value);
 // Shows the five-line notice of a corrected value, then writes the shown
 // value into the field.
 void ShowCorrection(QLineEdit* edit, const QString& message, Real shown);

@@ -7,7 +7,6 @@
 
 #include "Dialogs.h"
 #include "LocaleNumbers.h"
-#include "RunChecks.h"
 
 namespace {
 
@@ -36,16 +35,6 @@ void SetErrorColor(QLineEdit* edit)
 
 } // namespace
 
-bool EditToFloat(QLineEdit* edit, Real& value)
-{
-    Real number = 0;
-    const bool isNumber = TextToNumber(edit->text(), number);
-    if (isNumber)
-        value = number;
-    ShowFieldRead(edit, isNumber);
-    return isNumber;
-}
-
 void ShowFieldRead(QLineEdit* edit, bool isNumber)
 {
     if (isNumber) {
@@ -54,14 +43,6 @@ void ShowFieldRead(QLineEdit* edit, bool isNumber)
     }
     SetErrorColor(edit);
     Dialogs().ShowMessage(QStringLiteral("Не могу преобразовать в цифру"));
-}
-
-Real RangeCheck(QLineEdit* edit, const QString& caption, Real low, Real high, Real value)
-{
-    const TRangeCheck check = CheckRange(low, high, value);
-    if (check.Outside)
-        ShowCorrection(edit, RangeMessage(caption, check.Shown), check.Shown);
-    return check.Value;
 }
 
 void ShowCorrection(QLineEdit* edit, const QString& message, Real shown)

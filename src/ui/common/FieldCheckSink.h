@@ -4,24 +4,31 @@
 // sweep): a field that is not a number is coloured and told once, as a run
 // does; nothing else is shown and no field is rewritten.
 
+#include <functional>
+#include <utility>
+
 #include "FieldChecks.h"
-#include "MainWindow.h"
 #include "RunSink.h"
+
+class QLineEdit;
 
 class TFieldCheckSink final : public TRunSink {
 public:
-    explicit TFieldCheckSink(TMainWindow& form)
-        : form(form)
+    // The field that holds each input.
+    using TFieldEdit = std::function<QLineEdit*(TField)>;
+
+    explicit TFieldCheckSink(TFieldEdit fieldEdit)
+        : fieldEdit(std::move(fieldEdit))
     {
     }
 
     void Journal(const QString&) override { }
     void FieldRead(TField field, bool isNumber) override
     {
-        ShowFieldRead(form.FieldEdit(field), isNumber);
+        ShowFieldRead(fieldEdit(field), isNumber);
     }
     void Corrected(TField, const QString&, Real) override { }
 
 private:
-    TMainWindow& form;
+    TFieldEdit fieldEdit;
 };

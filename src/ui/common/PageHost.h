@@ -1,0 +1,39 @@
+#pragma once
+
+// What a page beside the journal and the chart (src/ui/pages) may ask of the
+// window that holds it: the texts of the input fields, the check of those
+// fields before a calculation, the long run to calculate in, a key that
+// works anywhere in the window, and putting the inputs of a page's row back
+// into the fields. The main window implements it; a page sees none of the
+// window's controls.
+
+#include <QKeySequence>
+#include <QString>
+
+#include "RunSink.h"
+
+class QAction;
+class TLongRun;
+
+class TPageHost {
+public:
+    virtual ~TPageHost() = default;
+
+    // The input fields' texts as typed.
+    virtual TRunFields FieldTexts() const = 0;
+    // The check of the fields before a page's calculation (FieldCheckSink.h).
+    virtual TRunSink& FieldCheckSink() = 0;
+    // The window's one long calculation; a page starts its work on it, and
+    // waits while it runs.
+    virtual TLongRun* LongRun() const = 0;
+    // A command whose keys work anywhere in the window.
+    virtual QAction* AddWindowCommand(const QString& text, const QKeySequence& keys) = 0;
+
+    // Chooses the catalogue body as the body list does.
+    virtual void ChooseCatalogueBody(int index) = 0;
+    // Puts a hand-corrected body back: the results are cleared, as on
+    // choosing a body, and the name, mass, radius and tolerance written.
+    virtual void PutBackBody(const TRunFields& inputs) = 0;
+    // Puts the throw back: the angle, the launch speed and the contact height.
+    virtual void PutBackThrow(const TRunFields& inputs) = 0;
+};
