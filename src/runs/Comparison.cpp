@@ -1,16 +1,12 @@
 #include "Comparison.h"
 
-#include <QThread>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentMap>
 #include <string>
 
 #include "BodyCatalogue.h"
-#include "ExactComparison.h"
 #include "LocaleNumbers.h"
+#include "PoolMapping.h"
 #include "RunChecks.h"
 #include "SpeedModeRun.h"
-#include "X87Precision.h"
 
 namespace {
 
@@ -163,32 +159,13 @@ TComparisonRow ComputeComparisonRow(const TComparisonBody& body, TRunControl& co
 std::vector<TComparisonRow> ComputeComparisonTable(const std::vector<TComparisonBody>& bodies,
     TRunControl& control, TTableExecution execution, std::atomic<int>* finishedRows)
 {
-    // Each thread that computes a row sets the full precision first.
     const auto computeRow = [&control, finishedRows](const TComparisonBody& body) {
-        UseFullPrecision();
         TComparisonRow row = ComputeComparisonRow(body, control);
         if (finishedRows != nullptr)
             finishedRows->fetch_add(1, std::memory_order_relaxed);
         return row;
     };
-    if (execution == TTableExecution::Parallel) {
-        // A thread of the pool that waits for the rows lends its place to
-        // them: otherwise a pool of one thread would wait for itself.
-        QThreadPool* const pool = QThreadPool::globalInstance();
-        const bool onPool = pool->contains(QThread::currentThread());
-        if (onPool)
-            pool->releaseThread();
-        std::vector<TComparisonRow> rows
-            = QtConcurrent::blockingMapped<std::vector<TComparisonRow>>(pool, bodies, computeRow);
-        if (onPool)
-            pool->reserveThread();
-        return rows;
-    }
-    std::vector<TComparisonRow> rows;
-    rows.reserve(bodies.size());
-    for (const TComparisonBody& body : bodies)
-        rows.push_back(computeRow(body));
-    return rows;
+    return MapInOrder(bodies, computeRow, execution);
 }
 
 bool TableCancelled(const std::vector<TComparisonRow>& rows)
@@ -206,21 +183,6 @@ QString RowTitle(const TComparisonRow& row)
     if (row.CatalogueIndex == HandCorrectedBody)
         return RowName(row) + QStringLiteral(" (ручная корректировка)");
     return RowName(row);
-}
-
-QString OutcomeKey(TRunOutcome outcome)
-{
-    switch (outcome) {
-    case TRunOutcome::Flown:
-        return QStringLiteral("flown");
-    case TRunOutcome::Failed:
-        return QStringLiteral("failed");
-    case TRunOutcome::Escapes:
-        return QStringLiteral("escapes");
-    case TRunOutcome::Cancelled:
-        break;
-    }
-    return QStringLiteral("cancelled");
 }
 
 QString ComparisonCsv(const std::vector<TComparisonRow>& rows)

@@ -19,10 +19,11 @@
 #include <optional>
 #include <vector>
 
-#include "Integration.h"
 #include "ExactSolutions.h"
+#include "Integration.h"
 #include "RunReport.h"
 #include "RunSink.h"
+#include "TableExecution.h"
 
 // The catalogue index of the hand-corrected body's row.
 inline constexpr int HandCorrectedBody = -1;
@@ -78,8 +79,6 @@ std::vector<TComparisonBody> ComparisonBodies(
 // A row begun after a stop request is not computed (its outcome Cancelled).
 TComparisonRow ComputeComparisonRow(const TComparisonBody& body, TRunControl& control);
 
-enum class TTableExecution { Parallel, Sequential };
-
 // The rows in the order of the bodies. Parallel: mapped on the toolkit's
 // global thread pool (a thread of that pool that asks for the table lends
 // its place to the rows while it waits); either way every row is the same,
@@ -107,9 +106,6 @@ inline const QStringList ComparisonCsvHeader { "body", "mass_kg", "radius_m",
     "contact_corrected", "range_m", "flight_time_s", "apex_height_m", "apex_time_s",
     "contact_speed_ms", "steps", "outcome", "sphere_range_m", "sphere_flight_time_s",
     "range_difference_pct" };
-
-// The outcome as the table's texts name it: flown, failed, escapes.
-QString OutcomeKey(TRunOutcome outcome);
 
 // UTF-8 CSV: the header, then one line per row; commas, the point as the
 // decimal separator, 15 significant digits; the corrections as 1 or 0; the

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Comparison.h"
 #include "LocaleNumbers.h"
 
 namespace {
@@ -67,18 +66,6 @@ QString Line(const QString& key, const QString& model, const QString& exact, con
 }
 
 } // namespace
-
-TExactLaunch LaunchOf(const TRunReport& report, TRunMode mode)
-{
-    const TFlight& flight = report.Flight;
-    TExactLaunch launch;
-    launch.Mass = flight.Mass;
-    launch.Radius = flight.Radius;
-    launch.Speed = flight.LaunchSpeed;
-    launch.Angle = mode == TRunMode::Distance ? report.Journalled.LaunchAngle : flight.LaunchAngle;
-    launch.ContactHeight = flight.ContactHeight;
-    return launch;
-}
 
 TExactComparison CompareWithExact(const TRunReport& report, TRunMode mode)
 {

@@ -22,8 +22,6 @@
 #include "RunReport.h"
 #include "Trace.h"
 
-enum class TRunMode { Speed, Distance };
-
 // The quantities compared, in the order of the page and the CSV.
 enum class TExactQuantity {
     Range,
@@ -56,10 +54,6 @@ struct TExactComparison {
     std::optional<Real> ModelSpeedForRange;
     std::optional<Real> RoundBodySpeedForRange;
 };
-
-// The launch that the run flew: the record's body and contact height, and
-// the speed and angle the journal reports (after a search, the found ones).
-TExactLaunch LaunchOf(const TRunReport& report, TRunMode mode);
 
 // The comparison of a run's report; any thread.
 TExactComparison CompareWithExact(const TRunReport& report, TRunMode mode);

@@ -3,7 +3,8 @@
 // What a run leaves after its calculation, as data: the journal entries
 // that follow the checks, the advice, the fields it rewrites, the record
 // and the points for the chart. The window applies it; the command line
-// prints it; the comparison table takes a row from it.
+// prints it; the comparison table takes a row from it; the exact solutions
+// solve the launch it flew.
 
 #include <QString>
 #include <QStringList>
@@ -11,9 +12,14 @@
 #include <utility>
 #include <vector>
 
+#include "ExactSolutions.h"
 #include "Flight.h"
 #include "RunSink.h"
 #include "Trace.h"
+
+// The mode a report comes from: the speed mode flies the typed speed, the
+// distance mode searches for the speed that reaches the typed range.
+enum class TRunMode { Speed, Distance };
 
 enum class TRunOutcome {
     Flown,     // the flight reached the contact surface, or the search found a speed
@@ -42,3 +48,11 @@ struct TRunReport {
     // The points the chart draws, or null when nothing is drawn.
     std::shared_ptr<TTrace> Trace;
 };
+
+// The outcome as the tables' texts name it: flown, failed, escapes (and
+// cancelled for a run that was stopped).
+QString OutcomeKey(TRunOutcome outcome);
+
+// The launch that the run flew: the record's body and contact height, and
+// the speed and angle the journal reports (after a search, the found ones).
+TExactLaunch LaunchOf(const TRunReport& report, TRunMode mode);

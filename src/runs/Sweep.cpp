@@ -1,16 +1,13 @@
 #include "Sweep.h"
 
-#include <QThread>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 #include <cmath>
 
 #include "ExactComparison.h"
 #include "LocaleNumbers.h"
 #include "NumberText.h"
+#include "PoolMapping.h"
 #include "SpeedModeRun.h"
-#include "X87Precision.h"
 
 namespace {
 
@@ -147,34 +144,16 @@ TSweepPath PathAt(const TSweepRequest& request, Real value, TRunControl& control
     return path;
 }
 
-// The family's paths on the pool, as the points are (a thread of the pool
-// that asks for them lends its place while it waits), or one after
-// another; every path the same either way. Each is flown twice (its
-// results, then its trace), longer than most points: one after another
-// they would take longer than all the points on the pool.
+// The family's paths on the pool, as the points are, or one after another;
+// every path the same either way. Each is flown twice (its results, then
+// its trace), longer than most points: one after another they would take
+// longer than all the points on the pool.
 std::vector<TSweepPath> ComputeFamily(
     const TSweepRequest& request, TRunControl& control, TTableExecution execution)
 {
-    const std::vector<Real> values = FamilyValues(request);
-    const auto pathAt = [&request, &control](Real value) {
-        UseFullPrecision();
-        return PathAt(request, value, control);
-    };
-    if (execution == TTableExecution::Sequential) {
-        std::vector<TSweepPath> family;
-        for (const Real value : values)
-            family.push_back(pathAt(value));
-        return family;
-    }
-    QThreadPool* const pool = QThreadPool::globalInstance();
-    const bool onPool = pool->contains(QThread::currentThread());
-    if (onPool)
-        pool->releaseThread();
-    std::vector<TSweepPath> family
-        = QtConcurrent::blockingMapped<std::vector<TSweepPath>>(pool, values, pathAt);
-    if (onPool)
-        pool->reserveThread();
-    return family;
+    const auto pathAt
+        = [&request, &control](Real value) { return PathAt(request, value, control); };
+    return MapInOrder(FamilyValues(request), pathAt, execution);
 }
 
 QStringList CsvCells(const TComparisonRow& row)

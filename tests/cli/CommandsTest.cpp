@@ -16,10 +16,10 @@
 #include "FlightFixtures.h"
 #include "JournalMemo.h"
 #include "LocaleNumbers.h"
-#include "RunFixture.h"
 #include "RunSteps.h"
 #include "Sweep.h"
 #include "SweepPage.h"
+#include "WindowRunFixture.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ QString Notices(const TFakeDialogs& dialogs)
 
 } // namespace
 
-class Commands : public RunTest {
+class Commands : public WindowRunTest {
 public:
     void ChooseBody(int index)
     {

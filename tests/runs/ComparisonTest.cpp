@@ -1,39 +1,20 @@
 // The comparison table: each row is the speed-mode run of its body with the
-// window's angle, speed and contact height; the rows on the thread pool are
-// those of a sequential table bit for bit; the CSV has its fixed form.
+// fields' angle, speed and contact height; the rows on the thread pool are
+// those of a sequential table bit for bit; the CSV has its fixed form. No
+// window: the fields are those the window holds when it opens.
 
-#include <QLineEdit>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
-#include <cstring>
 
 #include "BodyCatalogue.h"
 #include "Comparison.h"
 #include "LocaleNumbers.h"
 #include "NumberText.h"
 #include "RunFixture.h"
+#include "SameFlight.h"
 #include "SpeedModeRun.h"
 
 namespace {
-
-// The 80 bits of an extended real (the padding of the type aside).
-bool SameBits(Real a, Real b) { return std::memcmp(&a, &b, 10) == 0; }
-
-// Every value a run leaves in the record, bit for bit.
-void ExpectSameFlight(const TFlight& a, const TFlight& b)
-{
-    const Real TFlight::*reals[] = { &TFlight::Mass, &TFlight::Radius, &TFlight::Tolerance,
-        &TFlight::FirstCosmicSpeed, &TFlight::SurfaceGravity, &TFlight::LaunchSpeed,
-        &TFlight::LaunchAngle, &TFlight::ContactHeight, &TFlight::SpeedX, &TFlight::SpeedY,
-        &TFlight::StepTime, &TFlight::ApexTime, &TFlight::ApexHeight, &TFlight::ContactSpeedY,
-        &TFlight::FlightTime, &TFlight::ContactHeightReached, &TFlight::ContactSpeed,
-        &TFlight::Range };
-    for (std::size_t i = 0; i < std::size(reals); ++i)
-        EXPECT_TRUE(SameBits(a.*reals[i], b.*reals[i])) << "value " << i << " of the record";
-    EXPECT_EQ(a.Name, b.Name);
-    EXPECT_EQ(a.StepCount, b.StepCount);
-    EXPECT_EQ(a.Outcome, b.Outcome);
-}
 
 void ExpectSameRows(const std::vector<TComparisonRow>& a, const std::vector<TComparisonRow>& b)
 {
@@ -63,15 +44,23 @@ QStringList CsvLines(const std::vector<TComparisonRow>& rows)
 
 } // namespace
 
-class Comparison : public RunTest { };
+class Comparison : public SeparatorTest {
+protected:
+    void SetUp() override
+    {
+        SeparatorTest::SetUp();
+        fields = OpeningFields();
+    }
+
+    TRunFields fields;
+};
 
 TEST_P(Comparison, EveryRowIsTheSpeedModeRunOfItsBody)
 {
-    form->speedEdit->setText(QStringLiteral("60"));
-    form->angleEdit->setText(QStringLiteral("30"));
-    const TRunFields fields = form->FieldTexts();
+    fields.RequestedSpeed = QStringLiteral("60");
+    fields.Angle = QStringLiteral("30");
     const std::vector<TComparisonRow> rows = Table(fields);
-    ASSERT_EQ(rows.size(), std::size_t(CatalogueSize)) << "the window holds the first body";
+    ASSERT_EQ(rows.size(), std::size_t(CatalogueSize)) << "the fields hold the first body";
 
     for (int index = 0; index < CatalogueSize; ++index) {
         SCOPED_TRACE(index);
@@ -85,18 +74,6 @@ TEST_P(Comparison, EveryRowIsTheSpeedModeRunOfItsBody)
         EXPECT_EQ(rows[index].Outcome, report.Outcome);
         ExpectSameFlight(rows[index].Flight, report.Flight);
     }
-}
-
-TEST_P(Comparison, FirstRowIsTheWindowsSpeedModeRun)
-{
-    const std::vector<TComparisonRow> rows = Table(form->FieldTexts());
-    RunSpeedAndWait(*form);
-    ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(RowName(rows[0]), QStringLiteral("Астероид Веста"));
-    EXPECT_EQ(rows[0].Outcome, TRunOutcome::Flown);
-    ExpectSameFlight(rows[0].Flight, form->LastFlight());
-    EXPECT_EQ(NumberText(rows[0].Flight.Range), form->rangeResult->text());
-    EXPECT_TRUE(rows[0].Corrections.empty());
 }
 
 struct TTableCase {
@@ -119,14 +96,14 @@ TEST_P(Comparison, ParallelTableIsTheSequentialOneBitForBit)
 {
     for (const TTableCase& c : TableCases) {
         SCOPED_TRACE(c.name);
-        TRunFields fields = form->FieldTexts();
-        fields.RequestedSpeed = QString::fromLatin1(c.speed);
-        fields.Angle = QString::fromLatin1(c.angle);
-        fields.ContactHeight = QString::fromLatin1(c.contact);
+        TRunFields typed = fields;
+        typed.RequestedSpeed = QString::fromLatin1(c.speed);
+        typed.Angle = QString::fromLatin1(c.angle);
+        typed.ContactHeight = QString::fromLatin1(c.contact);
         if (c.mass != nullptr)
-            fields.Mass = QString::fromLatin1(c.mass);
-        const std::vector<TComparisonRow> parallel = Table(fields, TTableExecution::Parallel);
-        const std::vector<TComparisonRow> sequential = Table(fields, TTableExecution::Sequential);
+            typed.Mass = QString::fromLatin1(c.mass);
+        const std::vector<TComparisonRow> parallel = Table(typed, TTableExecution::Parallel);
+        const std::vector<TComparisonRow> sequential = Table(typed, TTableExecution::Sequential);
         ExpectSameRows(parallel, sequential);
         EXPECT_EQ(ComparisonCsv(parallel), ComparisonCsv(sequential));
     }
@@ -136,7 +113,7 @@ TEST_P(Comparison, HandCorrectedBodyHasItsOwnRowAtTheToleranceField)
 {
     struct TCase {
         const char* name;
-        int body; // chosen in the list first
+        int body; // chosen first
         const char* tolerance;
         const char* mass; // typed over the chosen body's, or null
         std::size_t rows;
@@ -148,14 +125,13 @@ TEST_P(Comparison, HandCorrectedBodyHasItsOwnRowAtTheToleranceField)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
-        form->bodyList->setCurrentIndex(c.body);
-        form->ChooseListedBody();
+        // As the window holds them after the body is chosen, then typed over.
+        TRunFields typed = CatalogueFields(c.body, fields);
         if (c.tolerance != nullptr)
-            form->toleranceEdit->setText(Decimal(c.tolerance));
+            typed.Tolerance = Decimal(c.tolerance);
         if (c.mass != nullptr)
-            form->massEdit->setText(QString::fromLatin1(c.mass));
-        const TRunFields fields = form->FieldTexts();
-        const std::vector<TComparisonRow> rows = Table(fields);
+            typed.Mass = QString::fromLatin1(c.mass);
+        const std::vector<TComparisonRow> rows = Table(typed);
         ASSERT_EQ(rows.size(), c.rows);
         for (int index = 0; index < CatalogueSize; ++index)
             EXPECT_EQ(rows[index].Fields.Tolerance, NumberText(Catalogue[index].Tolerance));
@@ -163,10 +139,10 @@ TEST_P(Comparison, HandCorrectedBodyHasItsOwnRowAtTheToleranceField)
             continue;
         const TComparisonRow& hand = rows.back();
         EXPECT_EQ(hand.CatalogueIndex, HandCorrectedBody);
-        EXPECT_EQ(hand.Fields.Mass, fields.Mass);
-        EXPECT_EQ(hand.Fields.Tolerance, fields.Tolerance);
+        EXPECT_EQ(hand.Fields.Mass, typed.Mass);
+        EXPECT_EQ(hand.Fields.Tolerance, typed.Tolerance);
         Real tolerance = 0;
-        ASSERT_TRUE(TextToNumber(fields.Tolerance, tolerance));
+        ASSERT_TRUE(TextToNumber(typed.Tolerance, tolerance));
         EXPECT_EQ(hand.Flight.Tolerance, tolerance);
     }
 }
@@ -176,22 +152,21 @@ TEST_P(Comparison, ToleranceForAllReplacesEveryRowsTolerance)
     const QString tolerance = Decimal("0.02");
     TRunControl control;
     const std::vector<TComparisonRow> rows
-        = ComputeComparisonTable(ComparisonBodies(form->FieldTexts(), tolerance), control);
+        = ComputeComparisonTable(ComparisonBodies(fields, tolerance), control);
     ASSERT_EQ(rows.size(), std::size_t(CatalogueSize)) << "the first body is no hand-corrected one";
     for (const TComparisonRow& row : rows)
         EXPECT_EQ(row.Flight.Tolerance, 0.02L);
 }
 
+// Each row notes its corrections and keeps the texts as typed.
 TEST_P(Comparison, ComputingShowsNothingAndRewritesNoField)
 {
-    form->speedEdit->setText(QStringLiteral("100000"));
-    form->contactHeightEdit->setText(QStringLiteral("1e9"));
-    const TRunFields before = form->FieldTexts();
-    const std::vector<TComparisonRow> rows = Table(before);
-    EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(form->FieldTexts().RequestedSpeed, before.RequestedSpeed);
-    EXPECT_EQ(form->FieldTexts().ContactHeight, before.ContactHeight);
+    fields.RequestedSpeed = QStringLiteral("100000");
+    fields.ContactHeight = QStringLiteral("1e9");
+    const std::vector<TComparisonRow> rows = Table(fields);
     for (const TComparisonRow& row : rows) {
+        EXPECT_EQ(row.Fields.RequestedSpeed, fields.RequestedSpeed);
+        EXPECT_EQ(row.Fields.ContactHeight, fields.ContactHeight);
         ASSERT_NE(row.CorrectionOf(TField::RequestedSpeed), nullptr);
         ASSERT_NE(row.CorrectionOf(TField::ContactHeight), nullptr);
         EXPECT_TRUE(
@@ -205,7 +180,7 @@ TEST_P(Comparison, ComputingShowsNothingAndRewritesNoField)
 // rows: with a pool of a single thread that thread must not wait for itself.
 TEST_P(Comparison, TableAskedFromAPoolOfOneThreadIsComputed)
 {
-    const std::vector<TComparisonBody> bodies = ComparisonBodies(form->FieldTexts());
+    const std::vector<TComparisonBody> bodies = ComparisonBodies(fields);
     QThreadPool* const pool = QThreadPool::globalInstance();
     const int threads = pool->maxThreadCount();
     pool->setMaxThreadCount(1);
@@ -217,7 +192,7 @@ TEST_P(Comparison, TableAskedFromAPoolOfOneThreadIsComputed)
     const bool done = pool->waitForDone(60000);
     pool->setMaxThreadCount(threads);
     ASSERT_TRUE(done) << "the table waits for itself";
-    ExpectSameRows(rows, Table(form->FieldTexts(), TTableExecution::Sequential));
+    ExpectSameRows(rows, Table(fields, TTableExecution::Sequential));
 }
 
 TEST_P(Comparison, StoppedTableLeavesItsRowsCancelled)
@@ -226,7 +201,7 @@ TEST_P(Comparison, StoppedTableLeavesItsRowsCancelled)
     control.RequestStop();
     std::atomic<int> finished = 0;
     const std::vector<TComparisonRow> rows = ComputeComparisonTable(
-        ComparisonBodies(form->FieldTexts()), control, TTableExecution::Parallel, &finished);
+        ComparisonBodies(fields), control, TTableExecution::Parallel, &finished);
     EXPECT_TRUE(TableCancelled(rows));
     EXPECT_EQ(finished.load(), CatalogueSize);
     for (const TComparisonRow& row : rows)
@@ -235,11 +210,11 @@ TEST_P(Comparison, StoppedTableLeavesItsRowsCancelled)
 
 TEST_P(Comparison, CsvHasTheFixedHeaderPointsAndOutcomes)
 {
-    form->contactHeightEdit->setText(QStringLiteral("3000"));
-    std::vector<TComparisonRow> rows = Table(form->FieldTexts());
+    fields.ContactHeight = QStringLiteral("3000");
+    std::vector<TComparisonRow> rows = Table(fields);
     // A body so light that its first cosmic speed is below 1 m/s: the launch
     // speed is raised to 1 and the flight cannot come back.
-    TRunFields light = form->FieldTexts();
+    TRunFields light = fields;
     light.Name = QStringLiteral("Пылинка, лёгкая");
     light.Mass = QStringLiteral("1e10");
     light.Radius = QStringLiteral("7000000");

@@ -1,23 +1,29 @@
-#include <QLineEdit>
+// The distance-mode run without a window: its journal, the fields it
+// rewrites, its corrections and its record.
+
 #include <cmath>
 
 #include "FlightFixtures.h"
 #include "LaunchSpeedSearch.h"
-#include "LocaleNumbers.h"
 #include "RunFixture.h"
-#include "RunSteps.h"
+
+namespace {
+
+using TFieldTexts = std::vector<std::pair<TField, QString>>;
+
+} // namespace
 
 class DistanceModeRun : public RunTest { };
 
 TEST_P(DistanceModeRun, DefaultRunJournalsEveryLineAndRewritesTheFields)
 {
-    RunDistanceAndWait(*form);
+    ASSERT_TRUE(RunDistance());
 
-    TFlight flight = Vesta();
-    Aim(flight, 0, 45, 0);
-    flight.RequestedRange = 5000;
-    const Real found = FindLaunchSpeed(flight);
-    const Real degrees = (flight.LaunchAngle * 180) / Pi;
+    TFlight searched = Vesta();
+    Aim(searched, 0, 45, 0);
+    searched.RequestedRange = 5000;
+    const Real found = FindLaunchSpeed(searched);
+    const Real degrees = (searched.LaunchAngle * 180) / Pi;
 
     const QStringList lines = RunLines();
     ASSERT_EQ(lines.size(), 26);
@@ -29,66 +35,59 @@ TEST_P(DistanceModeRun, DefaultRunJournalsEveryLineAndRewritesTheFields)
     EXPECT_EQ(lines.mid(16),
         (QStringList { Line("Расчетный угол пуска (град.)", degrees),
             Line("Полная расчетная скорость пуска (м./сек.)", found),
-            Line("Расчетная дальность пуска (м.)", flight.FlightTime * flight.SpeedX),
-            Line("Полное время полета (сек.)", flight.FlightTime), Separator,
+            Line("Расчетная дальность пуска (м.)", searched.FlightTime * searched.SpeedX),
+            Line("Полное время полета (сек.)", searched.FlightTime), Separator,
             QStringLiteral("ДОПОЛНИТЕЛЬНО: "),
-            Line("Максимальная высота траектории (м.)", flight.ApexHeight),
+            Line("Максимальная высота траектории (м.)", searched.ApexHeight),
             Line("Расчетная горизонтальная скорость пуска (м./сек.)",
-                std::cos(flight.LaunchAngle) * found),
+                std::cos(searched.LaunchAngle) * found),
             Line("Расчетная вертикальная скорость пуска (м./сек.)",
-                std::sin(flight.LaunchAngle) * found),
+                std::sin(searched.LaunchAngle) * found),
             QStringLiteral("Относительная ошибка (%) = 2E-6") }));
-    EXPECT_EQ(form->speedResult->text(), NumberText(found));
-    EXPECT_EQ(form->speedEdit->text(), form->speedResult->text());
-    EXPECT_EQ(form->angleEdit->text(), NumberText(degrees));
-    EXPECT_TRUE(form->rangeResult->text().isEmpty());
-    EXPECT_EQ(form->LastFlight().LaunchSpeed, found);
-    EXPECT_EQ(form->LastFlight().RequestedRange, 5000);
-    EXPECT_EQ(form->LastFlight().Range, 5000);
-    EXPECT_TRUE(dialogs.shown.empty());
+    // The angle, the speed found in the result and back into the speed
+    // field; the range result is left empty.
+    EXPECT_EQ(report.FieldTexts,
+        (TFieldTexts { { TField::Angle, NumberText(degrees) },
+            { TField::SpeedResult, NumberText(found) },
+            { TField::RequestedSpeed, NumberText(found) } }));
+    EXPECT_EQ(report.Flight.LaunchSpeed, found);
+    EXPECT_EQ(report.Flight.RequestedRange, 5000);
+    EXPECT_EQ(report.Flight.Range, 5000);
+    EXPECT_TRUE(sink.Corrections.empty());
+    EXPECT_FALSE(report.ShowAdvice);
 }
 
 TEST_P(DistanceModeRun, SearchThatGivesUpShowsTheAdvice)
 {
-    form->rangeEdit->setText(QStringLiteral("10"));
-    form->contactHeightEdit->setText(QStringLiteral("100000"));
-    const QString speedBefore = form->speedEdit->text();
-    RunDistanceAndWait(*form);
+    fields.RequestedRange = QStringLiteral("10");
+    fields.ContactHeight = QStringLiteral("100000");
+    ASSERT_TRUE(RunDistance());
 
-    EXPECT_EQ(
-        dialogs.Texts(TFakeDialogs::Kind::InformationOk), QStringList { RunSteps::FailureText });
+    EXPECT_TRUE(sink.Corrections.empty());
+    EXPECT_TRUE(report.ShowAdvice);
+    EXPECT_EQ(report.Outcome, TRunOutcome::Failed);
     const QStringList lines = RunLines();
     ASSERT_EQ(lines.size(), 21);
     EXPECT_EQ(lines[14], Separator);
     EXPECT_EQ(lines.mid(15), RunSteps::FailureText.trimmed().split(QStringLiteral("\r\n")));
-    EXPECT_TRUE(form->speedResult->text().isEmpty());
-    EXPECT_EQ(form->angleEdit->text(), QStringLiteral("45"));
-    EXPECT_EQ(form->speedEdit->text(), speedBefore);
-    EXPECT_TRUE(form->LastFlight().SearchGaveUp);
-    EXPECT_FALSE(TFakeDialogs::IsBusy());
-}
-
-TEST_P(DistanceModeRun, FieldThatIsNotANumberStopsAfterTheHeader)
-{
-    form->rangeEdit->setText(QStringLiteral("5 000"));
-    RunDistanceAndWait(*form);
-    EXPECT_EQ(RunLines().size(), 4);
-    EXPECT_EQ(dialogs.Texts(TFakeDialogs::Kind::Message),
-        QStringList { QStringLiteral("Не могу преобразовать в цифру") });
-    EXPECT_TRUE(form->speedResult->text().isEmpty());
+    // Neither the speed result nor the angle or speed field is rewritten.
+    EXPECT_TRUE(report.FieldTexts.empty());
+    EXPECT_TRUE(report.Flight.SearchGaveUp);
 }
 
 TEST_P(DistanceModeRun, RangesAreCorrectedWithTheirMessages)
 {
-    form->rangeEdit->setText(QStringLiteral("0"));
-    form->angleEdit->setText(QStringLiteral("95"));
-    RunDistanceAndWait(*form);
+    fields.RequestedRange = QStringLiteral("0");
+    fields.Angle = QStringLiteral("95");
+    ASSERT_TRUE(RunDistance());
 
-    const QStringList boxes = dialogs.Texts(TFakeDialogs::Kind::InformationOk);
-    ASSERT_EQ(boxes.size(), 2);
-    EXPECT_TRUE(boxes[0].contains(QStringLiteral("\r\nНачальный угол пуска\r\n")));
-    EXPECT_TRUE(boxes[1].contains(QStringLiteral("\r\nЗапрошенная дальность\r\n")));
-    EXPECT_EQ(form->rangeEdit->text(), NumberText(1 + 1e-10L));
+    const std::vector<TRecordingSink::TCorrected>& corrections = sink.Corrections;
+    ASSERT_EQ(corrections.size(), 2u);
+    EXPECT_EQ(corrections[0].Field, TField::Angle);
+    EXPECT_TRUE(corrections[0].Message.contains(QStringLiteral("\r\nНачальный угол пуска\r\n")));
+    EXPECT_EQ(corrections[1].Field, TField::RequestedRange);
+    EXPECT_TRUE(corrections[1].Message.contains(QStringLiteral("\r\nЗапрошенная дальность\r\n")));
+    EXPECT_EQ(TRecordingSink::ShownText(corrections[1]), NumberText(1 + 1e-10L));
     const QStringList lines = RunLines();
     EXPECT_EQ(lines[12], Line("Начальный угол пуска (град.)", 89.99L));
     EXPECT_EQ(lines[13], QStringLiteral("Запрошенная дальность пуска (м.) = 1"));
@@ -97,10 +96,10 @@ TEST_P(DistanceModeRun, RangesAreCorrectedWithTheirMessages)
 
 TEST_P(DistanceModeRun, RangeBeyondTheRadiusGoesOnWithTheRadius)
 {
-    form->rangeEdit->setText(QStringLiteral("300000"));
-    RunDistanceAndWait(*form);
+    fields.RequestedRange = QStringLiteral("300000");
+    ASSERT_TRUE(RunDistance());
     EXPECT_EQ(RunLines()[13], QStringLiteral("Запрошенная дальность пуска (м.) = 262700"));
-    EXPECT_EQ(form->LastFlight().RequestedRange, 262700);
+    EXPECT_EQ(report.Flight.RequestedRange, 262700);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, DistanceModeRun, testing::Bool(), SeparatorName);

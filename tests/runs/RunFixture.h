@@ -1,32 +1,25 @@
 #pragma once
 
-// A real main window, offscreen, with scripted dialogs, under a chosen
-// decimal separator; and the journal read back as lines.
+// The runs without a window, under a chosen decimal separator: the fields
+// as the window holds them when it opens, a record kept from run to run as
+// the window keeps its own, and the journal the window would show for the
+// last run (the sink's lines, then the report's, then the advice).
 
-#include <QImage>
-#include <QPlainTextEdit>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "FakeDialogs.h"
-#include "JournalMemo.h"
+#include "Comparison.h"
+#include "DistanceModeRun.h"
 #include "LocaleNumbers.h"
-#include "MainWindow.h"
 #include "QtPrinting.h"
-#include "RunWaiting.h"
+#include "RecordingSink.h"
+#include "RunSteps.h"
 #include "ScopedLocale.h"
+#include "SpeedModeRun.h"
+#include "X87Precision.h"
 
 inline const QString Separator = QString(40, u'-');
-
-inline bool AllPixelsAre(const QImage& image, QColor color)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y).rgb() != color.rgb())
-                return false;
-    return true;
-}
 
 // A value line as the runs write it.
 inline QString Line(const char* caption, Real value)
@@ -34,20 +27,42 @@ inline QString Line(const char* caption, Real value)
     return QString::fromUtf8(caption) + QStringLiteral(" = ") + NumberText(value);
 }
 
-class RunTest : public testing::TestWithParam<bool> {
+// The fields of the window when it opens: the first catalogue body, 45
+// degrees, contact height 0, 50 m/s and 5000 m.
+inline TRunFields OpeningFields()
+{
+    TRunFields request;
+    request.Angle = QStringLiteral("45");
+    request.ContactHeight = QStringLiteral("0");
+    request.RequestedSpeed = QStringLiteral("50");
+    request.RequestedRange = QStringLiteral("5000");
+    return CatalogueFields(0, request);
+}
+
+// The journal's lines of a run as the window shows them: what the run told
+// the sink while it read and checked, the report's entries, and the advice
+// when the report asks for it.
+inline QStringList JournalOf(TRecordingSink sink, const TRunReport& report)
+{
+    for (const QString& entry : report.Lines)
+        sink.Journal(entry);
+    if (report.ShowAdvice)
+        sink.Journal(RunSteps::FailureText);
+    return sink.Lines;
+}
+
+// A test under the comma and the point as the decimal separator. Its own
+// flights are flown in the precision of the runs' threads, whatever an
+// earlier test of the same program left on this thread.
+class SeparatorTest : public testing::TestWithParam<bool> {
 protected:
     void SetUp() override
     {
+        UseFullPrecision();
         locale = std::make_unique<TScopedLocale>(
             Comma() ? TScopedLocale::Comma() : TScopedLocale::Point());
-        form = std::make_unique<TMainWindow>();
-        openingLines = JournalLines(form->journal).size();
     }
-    void TearDown() override
-    {
-        form.reset();
-        locale.reset();
-    }
+    void TearDown() override { locale.reset(); }
 
     bool Comma() const { return GetParam(); }
     // A decimal text written with a point, in the separator of the test.
@@ -57,16 +72,42 @@ protected:
         return Comma() ? s.replace(u'.', u',') : s;
     }
 
-    // The lines the last run appended after the journal's opening line.
-    QStringList RunLines() const { return JournalLines(form->journal).mid(openingLines); }
-
     std::unique_ptr<TScopedLocale> locale;
-    TFakeDialogs dialogs;
-    std::unique_ptr<TMainWindow> form;
-    qsizetype openingLines = 0;
 };
 
 inline std::string SeparatorName(const testing::TestParamInfo<bool>& info)
 {
     return info.param ? "Comma" : "Point";
 }
+
+// A mode's run on the fields, with the chart's trace, as the window runs it.
+class RunTest : public SeparatorTest {
+protected:
+    void SetUp() override
+    {
+        SeparatorTest::SetUp();
+        fields = OpeningFields();
+    }
+
+    // The run's phases at once; false when a field was not a number.
+    bool RunSpeed() { return Run(RunSpeedModeWith); }
+    bool RunDistance() { return Run(RunDistanceModeWith); }
+
+    // The lines the last run journalled.
+    QStringList RunLines() const { return JournalOf(sink, report); }
+
+    TRunFields fields;
+    TFlight flight; // the record, as the window keeps it from run to run
+    TRecordingSink sink;
+    TRunReport report;
+
+private:
+    using TMode = bool (*)(const TRunFields&, TFlight&, TRunSink&, bool, TRunControl&, TRunReport&);
+    bool Run(TMode mode)
+    {
+        sink = TRecordingSink();
+        report = TRunReport();
+        TRunControl control;
+        return mode(fields, flight, sink, true, control, report);
+    }
+};

@@ -1,13 +1,10 @@
-#include <QLineEdit>
+// The speed-mode run without a window: its journal, the result field it
+// rewrites, its corrections and its record.
+
 #include <cmath>
 
 #include "FlightFixtures.h"
-#include "Image.h"
-#include "JournalMemo.h"
-#include "LocaleNumbers.h"
 #include "RunFixture.h"
-#include "RunSteps.h"
-#include "TrajectoryChart.h"
 
 namespace {
 
@@ -28,50 +25,53 @@ QStringList Header()
     return { QString(), Separator, QStringLiteral(" Астероид Веста"), Separator };
 }
 
+using TFieldTexts = std::vector<std::pair<TField, QString>>;
+
 } // namespace
 
 class SpeedModeRun : public RunTest { };
 
 TEST_P(SpeedModeRun, DefaultRunJournalsEveryLine)
 {
-    RunSpeedAndWait(*form);
+    ASSERT_TRUE(RunSpeed());
 
-    TFlight flight = Vesta();
-    Aim(flight, 50, 45, 0);
-    IntegrateFlight(flight);
-    const Real distance = flight.FlightTime * flight.SpeedX;
-    const Real contactSpeed
-        = std::sqrt(flight.SpeedX * flight.SpeedX + flight.ContactSpeedY * flight.ContactSpeedY);
+    TFlight expectedFlight = Vesta();
+    Aim(expectedFlight, 50, 45, 0);
+    IntegrateFlight(expectedFlight);
+    const Real distance = expectedFlight.FlightTime * expectedFlight.SpeedX;
+    const Real contactSpeed = std::sqrt(expectedFlight.SpeedX * expectedFlight.SpeedX
+        + expectedFlight.ContactSpeedY * expectedFlight.ContactSpeedY);
     QStringList expected = Header() + VestaBodyBlock();
     expected << QStringLiteral("Запрошенная высота контакта (м.) = 0")
              << QStringLiteral("Запрошенный угол пуска (град.) = 45")
              << QStringLiteral("Запрошенная скорость пуска (м./сек.) = 50") << Separator
              << QStringLiteral("РАСЧЕТНЫЕ ПАРАМЕТРЫ:")
-             << Line("Значение горизонтальной скорости пуска (м./сек.)", flight.SpeedX)
-             << Line("Значение вертикальной скорости пуска (м./сек.)", flight.SpeedY) << Separator
-             << QStringLiteral(" УСПЕШНОЕ ЗАВЕРШЕНИЕ: ")
-             << Line("Полное время полета (сек.)", flight.FlightTime)
+             << Line("Значение горизонтальной скорости пуска (м./сек.)", expectedFlight.SpeedX)
+             << Line("Значение вертикальной скорости пуска (м./сек.)", expectedFlight.SpeedY)
+             << Separator << QStringLiteral(" УСПЕШНОЕ ЗАВЕРШЕНИЕ: ")
+             << Line("Полное время полета (сек.)", expectedFlight.FlightTime)
              << Line("Дальность пуска по горизонтали (м.)", distance)
-             << Line("Максимальная высота траектории (м.)", flight.ApexHeight)
+             << Line("Максимальная высота траектории (м.)", expectedFlight.ApexHeight)
              << Line("Полная скорость контакта с поверхностью (м./сек.)", contactSpeed)
-             << Line("Горизонтальная скорость контакта (м./сек.)", flight.SpeedX)
-             << Line("Вертикальная скорость контакта (м./сек.)", -flight.ContactSpeedY)
+             << Line("Горизонтальная скорость контакта (м./сек.)", expectedFlight.SpeedX)
+             << Line("Вертикальная скорость контакта (м./сек.)", -expectedFlight.ContactSpeedY)
              << Line(
                     "Оценка относительной ошибки по скорости (%)", ((contactSpeed - 50) * 100) / 50)
              << QStringLiteral("Число участков на траектории = 11166");
     EXPECT_EQ(RunLines(), expected);
     EXPECT_TRUE(
         RunLines()[4].startsWith(QStringLiteral("Масса объекта (кг.) = 2") + Decimal(".59076E20")));
-    EXPECT_EQ(form->rangeResult->text(), NumberText(distance));
-    EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(form->LastFlight().Range, distance);
-    EXPECT_EQ(form->LastFlight().StepsPerTracePoint, 111);
+    EXPECT_EQ(report.FieldTexts, (TFieldTexts { { TField::RangeResult, NumberText(distance) } }));
+    EXPECT_TRUE(sink.Corrections.empty());
+    EXPECT_FALSE(report.ShowAdvice);
+    EXPECT_EQ(report.Flight.Range, distance);
+    EXPECT_EQ(report.Flight.StepsPerTracePoint, 111);
 }
 
 TEST_P(SpeedModeRun, ContactHeightOtherThanZeroOmitsTheErrorEstimate)
 {
-    form->contactHeightEdit->setText(Decimal("0.001"));
-    RunSpeedAndWait(*form);
+    fields.ContactHeight = Decimal("0.001");
+    ASSERT_TRUE(RunSpeed());
     const QStringList lines = RunLines();
     ASSERT_EQ(lines.size(), 27);
     EXPECT_EQ(lines[11], QStringLiteral("Запрошенная высота контакта (м.) = ") + Decimal("0.001"));
@@ -81,50 +81,34 @@ TEST_P(SpeedModeRun, ContactHeightOtherThanZeroOmitsTheErrorEstimate)
 
 TEST_P(SpeedModeRun, FlightBelowTheContactSurfaceShowsTheAdvice)
 {
-    RunSpeedAndWait(*form);
-    const Real earlierDistance = form->LastFlight().Range;
-    const Real earlierContactSpeed = form->LastFlight().ContactSpeed;
-    dialogs.shown.clear();
-    const qsizetype before = JournalLines(form->journal).size();
+    ASSERT_TRUE(RunSpeed());
+    const Real earlierDistance = report.Flight.Range;
+    const Real earlierContactSpeed = report.Flight.ContactSpeed;
 
-    form->contactHeightEdit->setText(QStringLiteral("3000")); // above the apex of about 2518 m
-    RunSpeedAndWait(*form);
+    fields.ContactHeight = QStringLiteral("3000"); // above the apex of about 2518 m
+    ASSERT_TRUE(RunSpeed());
 
-    EXPECT_EQ(
-        dialogs.Texts(TFakeDialogs::Kind::InformationOk), QStringList { RunSteps::FailureText });
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_TRUE(dialogs.shown[0].busy);   // the run shows the busy cursor
-    EXPECT_FALSE(TFakeDialogs::IsBusy()); // and takes it away at its end
-    const QStringList lines = JournalLines(form->journal).mid(before);
+    EXPECT_TRUE(sink.Corrections.empty());
+    EXPECT_TRUE(report.ShowAdvice);
+    EXPECT_EQ(report.Outcome, TRunOutcome::Failed);
+    const QStringList lines = RunLines();
     ASSERT_EQ(lines.size(), 25);
     EXPECT_EQ(lines[18], Separator);
     EXPECT_EQ(lines.mid(19), RunSteps::FailureText.trimmed().split(QStringLiteral("\r\n")));
-    EXPECT_TRUE(form->rangeResult->text().isEmpty());
-    EXPECT_TRUE(AllPixelsAre(form->chartImage->Picture(), QColor(200, 240, 255)));
-    EXPECT_FALSE(Landed(form->LastFlight()));
-    EXPECT_EQ(form->LastFlight().Range, earlierDistance);
-    EXPECT_EQ(form->LastFlight().ContactSpeed, earlierContactSpeed);
-}
-
-TEST_P(SpeedModeRun, FieldThatIsNotANumberStopsAfterTheHeader)
-{
-    form->toleranceEdit->setText(QStringLiteral("abc"));
-    RunSpeedAndWait(*form);
-    EXPECT_EQ(RunLines(), Header());
-    EXPECT_FALSE(TFakeDialogs::IsBusy());
-    EXPECT_EQ(dialogs.Texts(TFakeDialogs::Kind::Message),
-        QStringList { QStringLiteral("Не могу преобразовать в цифру") });
-    EXPECT_EQ(form->toleranceEdit->palette().color(QPalette::Base), QColor(240, 200, 200));
-    EXPECT_NE(form->speedEdit->palette().color(QPalette::Base), QColor(240, 200, 200));
-    EXPECT_EQ(form->LastFlight().Radius, 262700); // read before the failing field
+    EXPECT_TRUE(report.FieldTexts.empty());
+    EXPECT_TRUE(report.ClearChart);
+    EXPECT_EQ(report.Trace, nullptr);
+    EXPECT_FALSE(Landed(report.Flight));
+    EXPECT_EQ(report.Flight.Range, earlierDistance);
+    EXPECT_EQ(report.Flight.ContactSpeed, earlierContactSpeed);
 }
 
 TEST_P(SpeedModeRun, ValuesOutOfRangeAreCorrectedWithTheirMessages)
 {
-    form->angleEdit->setText(QStringLiteral("0"));
-    form->speedEdit->setText(QStringLiteral("1000"));
-    form->contactHeightEdit->setText(QStringLiteral("200000"));
-    RunSpeedAndWait(*form);
+    fields.Angle = QStringLiteral("0");
+    fields.RequestedSpeed = QStringLiteral("1000");
+    fields.ContactHeight = QStringLiteral("200000");
+    ASSERT_TRUE(RunSpeed());
 
     const TFlight body = Vesta();
     const Real topSpeed = 0.9L * body.FirstCosmicSpeed;
@@ -133,13 +117,19 @@ TEST_P(SpeedModeRun, ValuesOutOfRangeAreCorrectedWithTheirMessages)
         return QStringLiteral("Значение параметра:\r\n") + QString::fromUtf8(caption)
             + QStringLiteral("\r\nВНЕ ДОПУСКА!\r\nУстановлено значение:\r\n") + NumberText(shown);
     };
-    const QStringList boxes = dialogs.Texts(TFakeDialogs::Kind::InformationOk);
-    ASSERT_GE(boxes.size(), 3);
-    EXPECT_EQ(boxes[0], message("Высота контакта", bound - std::fabs(bound * 1e-10L)));
-    EXPECT_EQ(boxes[1], message("Угол пуска", 1 + 1e-10L));
-    EXPECT_EQ(boxes[2], message("Скорость пуска", topSpeed - std::fabs(topSpeed * 1e-10L)));
-    EXPECT_EQ(form->angleEdit->text(), NumberText(1 + 1e-10L));
-    EXPECT_EQ(form->angleEdit->text(), QStringLiteral("1") + Decimal(".0000000001"));
+    const std::vector<TRecordingSink::TCorrected>& corrections = sink.Corrections;
+    ASSERT_GE(corrections.size(), 3u);
+    EXPECT_EQ(corrections[0].Field, TField::ContactHeight);
+    EXPECT_EQ(
+        corrections[0].Message, message("Высота контакта", bound - std::fabs(bound * 1e-10L)));
+    EXPECT_EQ(corrections[1].Field, TField::Angle);
+    EXPECT_EQ(corrections[1].Message, message("Угол пуска", 1 + 1e-10L));
+    EXPECT_EQ(corrections[2].Field, TField::RequestedSpeed);
+    EXPECT_EQ(
+        corrections[2].Message, message("Скорость пуска", topSpeed - std::fabs(topSpeed * 1e-10L)));
+    EXPECT_EQ(TRecordingSink::ShownText(corrections[1]), NumberText(1 + 1e-10L));
+    EXPECT_EQ(
+        TRecordingSink::ShownText(corrections[1]), QStringLiteral("1") + Decimal(".0000000001"));
 
     const QStringList lines = RunLines();
     EXPECT_EQ(lines[11], Line("Запрошенная высота контакта (м.)", bound));
@@ -148,37 +138,21 @@ TEST_P(SpeedModeRun, ValuesOutOfRangeAreCorrectedWithTheirMessages)
     EXPECT_NEAR(bound, 106393, 1);
 }
 
-TEST_P(SpeedModeRun, WithoutAChartTheJournalAndResultAreTheSame)
-{
-    RunSpeedAndWait(*form);
-    const QStringList withChart = RunLines();
-    const QString rangeWithChart = form->rangeResult->text();
-
-    form->journal->clear();
-    openingLines = 0;
-    std::unique_ptr<TTrajectoryChart> chart = std::move(form->chart);
-    RunSpeedAndWait(*form);
-    form->chart = std::move(chart);
-
-    EXPECT_EQ(RunLines(), withChart);
-    EXPECT_EQ(form->rangeResult->text(), rangeWithChart);
-}
-
 // The lightest, largest body: its escape speed (about 0.00044 m/s) lies
 // below the lowest launch speed of 1 m/s, so the flight never comes back.
 // It is not integrated: the run says why and ends with the failure advice.
 TEST_P(SpeedModeRun, FlightAboveTheEscapeSpeedIsNotFlown)
 {
-    form->massEdit->setText(QStringLiteral("1E10"));
-    form->radiusEdit->setText(QStringLiteral("7000000"));
-    form->toleranceEdit->setText(Decimal("0.002"));
-    form->speedEdit->setText(Decimal("0.5"));
-    RunSpeedAndWait(*form);
+    fields.Mass = QStringLiteral("1E10");
+    fields.Radius = QStringLiteral("7000000");
+    fields.Tolerance = Decimal("0.002");
+    fields.RequestedSpeed = Decimal("0.5");
+    ASSERT_TRUE(RunSpeed());
 
-    const QStringList boxes = dialogs.Texts(TFakeDialogs::Kind::InformationOk);
-    ASSERT_EQ(boxes.size(), 2);
-    EXPECT_TRUE(boxes[0].contains(QStringLiteral("\r\nСкорость пуска\r\n")));
-    EXPECT_EQ(boxes[1], RunSteps::FailureText);
+    ASSERT_EQ(sink.Corrections.size(), 1u);
+    EXPECT_TRUE(sink.Corrections[0].Message.contains(QStringLiteral("\r\nСкорость пуска\r\n")));
+    EXPECT_TRUE(report.ShowAdvice);
+    EXPECT_EQ(report.Outcome, TRunOutcome::Escapes);
     const QStringList lines = RunLines();
     ASSERT_EQ(lines.size(), 27);
     EXPECT_EQ(lines[13], QStringLiteral("Запрошенная скорость пуска (м./сек.) = 1"));
@@ -189,30 +163,32 @@ TEST_P(SpeedModeRun, FlightAboveTheEscapeSpeedIsNotFlown)
             "СТОП: ВЕРТИКАЛЬНАЯ СКОРОСТЬ НЕ НИЖЕ ВТОРОЙ КОСМИЧЕСКОЙ, ТЕЛО НЕ ВЕРНЕТСЯ!"));
     EXPECT_EQ(lines[20], Separator);
     EXPECT_EQ(lines.mid(21), RunSteps::FailureText.trimmed().split(QStringLiteral("\r\n")));
-    EXPECT_EQ(form->LastFlight().StepCount, 0);
-    EXPECT_FALSE(Landed(form->LastFlight()));
-    EXPECT_TRUE(form->rangeResult->text().isEmpty());
-    EXPECT_TRUE(AllPixelsAre(form->chartImage->Picture(), QColor(200, 240, 255)));
+    EXPECT_EQ(report.Flight.StepCount, 0);
+    EXPECT_FALSE(Landed(report.Flight));
+    EXPECT_TRUE(report.FieldTexts.empty());
+    EXPECT_TRUE(report.ClearChart);
+    EXPECT_EQ(report.Trace, nullptr);
 }
 
 // A hand-corrected tiny body whose lowest launch speed (1 m/s) is just below
 // its escape speed: the flight takes almost 14 million steps, and comes back.
 TEST_P(SpeedModeRun, FlightOfManyMillionStepsIsReportedWithItsResult)
 {
-    form->massEdit->setText(Decimal("2.8E16"));
-    form->radiusEdit->setText(QStringLiteral("7000000"));
-    form->toleranceEdit->setText(Decimal("0.002"));
-    form->speedEdit->setText(Decimal("0.5"));
-    RunSpeedAndWait(*form);
+    fields.Mass = Decimal("2.8E16");
+    fields.Radius = QStringLiteral("7000000");
+    fields.Tolerance = Decimal("0.002");
+    fields.RequestedSpeed = Decimal("0.5");
+    ASSERT_TRUE(RunSpeed());
 
     const QStringList lines = RunLines();
     ASSERT_EQ(lines.size(), 28);
     EXPECT_EQ(lines[19], RunSteps::SuccessText);
     EXPECT_EQ(lines[27], QStringLiteral("Число участков на траектории = 13772881"));
-    EXPECT_TRUE(Landed(form->LastFlight()));
-    EXPECT_EQ(form->LastFlight().StepCount, 13772881);
-    EXPECT_EQ(form->LastFlight().StepsPerTracePoint, 137728);
-    EXPECT_EQ(form->rangeResult->text(), NumberText(form->LastFlight().Range));
+    EXPECT_TRUE(Landed(report.Flight));
+    EXPECT_EQ(report.Flight.StepCount, 13772881);
+    EXPECT_EQ(report.Flight.StepsPerTracePoint, 137728);
+    EXPECT_EQ(report.FieldTexts,
+        (TFieldTexts { { TField::RangeResult, NumberText(report.Flight.Range) } }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, SpeedModeRun, testing::Bool(), SeparatorName);

@@ -5,7 +5,6 @@
 
 #include <QStringList>
 #include <cmath>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
 #include <thread>
@@ -14,15 +13,13 @@
 #include "Integration.h"
 #include "LocaleNumbers.h"
 #include "QtPrinting.h"
+#include "SameFlight.h"
 #include "ScopedLocale.h"
 #include "SpeedModeRun.h"
 #include "Sweep.h"
 #include "X87Precision.h"
 
 namespace {
-
-// The 80 bits of an extended real (the padding of the type aside).
-bool SameBits(Real a, Real b) { return std::memcmp(&a, &b, 10) == 0; }
 
 // Vesta's fields at the window's angle and contact height and the speed.
 TRunFields VestaFields(const char* speed)

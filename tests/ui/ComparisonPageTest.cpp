@@ -126,24 +126,6 @@ TEST_F(ComparisonPage, DefaultsGiveEveryBodyAndTheSpeedModesNumbers)
     EXPECT_TRUE(Cell(0, TComparisonPage::MassColumn).contains(u',')) << "the locale's separator";
 }
 
-TEST_F(ComparisonPage, FieldThatIsNotANumberStopsWithTheOneMessage)
-{
-    form->contactHeightEdit->setText(QStringLiteral("abc"));
-    tab.ComputeButton->click();
-    EXPECT_FALSE(form->RunInProgress());
-    EXPECT_EQ(dialogs.Texts(Kind::Message), QStringList { "Не могу преобразовать в цифру" });
-    EXPECT_EQ(dialogs.shown.size(), 1);
-    EXPECT_EQ(form->contactHeightEdit->palette().color(QPalette::Base),
-        QColor(ErrorColorRed, ErrorColorGreen, ErrorColorBlue));
-    EXPECT_EQ(tab.Table->rowCount(), 0);
-
-    form->contactHeightEdit->setText(QStringLiteral("0"));
-    Compute();
-    EXPECT_EQ(form->contactHeightEdit->palette().color(QPalette::Base),
-        QApplication::palette(form->contactHeightEdit).color(QPalette::Base));
-    EXPECT_EQ(tab.Table->rowCount(), CatalogueSize);
-}
-
 TEST_F(ComparisonPage, RunControlsWaitWhileTheRowsAreComputed)
 {
     tab.ComputeButton->click();

@@ -13,9 +13,9 @@
 #include "JournalFile.h"
 #include "JournalReading.h"
 #include "LongRun.h"
-#include "RunFixture.h"
 #include "RunSteps.h"
 #include "TrajectoryChart.h"
+#include "WindowRunFixture.h"
 #include "X87Precision.h"
 
 namespace {

@@ -101,17 +101,6 @@ TEST_F(SweepPage, SpeedSweepRunsFromOneToNineTenthsOfTheFirstCosmicSpeed)
     EXPECT_FALSE(sweep.BestModel.Found) << "a speed sweep names no best angle";
 }
 
-TEST_F(SweepPage, FieldThatIsNotANumberStopsWithTheOneMessage)
-{
-    form->speedEdit->setText(QStringLiteral("fast"));
-    tab.ComputeButton->click();
-    EXPECT_FALSE(form->RunInProgress());
-    EXPECT_EQ(dialogs.Texts(Kind::Message), QStringList { "Не могу преобразовать в цифру" });
-    EXPECT_EQ(form->speedEdit->palette().color(QPalette::Base),
-        QColor(ErrorColorRed, ErrorColorGreen, ErrorColorBlue));
-    EXPECT_FALSE(tab.Sweep().has_value());
-}
-
 TEST_F(SweepPage, OutOfRangeSpeedIsSweptAtTheBoundWithoutABoxOrARewrittenField)
 {
     form->speedEdit->setText(QStringLiteral("100000"));

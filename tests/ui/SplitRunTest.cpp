@@ -1,37 +1,9 @@
 // A run without a window: its three phases give the journal lines that the
 // window shows, line for line, for the default runs of both modes.
 
-#include "DistanceModeRun.h"
-#include "JournalMemo.h"
-#include "RunFixture.h"
-#include "RunSteps.h"
-#include "SpeedModeRun.h"
+#include "WindowRunFixture.h"
 
-namespace {
-
-// Records what a run tells its caller while it reads and checks.
-class TRecordingSink final : public TRunSink {
-public:
-    QStringList lines;
-    int corrections = 0;
-    int notNumbers = 0;
-
-    void Journal(const QString& line) override { lines << line; }
-    void FieldRead(TField, bool isNumber) override { notNumbers += isNumber ? 0 : 1; }
-    void Corrected(TField, const QString&, Real) override { ++corrections; }
-};
-
-QStringList JournalOf(const TRecordingSink& sink, const TRunReport& report)
-{
-    QStringList lines = sink.lines + report.Lines;
-    if (report.ShowAdvice)
-        lines += RunSteps::FailureText.trimmed().split(QStringLiteral("\r\n"));
-    return lines;
-}
-
-} // namespace
-
-class SplitRun : public RunTest { };
+class SplitRun : public WindowRunTest { };
 
 TEST_P(SplitRun, GivesTheWindowsJournalForBothModes)
 {
@@ -53,8 +25,8 @@ TEST_P(SplitRun, GivesTheWindowsJournalForBothModes)
         openingLines = JournalLines(form->journal).size();
         runInWindow(*form);
         EXPECT_EQ(JournalOf(sink, report), RunLines());
-        EXPECT_EQ(sink.corrections, 0);
-        EXPECT_EQ(sink.notNumbers, 0);
+        EXPECT_TRUE(sink.Corrections.empty());
+        EXPECT_TRUE(sink.AllNumbers());
         EXPECT_EQ(report.Flight.FlightTime, form->LastFlight().FlightTime);
         EXPECT_EQ(report.Flight.LaunchSpeed, form->LastFlight().LaunchSpeed);
     }
