@@ -17,6 +17,10 @@
 // One mutex guards the trees; it is taken between flights only, never inside
 // the integration. Each flight polls its own stop request, which is chained
 // to the caller's.
+//
+// The threads only take, fly and land flights; the same steps driven in
+// lockstep on one thread (RunInLockstep) give the tests a schedule they can
+// count.
 
 #include <chrono>
 #include <condition_variable>
@@ -128,8 +132,10 @@ public:
     }
 
     Real Run(TFlight& flight, int threads);
+    Real RunInLockstep(TFlight& flight, int slots, TLockstepTally& tally);
 
 private:
+    void ReportStart();
     void StartWorkers(int threads);
     void AwaitEnd();
     void JoinWorkers();
@@ -138,6 +144,7 @@ private:
 
     void Work();
     TCandidate* TakeFlight();
+    void Launch(TCandidate& flight);
     struct TChoice;
     void Consider(TCandidate& flight, int undecided, double cost, double workLeft, TChoice& best);
     void Fly(TCandidate& flight) const;
@@ -168,10 +175,7 @@ private:
 
 Real TParallelSearch::Run(TFlight& flight, int threads)
 {
-    if (control != nullptr) {
-        control->SetPassCounts(0, 0, -1);
-        control->SetSearchPosition(0, 0, Degrees(passes.front().Angle));
-    }
+    ReportStart();
     StartWorkers(threads);
     if (workers.empty()) {
         Work(); // no thread could be started: fly on the caller's
@@ -191,6 +195,49 @@ Real TParallelSearch::Run(TFlight& flight, int threads)
     }
     NotifyProgress();
     return Outcome(flight);
+}
+
+Real TParallelSearch::RunInLockstep(TFlight& flight, int slots, TLockstepTally& tally)
+{
+    ReportStart();
+    tally = {};
+    std::vector<TCandidate*> taken;
+    while (!done) {
+        if (control != nullptr && control->StopRequested()) {
+            stopped = true;
+            End(nullptr);
+            break;
+        }
+        taken.clear();
+        while (static_cast<int>(taken.size()) < slots) {
+            TCandidate* next = TakeFlight();
+            if (next == nullptr)
+                break;
+            Launch(*next);
+            taken.push_back(next);
+            ++tally.Flights;
+        }
+        if (taken.empty())
+            break; // guards the loop only: a flying pass always has a flight to take
+        ++tally.Ticks;
+        for (TCandidate* landing : taken) {
+            if (landing->State != TFlightState::Dropped)
+                Fly(*landing);
+            Land(*landing);
+        }
+        if (!done)
+            NotifyProgress();
+    }
+    NotifyProgress();
+    return Outcome(flight);
+}
+
+void TParallelSearch::ReportStart()
+{
+    if (control != nullptr) {
+        control->SetPassCounts(0, 0, -1);
+        control->SetSearchPosition(0, 0, Degrees(passes.front().Angle));
+    }
 }
 
 void TParallelSearch::StartWorkers(int threads)
@@ -284,8 +331,7 @@ void TParallelSearch::Work()
             workChanged.wait(lock);
         if (done)
             return;
-        flight->State = TFlightState::Flying;
-        flight->Pass.Started = true;
+        Launch(*flight);
         workChanged.notify_all(); // its successors may fly now
         lock.unlock();
         Fly(*flight);
@@ -293,6 +339,12 @@ void TParallelSearch::Work()
         Land(*flight);
         workChanged.notify_all();
     }
+}
+
+void TParallelSearch::Launch(TCandidate& flight)
+{
+    flight.State = TFlightState::Flying;
+    flight.Pass.Started = true;
 }
 
 struct TParallelSearch::TChoice {
@@ -504,4 +556,11 @@ Real FindLaunchSpeedInParallel(TFlight& flight, TRunControl* control, int thread
 {
     TParallelSearch search(flight, control);
     return search.Run(flight, threads);
+}
+
+Real FindLaunchSpeedInLockstep(
+    TFlight& flight, TRunControl* control, int slots, TLockstepTally& tally)
+{
+    TParallelSearch search(flight, control);
+    return search.RunInLockstep(flight, slots, tally);
 }

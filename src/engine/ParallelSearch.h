@@ -8,3 +8,19 @@
 // the record are those of the search on one thread; after a stop request
 // the result is -1, SearchGaveUp true, and the record keeps what it held.
 Real FindLaunchSpeedInParallel(TFlight& flight, TRunControl* control, int threads);
+
+// How much FindLaunchSpeedInLockstep flew.
+struct TLockstepTally {
+    int Ticks = 0;   // flight durations until the search ended
+    int Flights = 0; // flights taken by its slots, the dropped ones among them
+};
+
+// The same search with its threads simulated on the caller's, so that the
+// choice of the flights flown ahead can be counted: the schedule of
+// FindLaunchSpeedInParallel on `slots` threads if every flight took the
+// same time. At each tick every slot in turn takes the flight a free thread
+// would take; then they fly and land in that order (one dropped meanwhile
+// is not flown), and the sink hears the progress. Leaves what
+// FindLaunchSpeedInParallel leaves. The program itself never calls it.
+Real FindLaunchSpeedInLockstep(
+    TFlight& flight, TRunControl* control, int slots, TLockstepTally& tally);

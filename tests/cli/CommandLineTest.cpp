@@ -90,6 +90,8 @@ const TErrorCase ErrorCases[] = {
     { "unknown command", { "fly" }, "Неизвестная команда «fly»." },
     { "file name", { "journal.txt" }, "Неизвестная команда «journal.txt»." },
     { "unknown option before help", { "--bogus", "--help" }, "Unknown option 'bogus'." },
+    { "sweep of one point more than its message offers", { "sweep", "--points", "100001" },
+        "Параметр --points: «100001» — нужно целое число от 2 до 100000." },
 };
 
 TEST(CommandLine, UnknownOptionsAndCommandsAreUsageErrors)
@@ -101,6 +103,28 @@ TEST(CommandLine, UnknownOptionsAndCommandsAreUsageErrors)
         EXPECT_EQ(outcome.ExitStatus, UsageErrorStatus);
         EXPECT_EQ(outcome.Output, QString());
         EXPECT_EQ(outcome.Errors, "ballistics: " + QString::fromUtf8(c.message) + "\n" + HelpHint);
+    }
+}
+
+struct TPointsCase {
+    const char* name;
+    const char* points;
+};
+
+// Every count the message of a wrong one offers is read.
+const TPointsCase PointsCases[] = {
+    { "the fewest", "2" },
+    { "the most", "100000" },
+};
+
+TEST(CommandLine, SweepReadsTheCountsItsMessageOffers)
+{
+    for (const TPointsCase& c : PointsCases) {
+        SCOPED_TRACE(c.name);
+        const TCommandLineOutcome outcome = Parse({ "sweep", "--points", c.points });
+        EXPECT_EQ(outcome.Errors, QString());
+        ASSERT_TRUE(outcome.Command.has_value());
+        EXPECT_EQ(outcome.Command->Sweep.Points, QString::fromUtf8(c.points).toInt());
     }
 }
 

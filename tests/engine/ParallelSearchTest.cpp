@@ -1,5 +1,7 @@
 // The launch-speed search on several threads leaves the same bits as the
-// search on one: result, SearchGaveUp and every field of the record.
+// search on one: result, SearchGaveUp and every field of the record. Every
+// progress report on the way can be shown, and the flights flown ahead save
+// as much time as they should.
 
 #include <gtest/gtest.h>
 
@@ -11,10 +13,13 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "FlightFixtures.h"
 #include "Integration.h"
 #include "LaunchSpeedSearch.h"
+#include "ParallelSearch.h"
+#include "SearchRules.h"
 
 namespace {
 
@@ -59,11 +64,13 @@ void ExpectSameRecord(const TFlight& sequential, const TFlight& parallel)
 
 struct TSearchCase {
     const char* Name;
-    Real Tolerance;      // percent, on the first catalogue body
-    Real Distance;       // m; 0 asks for a range at the edge of the tolerance
-    Real Degrees;        // start angle
-    Real ContactHeight;  // m
-    bool HighestContact; // contact at (0.9 v1)^2 / (2 g), the highest the run allows
+    Real Tolerance;          // percent, on the first catalogue body
+    Real Distance;           // m; 0 asks for a range at the edge of the tolerance
+    Real Degrees;            // start angle
+    Real ContactHeight;      // m
+    bool HighestContact;     // contact at (0.9 v1)^2 / (2 g), the highest the run allows
+    int FirstPassRounds;     // flights of the sequential search at the start angle
+    TLockstepTally Lockstep; // the parallel search on eight slots in lockstep
 };
 
 void PrintTo(const TSearchCase& search, std::ostream* out) { *out << search.Name; }
@@ -88,8 +95,9 @@ TFlight Request(const TSearchCase& search)
 // request as the tolerance allows: the largest request it still matches.
 TFlight RequestAtTheToleranceEdge(const TSearchCase& search)
 {
-    TFlight flight = Request({ search.Name, search.Tolerance, 5000, search.Degrees,
-        search.ContactHeight, search.HighestContact });
+    TSearchCase atFiveKilometres = search;
+    atFiveKilometres.Distance = 5000;
+    TFlight flight = Request(atFiveKilometres);
     TFlight found = flight;
     FindLaunchSpeed(found, nullptr, 1);
     const Real range = found.FlightTime * found.SpeedX;
@@ -107,20 +115,75 @@ TFlight RequestOf(const TSearchCase& search)
     return search.Distance == 0 ? RequestAtTheToleranceEdge(search) : Request(search);
 }
 
+// The lockstep schedules, { ticks, flights taken }: on eight slots a pass
+// flies about three rounds per tick instead of one (the flight it needs and
+// both of the next rounds after it, and theirs), later passes fly beside it,
+// and the passes after one that has reached the surface fly no more.
 const TSearchCase SearchCases[] = {
-    { "MatchAtTheStartAngle", 0.005L, 5000, 45, 0, false },
-    { "RaiseOfTheAngle", 0.005L, 1000, 10, 500, false },
-    { "OutOfReachAtTheTopOfTheBracket", 0.005L, 20000, 1, 0, false },
-    { "GiveUpAfterSixteenPasses", 0.005L, 10, 45, 100000, false },
-    { "OnePassFromTheTopAngle", 0.005L, 10, 89.99L, 100000, false },
-    { "RangeAtTheTolerance", 0.005L, 0, 45, 0, false },
-    { "RequestOfTheToleranceBelowTheLaunchLevel", 0.005L, 0.0001L, 45, -10, false },
-    { "RequestOfTheToleranceAtTheLaunchLevel", 0.005L, 0.0001L, 45, 0, false },
+    { "MatchAtTheStartAngle", 0.005L, 5000, 45, 0, false, 29, { 10, 80 } },
+    { "RaiseOfTheAngle", 0.005L, 1000, 10, 500, false, 64, { 26, 203 } },
+    { "OutOfReachAtTheTopOfTheBracket", 0.005L, 20000, 1, 0, false, 64, { 22, 176 } },
+    { "GiveUpAfterSixteenPasses", 0.005L, 10, 45, 100000, false, 23, { 82, 649 } },
+    { "OnePassFromTheTopAngle", 0.005L, 10, 89.99L, 100000, false, 16, { 5, 40 } },
+    { "RangeAtTheTolerance", 0.005L, 0, 45, 0, false, 29, { 10, 80 } },
+    { "RequestOfTheToleranceBelowTheLaunchLevel", 0.005L, 0.0001L, 45, -10, false, 1, { 1, 8 } },
+    { "RequestOfTheToleranceAtTheLaunchLevel", 0.005L, 0.0001L, 45, 0, false, 1, { 4, 32 } },
     // The heaviest searches of the window at a tenth of their steps: the
     // same sixteen (30 m, giving up) and fourteen (65 m) passes.
-    { "HighestContact30m", 0.02L, 30, 45, 0, true },
-    { "HighestContact65m", 0.02L, 65, 45, 0, true },
+    { "HighestContact30m", 0.02L, 30, 45, 0, true, 23, { 99, 785 } },
+    { "HighestContact65m", 0.02L, 65, 45, 0, true, 64, { 82, 655 } },
 };
+
+// Every report a search gives its sink (on the calling thread).
+struct TProgressLog {
+    std::vector<TProgress> Reports;
+
+    TRunControl::TProgressSink Sink()
+    {
+        return [this](const TProgress& progress) { Reports.push_back(progress); };
+    }
+};
+
+std::string Described(const TProgress& report)
+{
+    return "steps " + std::to_string(report.Steps) + ", pass " + std::to_string(report.Pass)
+        + ", round " + std::to_string(report.Round) + ", passes started "
+        + std::to_string(report.PassesStarted) + ", ended " + std::to_string(report.PassesEnded)
+        + ", best pass " + std::to_string(report.BestPass);
+}
+
+// What the progress dialog shows of a report makes sense: passes ended no
+// more than started, a pass and round of the search, steps that only grow.
+// Where the order of the flights is fixed (one thread, or the lockstep), the
+// pass shown has started as well; the threads may report before any has.
+void ExpectReportsThatCanBeShown(const TProgressLog& log, bool fixedOrder)
+{
+    ASSERT_FALSE(log.Reports.empty());
+    std::int64_t steps = 0;
+    for (const TProgress& report : log.Reports) {
+        const bool shown = report.PassesEnded >= 0 && report.PassesStarted >= report.PassesEnded
+            && report.PassesStarted <= search::MaxPasses && report.Pass >= 0
+            && report.Pass < search::MaxPasses && report.Round >= 0
+            && report.Round < search::MaxRoundsPerPass && report.BestPass >= -1
+            && report.BestPass < report.PassesStarted && report.Steps >= steps
+            && (!fixedOrder || report.PassesStarted > report.Pass);
+        if (!shown) {
+            ADD_FAILURE() << "a report the dialog cannot show: " << Described(report);
+            return;
+        }
+        steps = report.Steps;
+    }
+}
+
+// The highest round the reports name while the first pass is shown; -1 none.
+int HighestRoundOfTheFirstPass(const TProgressLog& log)
+{
+    int highest = -1;
+    for (const TProgress& report : log.Reports)
+        if (report.Pass == 0 && report.Round > highest)
+            highest = report.Round;
+    return highest;
+}
 
 class ParallelSearch : public testing::TestWithParam<TSearchCase> { };
 
@@ -140,14 +203,23 @@ TEST(ParallelSearchCases, RangeAtTheToleranceIsTheLargestRequestThatMatches)
 
 TEST_P(ParallelSearch, LeavesTheBitsOfTheSequentialSearch)
 {
-    const TFlight request = RequestOf(GetParam());
+    const TSearchCase& search = GetParam();
+    const TFlight request = RequestOf(search);
     TFlight sequential = request;
-    TRunControl sequentialControl;
+    TProgressLog sequentialLog;
+    TRunControl sequentialControl(sequentialLog.Sink());
     const Real sequentialSpeed = FindLaunchSpeed(sequential, &sequentialControl, 1);
+    {
+        SCOPED_TRACE("one thread");
+        ExpectReportsThatCanBeShown(sequentialLog, true);
+        // It reports before each flight: every round of the first pass.
+        EXPECT_EQ(HighestRoundOfTheFirstPass(sequentialLog), search.FirstPassRounds - 1);
+    }
     for (const int threads : { 2, 3, 8, 16 }) {
         SCOPED_TRACE("threads " + std::to_string(threads));
         TFlight parallel = request;
-        TRunControl parallelControl;
+        TProgressLog parallelLog;
+        TRunControl parallelControl(parallelLog.Sink());
         const Real parallelSpeed = FindLaunchSpeed(parallel, &parallelControl, threads);
         EXPECT_EQ(Bits(sequentialSpeed), Bits(parallelSpeed));
         ExpectSameRecord(sequential, parallel);
@@ -157,6 +229,25 @@ TEST_P(ParallelSearch, LeavesTheBitsOfTheSequentialSearch)
         const TProgress counts = parallelControl.Progress();
         EXPECT_EQ(counts.PassesEnded, counts.PassesStarted);
         EXPECT_EQ(counts.BestPass, sequentialControl.Progress().BestPass);
+        ExpectReportsThatCanBeShown(parallelLog, false);
+        EXPECT_LE(HighestRoundOfTheFirstPass(parallelLog), search.FirstPassRounds - 1);
+    }
+    {
+        SCOPED_TRACE("eight slots in lockstep");
+        TFlight lockstep = request;
+        TProgressLog lockstepLog;
+        TRunControl lockstepControl(lockstepLog.Sink());
+        TLockstepTally tally;
+        const Real lockstepSpeed = FindLaunchSpeedInLockstep(lockstep, &lockstepControl, 8, tally);
+        EXPECT_EQ(Bits(sequentialSpeed), Bits(lockstepSpeed));
+        ExpectSameRecord(sequential, lockstep);
+        EXPECT_EQ(tally.Ticks, search.Lockstep.Ticks);
+        EXPECT_EQ(tally.Flights, search.Lockstep.Flights);
+        ExpectReportsThatCanBeShown(lockstepLog, true);
+        // One report per tick: the rounds of the first pass move on while it flies.
+        const int highestRound = HighestRoundOfTheFirstPass(lockstepLog);
+        EXPECT_LE(highestRound, search.FirstPassRounds - 1);
+        EXPECT_EQ(highestRound > 0, search.FirstPassRounds > 1);
     }
 }
 
@@ -206,25 +297,53 @@ int ThreadsOfThisProcessOnceAThreadHasRun()
     return ThreadsOfThisProcess();
 }
 
+// The heaviest search of the window (30 m at its finest tolerance, about 26
+// million steps on one thread), asked to stop by its first report.
+struct TStoppedSearch {
+    TFlight Request;
+    TFlight Flight;
+    Real Speed = 0;
+    std::int64_t Steps = 0;
+    int ThreadsFlying = 0; // threads besides those before, at the first report
+    int ThreadsLeft = 0;   // threads besides those before, once it has returned
+};
+
+template <typename TSearch> TStoppedSearch StopAtTheFirstReport(TSearch search)
+{
+    TSearchCase heaviest = SearchCases[8];
+    heaviest.Tolerance = 0.002L;
+    TStoppedSearch stopped;
+    stopped.Request = Request(heaviest);
+    stopped.Flight = stopped.Request;
+    const int threadsBefore = ThreadsOfThisProcessOnceAThreadHasRun();
+    // The sink runs on the calling thread.
+    TRunControl* stopper = nullptr;
+    int threadsAtTheReport = -1;
+    TRunControl control([&](const TProgress&) {
+        if (threadsAtTheReport < 0)
+            threadsAtTheReport = ThreadsOfThisProcess();
+        stopper->RequestStop();
+    });
+    stopper = &control;
+    stopped.Speed = search(stopped.Flight, control);
+    stopped.Steps = control.Steps();
+    stopped.ThreadsFlying = threadsAtTheReport - threadsBefore;
+    stopped.ThreadsLeft = ThreadsOfThisProcess() - threadsBefore;
+    return stopped;
+}
+
 } // namespace
 
 TEST(ParallelSearchStop, EndsEveryFlightAndJoinsEveryThread)
 {
-    const TSearchCase heaviest { "HighestContact30m", 0.002L, 30, 45, 0, true };
-    TFlight flight = Request(heaviest);
-    const TFlight request = flight;
-    const int threadsBefore = ThreadsOfThisProcessOnceAThreadHasRun();
-    // The sink runs on the calling thread; its first report asks for the stop.
-    TRunControl* stopper = nullptr;
-    TRunControl control([&](const TProgress&) { stopper->RequestStop(); });
-    stopper = &control;
-
-    EXPECT_EQ(FindLaunchSpeed(flight, &control, 8), -1);
-    EXPECT_EQ(ThreadsOfThisProcess(), threadsBefore);
-    EXPECT_TRUE(flight.SearchGaveUp);
-    EXPECT_EQ(Bits(flight.LaunchAngle), Bits(request.LaunchAngle));
-    // The whole search flies about 26 million steps on one thread.
-    EXPECT_LT(control.Steps(), 20'000'000);
+    const TStoppedSearch stopped = StopAtTheFirstReport(
+        [](TFlight& flight, TRunControl& control) { return FindLaunchSpeed(flight, &control, 8); });
+    EXPECT_EQ(stopped.Speed, -1);
+    EXPECT_EQ(stopped.ThreadsFlying, 8);
+    EXPECT_EQ(stopped.ThreadsLeft, 0);
+    EXPECT_TRUE(stopped.Flight.SearchGaveUp);
+    EXPECT_EQ(Bits(stopped.Flight.LaunchAngle), Bits(stopped.Request.LaunchAngle));
+    EXPECT_LT(stopped.Steps, 20'000'000);
 }
 
 TEST(ParallelSearchStop, AStopBeforeTheStartFliesNothing)
@@ -239,11 +358,24 @@ TEST(ParallelSearchStop, AStopBeforeTheStartFliesNothing)
 
 TEST(ParallelSearchSetting, ThreadCountDefaultsToTheHardware)
 {
+    const unsigned hardware = std::thread::hardware_concurrency();
+    const int perHardwareThread = hardware > 0 ? static_cast<int>(hardware) : 1;
+    // Each test runs in a process of its own: nothing has set the count yet.
+    EXPECT_EQ(SearchThreads(), perHardwareThread);
     SetSearchThreads(3);
     EXPECT_EQ(SearchThreads(), 3);
     SetSearchThreads(0);
-    const unsigned hardware = std::thread::hardware_concurrency();
-    EXPECT_EQ(SearchThreads(), hardware > 0 ? static_cast<int>(hardware) : 1);
+    EXPECT_EQ(SearchThreads(), perHardwareThread);
     SetSearchThreads(-5);
     EXPECT_GE(SearchThreads(), 1);
+}
+
+TEST(ParallelSearchSetting, TheSearchWithoutAThreadCountFliesOnThatSet)
+{
+    SetSearchThreads(5);
+    const TStoppedSearch stopped = StopAtTheFirstReport(
+        [](TFlight& flight, TRunControl& control) { return FindLaunchSpeed(flight, &control); });
+    SetSearchThreads(0);
+    EXPECT_EQ(stopped.ThreadsFlying, 5);
+    EXPECT_EQ(stopped.ThreadsLeft, 0);
 }

@@ -1,0 +1,138 @@
+// Writing journal files without a widget: a save replaces the file whole and
+// leaves nothing beside it, and a save that cannot be made says so, naming
+// the file and the reason, and leaves what was there as it was.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "JournalFile.h"
+#include "QtPrinting.h"
+
+namespace {
+
+// Every entry under the folder with its kind ("/" a folder, "|" a named
+// pipe, "@" a link) or its size.
+QStringList EntriesOf(const QDir& folder)
+{
+    QStringList entries;
+    QDirIterator it(folder.path(),
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        const QString name = folder.relativeFilePath(entry.filePath());
+        if (entry.isSymLink())
+            entries << name + u'@';
+        else if (entry.isDir())
+            entries << name + u'/';
+        else if (!entry.isFile())
+            entries << name + u'|';
+        else
+            entries << name + u' ' + QString::number(entry.size());
+    }
+    entries.sort();
+    return entries;
+}
+
+class JournalFile : public testing::Test {
+protected:
+    QString PathOf(const QString& name) const { return directory.filePath(name); }
+
+    void WriteFile(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(PathOf(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    QByteArray ReadFile(const QString& name) const
+    {
+        QFile file(PathOf(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    }
+
+    QStringList Entries() const { return EntriesOf(QDir(directory.path())); }
+
+    QTemporaryDir directory;
+};
+
+const QByteArray Journal = "\xC6\xF3\xF0\xED\xE0\xEB\r\n\r\n\xEC\xE0\xF1\xF1\xE0 = 1E20\r\n";
+
+TEST_F(JournalFile, SaveWritesTheBytesAndReplacesAnOldFileWhole)
+{
+    for (const QByteArray& old : { QByteArray(), QByteArray("a longer old journal\r\n") }) {
+        SCOPED_TRACE(old.isEmpty() ? "new file" : "old file");
+        if (!old.isEmpty())
+            WriteFile(QStringLiteral("journal.txt"), old);
+        EXPECT_EQ(WriteJournalFile(PathOf(QStringLiteral("journal.txt")), Journal), QString());
+        EXPECT_EQ(ReadFile(QStringLiteral("journal.txt")), Journal);
+        EXPECT_EQ(Entries(), QStringList { QStringLiteral("journal.txt %1").arg(Journal.size()) })
+            << "no temporary file left";
+
+        QByteArray read;
+        EXPECT_EQ(ReadJournalFile(PathOf(QStringLiteral("journal.txt")), read), QString());
+        EXPECT_EQ(read, Journal);
+    }
+}
+
+struct TRefusedSave {
+    const char* name;
+    std::function<void(const QDir&)> prepare; // what lies in the way, if anything
+    QString target;                           // in a fresh folder, or absolute
+    QString reason;                           // what the message must name
+};
+
+void MakePipe(const QDir& folder)
+{
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe.txt"))).constData(), 0600),
+        0);
+}
+
+const TRefusedSave RefusedSaves[] = {
+    { "folder",
+        [](const QDir& folder) {
+            ASSERT_TRUE(folder.mkpath(QStringLiteral("journal.txt/inside")));
+        },
+        QStringLiteral("journal.txt"), QStringLiteral("Это папка, а не файл") },
+    { "named pipe", MakePipe, QStringLiteral("pipe.txt"), QStringLiteral("Это не обычный файл") },
+    { "link to a named pipe",
+        [](const QDir& folder) {
+            MakePipe(folder);
+            ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("pipe.txt")),
+                folder.filePath(QStringLiteral("link.txt"))));
+        },
+        QStringLiteral("link.txt"), QStringLiteral("Это не обычный файл") },
+    { "device", nullptr, QStringLiteral("/dev/null"), QStringLiteral("Это не обычный файл") },
+    { "file in a missing folder", nullptr, QStringLiteral("missing/journal.txt"),
+        QStringLiteral("Файл или папка не найдены") },
+    // More bytes than a file name may have (255 on Linux file systems).
+    { "name too long for the file system", nullptr, QString(200, u'ж') + QStringLiteral(".txt"),
+        QStringLiteral("Слишком длинное имя файла") },
+};
+
+TEST(JournalFileRefusal, SaveNamesTheFileAndTheReasonAndChangesNothing)
+{
+    for (const TRefusedSave& c : RefusedSaves) {
+        SCOPED_TRACE(c.name);
+        const QTemporaryDir directory;
+        const QDir folder(directory.path());
+        if (c.prepare)
+            c.prepare(folder);
+        const QStringList before = EntriesOf(folder);
+        const QString path = QDir::isAbsolutePath(c.target) ? c.target : folder.filePath(c.target);
+
+        EXPECT_EQ(WriteJournalFile(path, Journal),
+            QStringLiteral("Не удалось записать файл «") + QDir::toNativeSeparators(path)
+                + QStringLiteral("»:\r\n") + c.reason);
+        EXPECT_EQ(EntriesOf(folder), before) << "nothing made, nothing removed";
+    }
+}
+
+} // namespace
