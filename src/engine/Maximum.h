@@ -1,0 +1,357 @@
+#pragma once
+
+// Where a function of one variable is greatest on [low, high], to the
+// precision of Real rather than to its square root.
+//
+// A search that compares values (golden sections) stops where the function
+// is flat to its rounding: near a maximum f(x*) - f(x) ~ f'' (x - x*)^2 / 2,
+// so it resolves x* only to about the square root of the precision. The
+// slope f'(x) ~ f'' (x - x*) crosses zero linearly at x*, so a root of the
+// slope resolves x* to nearly the precision of the slope itself. The search
+//   1. scans a fixed grid and keeps the neighbours of its best point,
+//   2. narrows them by golden sections that always keep the best point seen,
+//      stopping well above the width where values stop telling apart (so
+//      that the slope keeps its sign at the bracket's ends),
+//   3. solves f'(x) = 0 by Brent's method down to neighbouring reals.
+// The slope comes from differences at steps halving from a base step,
+// extrapolated to a zero step (Richardson) until two extrapolations agree:
+// central differences, one-sided within the base step of an end of the
+// interval, so that f is never evaluated outside [low, high]. A maximum at
+// an end of the interval returns that end exactly.
+//
+// f may have no value at some arguments (a flight that does not come down):
+// it returns -infinity or NaN there, such an argument never wins, and a
+// slope uses only the steps small enough for all its points to have values.
+// So a maximum next to where the values end is found too, as long as it
+// lies farther from there than about 2^-32 of the interval.
+//
+// The base step is a power of two near a thousandth of the interval's scale
+// (its width or its farthest end from 0, the larger). The search is
+// deterministic (the same bits every call), allocates nothing and evaluates
+// f at most MaximumEvaluations times.
+
+#include <cmath>
+#include <limits>
+
+#include "Real.h"
+
+struct TMaximum {
+    Real Argument = 0;
+    Real Value = 0;
+};
+
+namespace maximum_detail {
+
+inline constexpr int GridIntervals = 32;
+inline constexpr int GoldenProbes = 80;
+inline constexpr int GoldenWidthExponent = 24; // the bracket narrows to 2^-24 of the interval
+inline constexpr int Halvings = 24;            // of the difference step, at most
+inline constexpr int EvaluationsPerSlope = 2 * (Halvings + 1);
+inline constexpr int EndMoves = 8;
+inline constexpr int BrentSteps = 100;
+
+inline constexpr Real GoldenShare = 0.381966011250105151795413165634361882L; // (3 - sqrt 5) / 2
+inline constexpr Real Epsilon = std::numeric_limits<Real>::epsilon();
+inline constexpr Real NoValue = -std::numeric_limits<Real>::infinity();
+
+// f with NaN as no value, so that every comparison is an order.
+template <typename TFunction> struct TValues {
+    const TFunction& F;
+    Real operator()(Real x) const
+    {
+        const Real value = F(x);
+        return std::isnan(value) ? NoValue : value;
+    }
+};
+
+inline Real Scale(Real low, Real high)
+{
+    return std::fmax(high - low, std::fmax(std::fabs(low), std::fabs(high)));
+}
+
+// A power of two near a thousandth of the interval's scale.
+inline Real BaseStep(Real low, Real high)
+{
+    return std::ldexp(Real(1), std::ilogb(Scale(low, high) * 1e-3L));
+}
+
+// Grid point index of GridIntervals + 1 on [low, high], the ends exactly.
+inline Real GridPoint(Real low, Real high, int index)
+{
+    if (index <= 0)
+        return low;
+    if (index >= GridIntervals)
+        return high;
+    return low + ((high - low) * index) / GridIntervals;
+}
+
+// The Richardson tableau of one slope: differences at steps h, h/2, h/4, ...
+// whose errors run in powers h^2, h^4 (central) or h^2, h^3 (one-sided),
+// the two leading terms cancelled. An estimate is accepted when it agrees
+// with the one a step before within what rounding alone would leave.
+struct TSlopeTableau {
+    Real Orders[2];                 // the factors 2^p of the two cancelled powers
+    Real Previous[3] = { 0, 0, 0 }; // difference, once and twice extrapolated
+    int Count = 0;                  // consecutive differences with values
+    Real Best = std::numeric_limits<Real>::quiet_NaN();
+    Real BestGap = std::numeric_limits<Real>::infinity();
+
+    // Takes the next difference at step h from points of magnitude up to
+    // `size`; true when the estimate is accepted (in Best).
+    bool Add(Real difference, Real h, Real size)
+    {
+        if (!std::isfinite(difference)) {
+            Count = 0;
+            return false;
+        }
+        Real row[3] = { difference, 0, 0 };
+        for (int order = 0; order < 2 && order < Count; ++order)
+            row[order + 1] = (Orders[order] * row[order] - Previous[order]) / (Orders[order] - 1);
+        bool accepted = false;
+        if (Count >= 3) {
+            const Real gap = std::fabs(row[2] - Previous[2]);
+            if (gap < BestGap) {
+                BestGap = gap;
+                Best = row[2];
+            }
+            accepted = gap <= 1024 * Epsilon * size / h;
+        }
+        for (int order = 0; order < 3; ++order)
+            Previous[order] = row[order];
+        ++Count;
+        return accepted;
+    }
+};
+
+// f' at x from central differences, (f(x + h) - f(x - h)) over the spacing
+// the two points really have.
+template <typename TFunction> Real CentralSlope(const TFunction& f, Real x, Real baseStep)
+{
+    TSlopeTableau tableau { { 4, 16 } };
+    for (int halving = 0; halving <= Halvings; ++halving) {
+        const Real h = std::ldexp(baseStep, -halving);
+        const Real ahead = x + h;
+        const Real behind = x - h;
+        const Real fAhead = f(ahead);
+        const Real fBehind = f(behind);
+        const Real size = std::fmax(std::fabs(fAhead), std::fabs(fBehind));
+        if (tableau.Add((fAhead - fBehind) / (ahead - behind), h, size))
+            break;
+    }
+    return tableau.Best;
+}
+
+// f' at x from points on one side (direction +1 ahead, -1 behind): the
+// second-order difference (-3 f(x) + 4 f(x + s) - f(x + 2s)) / 2s, s = h/2,
+// h/4, ..., its farthest point h from x.
+template <typename TFunction>
+Real OneSidedSlope(const TFunction& f, Real x, Real baseStep, int direction)
+{
+    TSlopeTableau tableau { { 4, 8 } };
+    const Real here = f(x);
+    if (!std::isfinite(here))
+        return tableau.Best;
+    Real farOffset = direction * baseStep;
+    Real fFar = f(x + farOffset);
+    for (int halving = 1; halving <= Halvings; ++halving) {
+        const Real near = x + std::ldexp(direction * baseStep, -halving);
+        const Real nearOffset = near - x;
+        const Real fNear = f(near);
+        const Real size = std::fmax(std::fabs(here), std::fmax(std::fabs(fNear), std::fabs(fFar)));
+        const Real difference = (-3 * here + 4 * fNear - fFar) / (2 * nearOffset);
+        if (tableau.Add(difference, std::fabs(nearOffset), size))
+            break;
+        farOffset = nearOffset;
+        fFar = fNear;
+    }
+    return tableau.Best;
+}
+
+// NaN when no step gives every point a value.
+template <typename TFunction>
+Real Slope(const TFunction& f, Real x, Real baseStep, Real low, Real high)
+{
+    if (x - baseStep < low)
+        return OneSidedSlope(f, x, baseStep, +1);
+    if (x + baseStep > high)
+        return OneSidedSlope(f, x, baseStep, -1);
+    return CentralSlope(f, x, baseStep);
+}
+
+// The grid point with the greatest value (the first of equals), as an index
+// from 0 to GridIntervals.
+template <typename TFunction> int BestGridIndex(const TFunction& f, Real low, Real high)
+{
+    int best = 0;
+    Real bestValue = f(low);
+    for (int index = 1; index <= GridIntervals; ++index) {
+        const Real value = f(GridPoint(low, high, index));
+        if (value > bestValue) {
+            best = index;
+            bestValue = value;
+        }
+    }
+    return best;
+}
+
+// A < Best < C, or Best at A or C, with f(Best) the greatest seen.
+struct TBracket {
+    Real A, Best, C;
+    Real BestValue;
+};
+
+// Golden sections of the larger side of the best point, down to `width`:
+// a probe better than the best point becomes it, one that is not becomes an
+// end. A best point at an end stays there while nothing beats it.
+template <typename TFunction>
+TBracket GoldenBracket(const TFunction& f, TBracket bracket, Real width)
+{
+    for (int probe = 0; probe < GoldenProbes && bracket.C - bracket.A > width; ++probe) {
+        const bool right = bracket.C - bracket.Best > bracket.Best - bracket.A;
+        const Real x = right ? bracket.Best + GoldenShare * (bracket.C - bracket.Best)
+                             : bracket.Best - GoldenShare * (bracket.Best - bracket.A);
+        const Real value = f(x);
+        if (value > bracket.BestValue) {
+            (right ? bracket.A : bracket.C) = bracket.Best;
+            bracket.Best = x;
+            bracket.BestValue = value;
+        } else {
+            (right ? bracket.C : bracket.A) = x;
+        }
+    }
+    return bracket;
+}
+
+// Brent's root of g on [a, b] with g(a) and g(b) of opposite signs, down to
+// neighbouring reals (Brent 1973, "zero").
+template <typename TSlope> Real BrentRoot(const TSlope& g, Real a, Real b, Real ga, Real gb)
+{
+    Real c = a;
+    Real gc = ga;
+    Real d = b - a;
+    Real e = d;
+    for (int step = 0; step < BrentSteps; ++step) {
+        if ((gb > 0) == (gc > 0)) {
+            c = a;
+            gc = ga;
+            d = b - a;
+            e = d;
+        }
+        if (std::fabs(gc) < std::fabs(gb)) {
+            a = b;
+            b = c;
+            c = a;
+            ga = gb;
+            gb = gc;
+            gc = ga;
+        }
+        const Real tolerance = 2 * Epsilon * std::fabs(b);
+        const Real half = (c - b) / 2;
+        if (std::fabs(half) <= tolerance || gb == 0)
+            return b;
+        if (std::fabs(e) >= tolerance && std::fabs(ga) > std::fabs(gb)) {
+            // Secant or inverse quadratic interpolation.
+            Real p, q;
+            const Real s = gb / ga;
+            if (a == c) {
+                p = 2 * half * s;
+                q = 1 - s;
+            } else {
+                const Real r = gb / gc;
+                const Real t = ga / gc;
+                p = s * (2 * half * t * (t - r) - (b - a) * (r - 1));
+                q = (t - 1) * (r - 1) * (s - 1);
+            }
+            if (p > 0)
+                q = -q;
+            else
+                p = -p;
+            if (2 * p < std::fmin(3 * half * q - std::fabs(tolerance * q), std::fabs(e * q))) {
+                e = d;
+                d = p / q;
+            } else {
+                d = half;
+                e = d;
+            }
+        } else {
+            d = half;
+            e = d;
+        }
+        a = b;
+        ga = gb;
+        b += std::fabs(d) > tolerance ? d : (half > 0 ? tolerance : -tolerance);
+        gb = g(b);
+    }
+    return b;
+}
+
+struct TBracketEnd {
+    Real At;
+    Real Slope;
+};
+
+// Moves an end of the bracket (direction -1 the lower, +1 the upper) until
+// the slope there points towards the best point: outwards by the bracket's
+// width, as far as `limit`, while it points away (the maximum sits within
+// rounding of the end or beyond it), halfway towards the best point while
+// the slope has no value (the end lies where f has none).
+template <typename TSlope>
+TBracketEnd SettleEnd(
+    const TSlope& slope, Real end, Real best, Real width, Real limit, int direction)
+{
+    Real atEnd = slope(end);
+    for (int move = 0; move < EndMoves && !(direction * atEnd < 0); ++move) {
+        if (std::isnan(atEnd))
+            end = (end + best) / 2;
+        else if (end == limit)
+            break;
+        else
+            end = direction < 0 ? std::fmax(limit, end - width) : std::fmin(limit, end + width);
+        atEnd = slope(end);
+    }
+    return { end, atEnd };
+}
+
+template <typename TFunction> TMaximum Maximise(const TFunction& f, Real low, Real high)
+{
+    if (!(high > low))
+        return { low, f(low) };
+    const int best = BestGridIndex(f, low, high);
+    const Real bestPoint = GridPoint(low, high, best);
+    const TBracket bracket = GoldenBracket(f,
+        { GridPoint(low, high, best - 1), bestPoint, GridPoint(low, high, best + 1), f(bestPoint) },
+        std::ldexp(high - low, -GoldenWidthExponent));
+    const Real baseStep = BaseStep(low, high);
+    const auto slope = [&](Real x) { return Slope(f, x, baseStep, low, high); };
+    const Real width = bracket.C - bracket.A;
+    const TBracketEnd a = SettleEnd(slope, bracket.A, bracket.Best, width, low, -1);
+    if (a.At == low && !(a.Slope > 0))
+        return { low, f(low) };
+    const TBracketEnd c = SettleEnd(slope, bracket.C, bracket.Best, width, high, +1);
+    if (c.At == high && !(c.Slope < 0))
+        return { high, f(high) };
+    if (!(a.Slope > 0 && c.Slope < 0))
+        return { bracket.Best, bracket.BestValue };
+    const Real argument = BrentRoot(slope, a.At, c.At, a.Slope, c.Slope);
+    return { argument, f(argument) };
+}
+
+} // namespace maximum_detail
+
+// Evaluations of f one search makes at most: the grid, the golden sections,
+// the slopes at the bracket's ends (moved a few times) and of the root
+// search, and the value at the root.
+inline constexpr int MaximumEvaluations = (maximum_detail::GridIntervals + 1)
+    + (maximum_detail::GoldenProbes + 1)
+    + (2 * (maximum_detail::EndMoves + 1) + maximum_detail::BrentSteps)
+        * maximum_detail::EvaluationsPerSlope
+    + 1;
+
+// The argument in [low, high] where f (Real -> Real) is greatest, and f
+// there. f is taken to be smooth around its maximum and unimodal between the
+// grid's neighbours of its best point; low == high (or an interval that is
+// not one) returns low.
+template <typename TFunction> TMaximum FindMaximum(const TFunction& f, Real low, Real high)
+{
+    return maximum_detail::Maximise(maximum_detail::TValues<TFunction> { f }, low, high);
+}
