@@ -147,7 +147,8 @@ namespace {
         return Dot(state.Position, state.Velocity) / Norm(state.Position);
     }
 
-    constexpr long long MaxSteps = 50'000'000;
+    // A flight that does not end within them is left Failed, not followed for ever.
+    constexpr long long MaxSteps = 1'000'000;
 
 } // namespace
 
@@ -179,7 +180,7 @@ TTurningFlight IntegrateTurningFrame(const TSpinningLaunch& launch)
         return flight;
     const auto aboveContact = [&](const TState& s) { return Norm(s.Position) - contactRadius; };
 
-    for (; flight.Steps < MaxSteps; ++flight.Steps) {
+    for (long long steps = 0; steps < MaxSteps; ++steps) {
         const Number span = StepSpan(body, state);
         const TState next = Step(body, state, span);
         if (climbing && RadialSpeed(next) <= 0) {

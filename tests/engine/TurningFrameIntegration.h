@@ -31,7 +31,6 @@ struct TTurningFlight {
     Number ContactSpeed = 0;
     Number ContactAngle = 0; // degrees
     Number CentralAngle = 0; // degrees
-    long long Steps = 0;
 };
 
 TTurningFlight IntegrateTurningFrame(const TSpinningLaunch& launch);
