@@ -16,10 +16,12 @@
 #include <map>
 #include <string>
 
+#include "BodyCatalogue.h"
 #include "ExactSolutions.h"
 #include "FlightFixtures.h"
 #include "Integration.h"
 #include "LaunchSpeedSearch.h"
+#include "SpinningBody.h"
 
 namespace {
 
@@ -210,6 +212,40 @@ void BM_RoundBodyFlight(benchmark::State& state)
     PerCall(state, [&] { return RoundBodyFlight(launch).Range; });
 }
 
+// The same throw over the first body turning with its own period, from the
+// equator eastward.
+TSpinningLaunch SpinningLaunchOf(const TFlight& flight)
+{
+    return { flight.Mass, flight.Radius, flight.LaunchSpeed, flight.LaunchAngle,
+        flight.ContactHeight, Catalogue[0].RotationPeriodHours * 3600, 0, Pi / 2 };
+}
+
+void BM_SpinningBodyFlight(benchmark::State& state)
+{
+    const TSpinningLaunch launch
+        = SpinningLaunchOf(state.range(0) == 0 ? DefaultFlight() : LongestFlight());
+    PerCall(state, [&] { return SpinningBodyFlight(launch).Range; });
+}
+
+// The default throw from 30 degrees north towards every whole degree of
+// azimuth; reports the points per second.
+void BM_SpinningBodyAzimuthSweep(benchmark::State& state)
+{
+    constexpr int Points = 360;
+    TSpinningLaunch launch = SpinningLaunchOf(DefaultFlight());
+    launch.Latitude = Radians(30);
+    for (auto _ : state) {
+        Real ranges = 0;
+        for (int degree = 0; degree < Points; ++degree) {
+            launch.Azimuth = Radians(degree);
+            ranges += SpinningBodyFlight(launch).Range;
+        }
+        benchmark::DoNotOptimize(ranges);
+    }
+    state.counters["points/s"]
+        = benchmark::Counter(Points, benchmark::Counter::kIsIterationInvariantRate);
+}
+
 void BM_PredictedStepCount(benchmark::State& state)
 {
     const TFlight flight = state.range(0) == 0 ? DefaultFlight() : LongestFlight();
@@ -243,6 +279,8 @@ void BM_RoundBodySpeedForRange(benchmark::State& state)
 
 BENCHMARK(BM_ExactModelFlight)->ArgName("longest")->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_RoundBodyFlight)->ArgName("longest")->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_SpinningBodyFlight)->ArgName("longest")->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_SpinningBodyAzimuthSweep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PredictedStepCount)->ArgName("longest")->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_CheapestHop)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_ExactModelSpeedForRange)->Unit(benchmark::kMicrosecond);

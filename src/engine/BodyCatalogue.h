@@ -8,10 +8,11 @@
 
 // One body of the built-in catalogue.
 struct TCatalogueBody {
-    Real Mass;        // kg
-    Real Radius;      // m
-    Real Tolerance;   // percent
-    std::string Name; // UTF-8, begins with one blank
+    Real Mass;                // kg
+    Real Radius;              // m
+    Real Tolerance;           // percent
+    std::string Name;         // UTF-8, begins with one blank
+    Real RotationPeriodHours; // sidereal, eastward
 };
 
 inline constexpr int CatalogueSize = 23;

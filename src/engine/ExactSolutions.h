@@ -15,7 +15,9 @@
 
 #include "Real.h"
 
-enum class TExactOutcome { Flown, Failed, Escapes, Orbits };
+// SpinsTooFast belongs to the flight over a turning body (SpinningBody.h):
+// the ground at the launch site moves at the circular speed or faster.
+enum class TExactOutcome { Flown, Failed, Escapes, Orbits, SpinsTooFast };
 
 struct TExactLaunch {
     Real Mass = 0;          // kg

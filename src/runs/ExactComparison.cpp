@@ -160,6 +160,8 @@ QString ExactOutcomeKey(TExactOutcome outcome)
         return QStringLiteral("escapes");
     case TExactOutcome::Orbits:
         return QStringLiteral("orbits");
+    case TExactOutcome::SpinsTooFast:
+        return QStringLiteral("spins_too_fast");
     }
     return QString();
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "BodyCatalogue.h"
 #include "Integration.h"
+#include "SpinningBody.h"
 
 TEST(Catalogue, FirstAndLastEntries)
 {
@@ -10,10 +13,13 @@ TEST(Catalogue, FirstAndLastEntries)
     EXPECT_EQ(Catalogue[0].Mass, 2.59076e20L);
     EXPECT_EQ(Catalogue[0].Radius, 262700);
     EXPECT_EQ(Catalogue[0].Tolerance, 0.005L);
+    EXPECT_EQ(Catalogue[0].RotationPeriodHours, 5.342128L);
     EXPECT_EQ(Catalogue[21].Name, " Луна");
+    EXPECT_EQ(Catalogue[21].RotationPeriodHours, 655.72L);
     EXPECT_EQ(Catalogue[22].Name, " Земля");
     EXPECT_EQ(Catalogue[22].Mass, 5.97426e24L);
     EXPECT_EQ(Catalogue[22].Radius, 6378700);
+    EXPECT_EQ(Catalogue[22].RotationPeriodHours, 23.9344696L);
 }
 
 TEST(Catalogue, EveryNameStartsWithOneBlankAndItsKind)
@@ -35,5 +41,25 @@ TEST(Catalogue, TolerancesByEntry)
     for (int i = 0; i < CatalogueSize; ++i) {
         const Real expected = i == 15 ? 0.002L : i == 22 ? 0.09L : i >= 19 ? 0.05L : 0.005L;
         EXPECT_EQ(Catalogue[i].Tolerance, expected) << i;
+    }
+}
+
+// Every body keeps what lies on its equator: the ground there moves slower
+// than the circular speed (Haumea's, the fastest, at about 0.37 of it).
+TEST(Catalogue, EveryBodyTurnsAndNoneSpinsTooFast)
+{
+    for (int i = 0; i < CatalogueSize; ++i) {
+        const TCatalogueBody& body = Catalogue[i];
+        EXPECT_GT(body.RotationPeriodHours, 3) << body.Name;
+        TSpinningLaunch throwUp;
+        throwUp.Mass = body.Mass;
+        throwUp.Radius = body.Radius;
+        throwUp.Speed = 1;
+        throwUp.Angle = Pi / 2;
+        throwUp.RotationPeriod = body.RotationPeriodHours * 3600;
+        const TSpinningFlight flight = SpinningBodyFlight(throwUp);
+        EXPECT_EQ(flight.Outcome, TExactOutcome::Flown) << body.Name;
+        EXPECT_GT(flight.SurfaceSpeed, 0) << body.Name;
+        EXPECT_LT(flight.SurfaceSpeed, std::sqrt((G * body.Mass) / body.Radius)) << body.Name;
     }
 }

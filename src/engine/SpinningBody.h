@@ -1,0 +1,57 @@
+#pragma once
+
+// The flight over a round body that turns about its axis, in closed form.
+//
+// The throw is given relative to the ground at the launch site; adding the
+// ground's own velocity there (omega R cos(latitude), eastward) gives its
+// velocity in space. In space the flight is the two-body conic through the
+// launch point with that velocity, which is the flight over a resting round
+// body of the same mass and radius (RoundBodyFlight) launched with the
+// velocity in space. The body turns by omega T while the flight lasts, so
+// the contact point in space is turned back by -omega T about the axis to
+// find where the throw lands on the body, and the contact velocity is taken
+// relative to the ground that is moving there.
+//
+// A body that does not turn leaves the launch as it is: every result is then
+// that of RoundBodyFlight to the last bit, the cross-range and the surface
+// speed 0.
+
+#include "ExactSolutions.h"
+#include "Real.h"
+
+struct TSpinningLaunch {
+    Real Mass = 0;           // kg
+    Real Radius = 0;         // m
+    Real Speed = 0;          // launch speed relative to the ground, m/s
+    Real Angle = 0;          // launch angle above the local horizontal, radians
+    Real ContactHeight = 0;  // m above the launch level (negative below)
+    Real RotationPeriod = 0; // sidereal, s; 0: the body does not turn (negative: it turns westward)
+    Real Latitude = 0;       // of the launch site, radians, -pi/2 ... pi/2
+    Real Azimuth = 0;        // of the throw, radians from north through east (pi/2: east)
+};
+
+// Outcomes as for RoundBodyFlight, judged in space (Escapes: the energy in
+// space is at or above 0), plus SpinsTooFast when the ground at the launch
+// site moves at the circular speed sqrt(GM / R) or faster: nothing stays on
+// the ground there, so nothing is flown and only SurfaceSpeed is set. A
+// flight that fails or orbits holds ApexHeight, ApexTime and SurfaceSpeed;
+// one that escapes holds SurfaceSpeed.
+struct TSpinningFlight {
+    TExactOutcome Outcome = TExactOutcome::Failed;
+    // Radius * the central angle between the launch and the landing point on
+    // the body, the shorter way round (over a resting body: the arc flown,
+    // as RoundBodyFlight gives it), m.
+    Real Range = 0;
+    // Radius * the angle of the landing point from the great circle along
+    // which the throw set off, positive to the right of the throw, m.
+    Real CrossRange = 0;
+    Real FlightTime = 0;   // s
+    Real ApexHeight = 0;   // m above the launch level
+    Real ApexTime = 0;     // s
+    Real ContactSpeed = 0; // relative to the ground at the landing point, m/s
+    Real ContactAngle = 0; // degrees below the local horizontal, relative to the ground
+    Real CentralAngle = 0; // degrees between the launch and the landing point on the body
+    Real SurfaceSpeed = 0; // of the ground at the launch site, eastward, m/s
+};
+
+TSpinningFlight SpinningBodyFlight(const TSpinningLaunch& launch);
