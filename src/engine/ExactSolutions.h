@@ -13,35 +13,8 @@
 
 #include <optional>
 
+#include "ExactFlight.h"
 #include "Real.h"
-
-// SpinsTooFast belongs to the flight over a turning body (SpinningBody.h):
-// the ground at the launch site moves at the circular speed or faster.
-enum class TExactOutcome { Flown, Failed, Escapes, Orbits, SpinsTooFast };
-
-struct TExactLaunch {
-    Real Mass = 0;          // kg
-    Real Radius = 0;        // m
-    Real Speed = 0;         // launch speed, m/s
-    Real Angle = 0;         // launch angle above the (local) horizontal, radians
-    Real ContactHeight = 0; // m above the launch level (negative below)
-};
-
-// A flight that escapes holds zeros. A flight that fails (the contact
-// surface at or above the apex, or at or below the body's centre) or orbits
-// holds only ApexHeight and ApexTime; the other fields are 0. A launch that
-// starts downwards has its apex at the launch point (ApexHeight and
-// ApexTime 0).
-struct TExactFlight {
-    TExactOutcome Outcome = TExactOutcome::Failed;
-    Real Range = 0;      // m (model: FlightTime * horizontal speed; sphere: Radius * central angle)
-    Real FlightTime = 0; // s
-    Real ApexHeight = 0; // m above the launch level
-    Real ApexTime = 0;   // s
-    Real ContactSpeed = 0; // m/s
-    Real ContactAngle = 0; // degrees below the (local) horizontal at contact, positive
-    Real CentralAngle = 0; // degrees, round body only (0 for the model)
-};
 
 // The program's own model solved exactly: vertical motion is radial motion
 // in inverse-square gravity from radius Radius with vertical speed

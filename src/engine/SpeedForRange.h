@@ -9,7 +9,7 @@
 #include <cmath>
 #include <optional>
 
-#include "ExactSolutions.h"
+#include "ExactFlight.h"
 
 namespace detail {
 
