@@ -14,12 +14,13 @@
 
 namespace {
 
-TRunReport DefaultRun(TRunMode mode, const char* contact)
+TRunReport DefaultRun(
+    TRunMode mode, const char* contact, const char* speed = "200", const char* angle = "60")
 {
     TRunFields request;
-    request.Angle = QStringLiteral("60");
+    request.Angle = QString::fromLatin1(angle);
     request.ContactHeight = QString::fromLatin1(contact);
-    request.RequestedSpeed = QStringLiteral("200");
+    request.RequestedSpeed = QString::fromLatin1(speed);
     request.RequestedRange = QStringLiteral("50000");
     TSilentSink sink;
     TFlight flight;
@@ -74,11 +75,34 @@ TEST(ExactComparison, DistanceRunComparesTheSearchsLastFlightAndItsSpeed)
 
 TEST(ExactComparison, RoundBodyPathRunsFromTheLaunchToTheContactSphere)
 {
-    for (const char* contact : { "0", "-2000", "1500" }) {
-        SCOPED_TRACE(contact);
-        const TExactComparison comparison
-            = CompareWithExact(DefaultRun(TRunMode::Speed, contact), TRunMode::Speed);
+    struct TCase {
+        const char* name;
+        const char* speed;
+        const char* angle;
+        const char* contact;
+        TExactOutcome roundBody;
+    };
+    // At 230 m/s, 1 degree above the level, the round body's orbit passes
+    // 86 km below the launch level: it never reaches a contact 100 km down,
+    // which the model falls to. At 200 m/s and 60 degrees neither rises
+    // 100 km.
+    const TCase cases[] = {
+        { "at the launch level", "200", "60", "0", TExactOutcome::Flown },
+        { "below the launch level", "200", "60", "-2000", TExactOutcome::Flown },
+        { "above the launch level", "200", "60", "1500", TExactOutcome::Flown },
+        { "round body orbits while the model flies", "230", "1", "-100000", TExactOutcome::Orbits },
+        { "neither reaches the contact height", "200", "60", "100000", TExactOutcome::Failed },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TExactComparison comparison = CompareWithExact(
+            DefaultRun(TRunMode::Speed, c.contact, c.speed, c.angle), TRunMode::Speed);
+        ASSERT_EQ(comparison.RoundBody.Outcome, c.roundBody);
         const std::vector<QPointF> path = RoundBodyPath(comparison);
+        if (c.roundBody != TExactOutcome::Flown) {
+            EXPECT_TRUE(path.empty());
+            continue;
+        }
         ASSERT_EQ(path.size(), 200u);
         const double radius = double(comparison.Launch.Radius);
         EXPECT_NEAR(path.front().x(), 0, 1e-6);

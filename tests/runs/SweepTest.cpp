@@ -4,6 +4,7 @@
 // No window: the fields are those the window holds after a body is chosen.
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
@@ -216,6 +217,51 @@ TEST_P(SweepTest, BestModelAngleIsThatOfAFineGridOfFlights)
     EXPECT_NEAR(static_cast<double>(bestAngle), static_cast<double>(sweep.BestModel.Angle),
         static_cast<double>(spacing));
     EXPECT_TRUE(SameBits(sweep.BestModel.Range, RunAt(request, sweep.BestModel.Angle).Range));
+}
+
+// Grids whose best point of both curves lies at one of their ends: each
+// curve's best angle is still found, between that end and its neighbour.
+// At 50 m/s on Vesta both rise 5085.556 m at 89.99 degrees, and at the
+// grid's 88.99 degrees the model 5083.946 m and the round body 5084.006 m:
+// from 5085 m up only the last point comes down. Both fly farthest near 45
+// degrees, so from 60 degrees on the first point flies farthest.
+TEST_P(SweepTest, BestAnglesAreFoundAtTheEndsOfTheGrid)
+{
+    struct TCase {
+        const char* name;
+        const char* contact;
+        Real from, to;
+        int points;
+        int flown;           // points of the model that come down
+        Real end, neighbour; // the grid's best point and its neighbour
+    };
+    const TCase cases[] = {
+        { "only the steepest angle, the last point, comes down", "5085", 1, 89.99L, 90, 1, 89.99L,
+            88.9901123595506L },
+        { "the first point flies farthest", "0", 60, 89.99L, 4, 4, 60, 69.9966666666667L },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRunFields fields = VestaFields("50");
+        fields.ContactHeight = QString::fromLatin1(c.contact);
+        TSweepRequest request = Request(fields, TSweepOver::Angle);
+        request.From = c.from;
+        request.To = c.to;
+        request.Points = c.points;
+        const TSweep sweep = Sweep(request);
+        EXPECT_EQ(std::count_if(sweep.Points.begin(), sweep.Points.end(),
+                      [](const TComparisonRow& point) { return point.Flown(); }),
+            c.flown);
+        for (const TBestAngle& best : { sweep.BestModel, sweep.BestRoundBody }) {
+            EXPECT_TRUE(best.Found);
+            EXPECT_GE(best.Angle, std::min(c.end, c.neighbour));
+            EXPECT_LE(best.Angle, std::max(c.end, c.neighbour));
+        }
+        const QStringList lines = BestAngleLines(sweep).split(u'\n');
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("best model: angle_deg=")));
+        EXPECT_TRUE(lines[1].startsWith(QStringLiteral("best sphere: angle_deg=")));
+    }
 }
 
 TEST_P(SweepTest, StopBeforeTheStartCancelsEveryPoint)

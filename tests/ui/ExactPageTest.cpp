@@ -73,6 +73,21 @@ TEST_F(ExactPageTest, DistanceRunAddsTheSpeedsForTheRequestedRange)
         << page.SpeedsForRange->text().toStdString();
 }
 
+// Almost level at 230 m/s the round body's orbit stays above a contact
+// 100 km down, which the model falls to: the model's path alone.
+TEST_F(ExactPageTest, RoundBodyThatDoesNotComeDownHasNoPath)
+{
+    form->speedEdit->setText(QStringLiteral("230"));
+    form->angleEdit->setText(QStringLiteral("1"));
+    form->contactHeightEdit->setText(QStringLiteral("-100000"));
+    RunSpeedAndWait(*form);
+    const TExactPage& page = Page();
+    ASSERT_TRUE(page.Table->isEnabled());
+    ASSERT_EQ(page.Comparison()->RoundBody.Outcome, TExactOutcome::Orbits);
+    EXPECT_GT(page.Picture->ModelPath().size(), 100u);
+    EXPECT_TRUE(page.Picture->RoundBodyPath().empty());
+}
+
 TEST_F(ExactPageTest, FailedRunShowsWhyInsteadOfNumbers)
 {
     RunSpeedAndWait(*form);
