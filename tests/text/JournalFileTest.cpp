@@ -1,11 +1,13 @@
-// Writing journal files without a widget: a save replaces the file whole and
-// leaves nothing beside it, and a save that cannot be made says so, naming
-// the file and the reason, and leaves what was there as it was.
+// Reading and writing journal files without a widget: a save replaces the
+// file whole and leaves nothing beside it, a save that cannot be made says
+// so, naming the file and the reason, and leaves what was there as it was;
+// what is not a journal is not read.
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 
 #include "JournalFile.h"
 #include "QtPrinting.h"
+#include "ScratchMounts.h"
 
 namespace {
 
@@ -133,6 +136,144 @@ TEST(JournalFileRefusal, SaveNamesTheFileAndTheReasonAndChangesNothing)
                 + QStringLiteral("»:\r\n") + c.reason);
         EXPECT_EQ(EntriesOf(folder), before) << "nothing made, nothing removed";
     }
+}
+
+struct TRefusedLoad {
+    const char* name;
+    std::function<QString(const QDir&)> prepare; // gives the path to read
+    QString reason;                              // what the message must name
+};
+
+const TRefusedLoad RefusedLoads[] = {
+    { "NUL bytes",
+        [](const QDir& folder) {
+            const QString path = folder.filePath(QStringLiteral("nul.txt"));
+            QFile file(path);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("text\0more\r\n", 11));
+            return path;
+        },
+        QStringLiteral("нулевые байты") },
+    { "larger than the largest journal",
+        [](const QDir& folder) {
+            const QString path = folder.filePath(QStringLiteral("big.txt"));
+            QFile file(path);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            EXPECT_TRUE(file.resize(MaxJournalFileBytes + 1));
+            return path;
+        },
+        QStringLiteral("больше 16 МиБ") },
+    { "named pipe",
+        [](const QDir& folder) {
+            MakePipe(folder);
+            return folder.filePath(QStringLiteral("pipe.txt"));
+        },
+        QStringLiteral("не обычный файл") },
+    { "device", [](const QDir&) { return QStringLiteral("/dev/zero"); },
+        QStringLiteral("не обычный файл") },
+};
+
+TEST(JournalFileRefusal, LoadNamesTheFileAndTheReasonAndReadsNothing)
+{
+    for (const TRefusedLoad& c : RefusedLoads) {
+        SCOPED_TRACE(c.name);
+        const QTemporaryDir directory;
+        const QString path = c.prepare(QDir(directory.path()));
+        QByteArray bytes = "before";
+        const QString message = ReadJournalFile(path, bytes);
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
+        EXPECT_TRUE(message.contains(c.reason)) << message.toStdString();
+        EXPECT_EQ(bytes, QByteArray("before"));
+    }
+}
+
+TEST_F(JournalFile, AJournalOfExactlyTheLargestSizeIsRead)
+{
+    WriteFile(QStringLiteral("large.txt"), QByteArray(MaxJournalFileBytes, 'a'));
+    QByteArray bytes;
+    EXPECT_EQ(ReadJournalFile(PathOf(QStringLiteral("large.txt")), bytes), QString());
+    EXPECT_EQ(bytes.size(), MaxJournalFileBytes);
+}
+
+const QByteArray OldBytes = "old journal\r\n";
+
+class JournalOnScratchDisks : public JournalFile {
+protected:
+    void SetUp() override
+    {
+        if (!mounts.Available())
+            GTEST_SKIP() << "this process may not mount file systems";
+    }
+
+    // A journal file in a read-only folder, itself writable: the file is a
+    // bind mount of one on a disk of its own, which may be full.
+    QString FileInReadOnlyFolder(bool fullDisk)
+    {
+        const QString folder = PathOf(QStringLiteral("read-only"));
+        const QString disk = PathOf(QStringLiteral("disk"));
+        if (!mounts.Tmpfs(folder, 64) || !mounts.Tmpfs(disk, 64))
+            return {};
+        const QString inFolder = folder + QStringLiteral("/journal.txt");
+        const QString onDisk = disk + QStringLiteral("/journal.txt");
+        for (const QString& path : { inFolder, onDisk }) {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(OldBytes) != OldBytes.size())
+                return {};
+        }
+        if (!mounts.MakeReadOnly(folder) || !mounts.Bind(onDisk, inFolder))
+            return {};
+        if (fullDisk)
+            TScratchMounts::Fill(disk);
+        return inFolder;
+    }
+
+    static QByteArray Content(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    }
+
+    TScratchMounts mounts;
+};
+
+TEST_F(JournalOnScratchDisks, SaveToAFullDiskFailsAndKeepsTheOldFile)
+{
+    const QString disk = PathOf(QStringLiteral("disk"));
+    ASSERT_TRUE(mounts.Tmpfs(disk, 64));
+    const QString path = disk + QStringLiteral("/journal.txt");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(OldBytes);
+    }
+    TScratchMounts::Fill(disk);
+    ASSERT_EQ(QStorageInfo(disk).bytesAvailable(), 0);
+
+    const QString message = WriteJournalFile(path, Journal);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Не удалось записать файл «")));
+    EXPECT_TRUE(message.contains(QStringLiteral("Недостаточно места на диске")))
+        << message.toStdString();
+    EXPECT_EQ(Content(path), OldBytes);
+    EXPECT_EQ(QDir(disk).entryList(QDir::Files).size(), 2) << "no temporary file left";
+}
+
+TEST_F(JournalOnScratchDisks, SaveWhereNoTemporaryFileCanBeMadeWritesInPlace)
+{
+    const QString path = FileInReadOnlyFolder(false);
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_EQ(WriteJournalFile(path, Journal), QString());
+    EXPECT_EQ(Content(path), Journal);
+}
+
+TEST_F(JournalOnScratchDisks, FailedSaveInPlaceSaysTheOldFileMayBeDamaged)
+{
+    const QString path = FileInReadOnlyFolder(true);
+    ASSERT_FALSE(path.isEmpty());
+    // Larger than the room that emptying the old file gives back.
+    const QString message = WriteJournalFile(path, QByteArray(20000, 'x'));
+    EXPECT_TRUE(message.contains(QStringLiteral("Недостаточно места на диске")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("могло быть повреждено")));
 }
 
 } // namespace
