@@ -14,6 +14,7 @@
 #include <QString>
 #include <functional>
 
+#include "ChartCaptions.h"
 #include "ChartColours.h"
 #include "ChartGeometry.h"
 #include "Flight.h"
@@ -62,5 +63,6 @@ private:
     const QSize pictureSize;
     const TFlight& flight;
     const TTrace* const trace;
+    const TChartCaptions captions;
     TChartGeometry geometry;
 };
