@@ -9,7 +9,8 @@
 // with its random bumps (Random.h), the axes with their marks and labels
 // and the start and finish squares. Geometry then tells where it put them.
 // The painter reads nothing but the image's canvas and size, the flight,
-// the trace and the generator.
+// the trace, the generator and the captions' words in the program's
+// language (ChartCaptions.h).
 
 #include <QString>
 #include <functional>

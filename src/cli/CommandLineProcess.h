@@ -8,8 +8,7 @@
 #include "CommandLine.h"
 
 // Reads the process's command line in the program's language
-// (ProgramLanguage.h), prints the
-// outcome's texts to standard output and standard error, runs the mode if one
-// is named and gives the outcome. The arguments are left unchanged for the
-// application object of the window.
+// (ProgramLanguage.h), prints the outcome's texts to standard output and
+// standard error, runs the mode if one is named and gives the outcome. The
+// arguments are left unchanged for the application object of the window.
 TCommandLineOutcome ReadCommandLine(int argc, char** argv);

@@ -21,7 +21,7 @@ void ExecuteSaveDialog(
 
 // The picture as the bytes of a PNG file; empty when it cannot be encoded.
 QByteArray PngBytes(const QImage& picture);
-// The message when that fails.
+// The message when a picture cannot be encoded as PNG.
 QString PngFailedText();
 
 // Asks in the save dialog for a file of the description and extension and
