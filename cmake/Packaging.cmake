@@ -14,7 +14,7 @@ given by its mass and radius, it integrates a flight at a given launch speed
 or finds the launch speed that reaches a requested range, writes an exact
 report to a journal that can be saved as a text file and draws the
 trajectory on a chart.
-The program's texts are in Russian.")
+The program speaks English, and Russian under a Russian locale.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

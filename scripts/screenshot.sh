@@ -10,8 +10,10 @@ wait_seconds=${3:-3}
 arguments=${4:-}
 
 mkdir -p "$(dirname "$output")"
-# The window as its Russian users see it: comma decimal separator, Russian date.
-export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
+# The window as its Russian users see it (comma decimal separator, Russian
+# date), or under the locale SCREENSHOT_LANG names (en_US.UTF-8: in English).
+language=${SCREENSHOT_LANG:-ru_RU.UTF-8}
+export LANG=$language LC_ALL=$language
 # A settings store of its own, so that a size or page stored by a person who
 # used the program here does not change the picture.
 XDG_CONFIG_HOME=$(mktemp -d)

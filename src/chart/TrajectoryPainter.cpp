@@ -5,6 +5,7 @@
 
 #include "Canvas.h"
 #include "CaptionNumbers.h"
+#include "ChartCaptions.h"
 #include "ChartFaces.h"
 #include "Image.h"
 #include "Random.h"
@@ -16,7 +17,10 @@ namespace {
 // A trace of this many points or fewer is too coarse to draw.
 constexpr std::size_t TooFewPoints = 9;
 
-QString HeightLabel(Real height) { return FixedText(height, 2) + QStringLiteral(" (м.)"); }
+QString HeightLabel(Real height, const TChartCaptions& captions)
+{
+    return FixedText(height, 2) + captions.MetresSuffix;
+}
 
 } // namespace
 
@@ -25,6 +29,7 @@ TTrajectoryPainter::TTrajectoryPainter(TImage& image, const TFlight& flight, con
     , pictureSize(image.PictureSize())
     , flight(flight)
     , trace(trace)
+    , captions(ChartCaptions())
     , geometry(pictureSize, flight.ContactHeight)
 {
 }
@@ -95,28 +100,20 @@ int TTrajectoryPainter::DrawName(const QString& name)
 void TTrajectoryPainter::DrawParameters()
 {
     const Real degrees = Degrees(flight.LaunchAngle);
-    DrawTextRow(1, 0, FormatValue(QStringLiteral("Скорость пуска (м./сек.)"), flight.LaunchSpeed),
-        ChartBlack, false);
-    DrawTextRow(
-        1, 1, FormatValue(QStringLiteral("Угол пуска (град.)"), degrees), ChartBlack, false);
-    DrawTextRow(1, 2, FormatValue(QStringLiteral("Высота контакта (м.)"), flight.ContactHeight),
-        ChartBlack, false);
-    DrawTextRow(2, 0, FormatValue(QStringLiteral("Высота траектории (м.)"), flight.ApexHeight),
-        ChartGreen, false);
-    DrawTextRow(2, 1, FormatValue(QStringLiteral("Время полета (сек.)"), flight.FlightTime),
-        ChartGreen, false);
-    DrawTextRow(2, 2, FormatValue(QStringLiteral("Дальность полета (м.)"), flight.Range),
-        ChartGreen, false);
+    DrawTextRow(1, 0, FormatValue(captions.LaunchSpeed, flight.LaunchSpeed), ChartBlack, false);
+    DrawTextRow(1, 1, FormatValue(captions.LaunchAngle, degrees), ChartBlack, false);
+    DrawTextRow(1, 2, FormatValue(captions.ContactHeight, flight.ContactHeight), ChartBlack, false);
+    DrawTextRow(2, 0, FormatValue(captions.ApexHeight, flight.ApexHeight), ChartGreen, false);
+    DrawTextRow(2, 1, FormatValue(captions.FlightTime, flight.FlightTime), ChartGreen, false);
+    DrawTextRow(2, 2, FormatValue(captions.Range, flight.Range), ChartGreen, false);
 }
 
 // In red under the body's name, instead of the trajectory.
 void TTrajectoryPainter::DrawTooFewPoints(int firstRow)
 {
     const int pointCount = static_cast<int>(trace->size());
-    DrawTextRow(0, firstRow, FormatValue(QStringLiteral("Слишком малое число точек!"), pointCount),
-        ChartRed, false);
-    DrawTextRow(
-        0, firstRow + 1, QStringLiteral("Попробуйте уменьшить толерантность"), ChartRed, false);
+    DrawTextRow(0, firstRow, FormatValue(captions.TooFewPoints, pointCount), ChartRed, false);
+    DrawTextRow(0, firstRow + 1, captions.LowerTheTolerance, ChartRed, false);
 }
 
 // The trajectory in green, then the surface polygon under it in silver with
@@ -243,15 +240,15 @@ void TTrajectoryPainter::DrawHeightAxis(int labelRise)
     const int launchLabelTop = Offset(launchRow, -labelRise);
     const int apexLabelTop
         = std::min(Offset(apexRow, -labelRise), Offset(launchLabelTop, -labelRise));
-    canvas.TextOut(6, apexLabelTop, HeightLabel(flight.ApexHeight));
+    canvas.TextOut(6, apexLabelTop, HeightLabel(flight.ApexHeight, captions));
     canvas.MoveTo(PlotLeft - 4, apexRow);
     canvas.LineTo(PlotLeft, apexRow);
 
-    canvas.TextOut(6, launchLabelTop, QStringLiteral("0.0000 ( м.)"));
+    canvas.TextOut(6, launchLabelTop, captions.LaunchLevel);
 
     if (flight.ContactHeight < 0) {
         const int contactRow = geometry.HeightToY(flight.ContactHeight);
-        canvas.TextOut(6, Offset(contactRow, 2), HeightLabel(flight.ContactHeight));
+        canvas.TextOut(6, Offset(contactRow, 2), HeightLabel(flight.ContactHeight, captions));
         canvas.MoveTo(PlotLeft - 4, contactRow);
         canvas.LineTo(PlotLeft, contactRow);
     }
@@ -272,7 +269,7 @@ void TTrajectoryPainter::DrawSquares(int labelRise)
         Offset(finishColumn, -4), finishRow, Offset(finishColumn, 4), Offset(finishRow, 8));
 
     canvas.SetBrushStyle(TBrushStyle::Clear);
-    const QString seconds = QStringLiteral("(сек.)"), finish = QStringLiteral("Финиш");
+    const QString &seconds = captions.Seconds, &finish = captions.Finish;
     canvas.TextOut(FittedColumn(Offset(finishColumn, 10), canvas.TextWidth(seconds)),
         geometry.PlotHeight + PlotTop + 10, seconds);
     canvas.TextOut(FittedColumn(Offset(finishColumn, 6), canvas.TextWidth(finish)),

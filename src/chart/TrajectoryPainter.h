@@ -9,11 +9,13 @@
 // with its random bumps (Random.h), the axes with their marks and labels
 // and the start and finish squares. Geometry then tells where it put them.
 // The painter reads nothing but the image's canvas and size, the flight,
-// the trace and the generator.
+// the trace, the generator and the captions' words in the program's
+// language (ChartCaptions.h).
 
 #include <QString>
 #include <functional>
 
+#include "ChartCaptions.h"
 #include "ChartColours.h"
 #include "ChartGeometry.h"
 #include "Flight.h"
@@ -62,5 +64,6 @@ private:
     const QSize pictureSize;
     const TFlight& flight;
     const TTrace* const trace;
+    const TChartCaptions captions;
     TChartGeometry geometry;
 };

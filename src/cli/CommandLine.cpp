@@ -3,7 +3,9 @@
 #include <QCommandLineParser>
 
 #include "BodyCatalogue.h"
+#include "BodyNames.h"
 #include "CommandLineHelp.h"
+#include "CommandLineText.h"
 #include "CommandOptions.h"
 #include "OptionNumbers.h"
 #include "SweepOptions.h"
@@ -36,8 +38,15 @@ TCommandLineOutcome CommandToRun(const TCommand& command)
     return outcome;
 }
 
-// The catalogue index of a name as the list shows it (the leading blank and
-// the letter case aside) or of a number from 1; -1 for neither.
+bool SameName(const QString& catalogueName, const QString& value)
+{
+    return catalogueName.trimmed().compare(value.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// The catalogue index of a name as the list shows it in the program's
+// language, or as the catalogue spells it in Russian, so that scripts work
+// in every language (the leading blank and the letter case aside); or of a
+// number from 1; -1 for none.
 int BodyIndex(const QString& value)
 {
     bool isNumber = false;
@@ -45,10 +54,7 @@ int BodyIndex(const QString& value)
     if (isNumber)
         return number >= 1 && number <= CatalogueSize ? number - 1 : -1;
     for (int index = 0; index < CatalogueSize; ++index)
-        if (QString::fromStdString(Catalogue[index].Name)
-                .trimmed()
-                .compare(value.trimmed(), Qt::CaseInsensitive)
-            == 0)
+        if (SameName(ShownBodyName(index), value) || SameName(CatalogueBodyName(index), value))
             return index;
     return -1;
 }
@@ -83,8 +89,9 @@ std::optional<QString> ReadBody(const QCommandLineParser& parser, int& bodyIndex
     bodyIndex = BodyIndex(body);
     if (bodyIndex >= 0)
         return std::nullopt;
-    return QStringLiteral("Параметр --body: нет тела «%1»; нужно название из списка каталога или "
-                          "номер от 1 до %2.")
+    return TCommandLineText::tr(
+        "Параметр --body: нет тела «%1»; нужно название из списка каталога или "
+        "номер от 1 до %2.")
         .arg(body)
         .arg(CatalogueSize);
 }
@@ -100,7 +107,7 @@ std::optional<QString> ReadNumberOptions(const QCommandLineParser& parser, TRunF
         const QString value = parser.value(name);
         const std::optional<QString> text = FieldNumberText(value);
         if (!text)
-            return QStringLiteral("Параметр --%1: «%2» — не число.").arg(name, value);
+            return TCommandLineText::tr("Параметр --%1: «%2» — не число.").arg(name, value);
         fields.*option.Field = *text;
     }
     return std::nullopt;
@@ -110,7 +117,7 @@ std::optional<QString> ReadNumberOptions(const QCommandLineParser& parser, TRunF
 TCommandLineOutcome ModeOutcome(const QCommandLineParser& parser, TCommandKind kind)
 {
     if (const auto foreign = ForeignOption(parser, kind))
-        return UsageError(QStringLiteral("Параметр --%1 не относится к команде %2.")
+        return UsageError(TCommandLineText::tr("Параметр --%1 не относится к команде %2.")
                               .arg(*foreign, CommandName(kind)));
     int bodyIndex = 0;
     if (const auto error = ReadBody(parser, bodyIndex))
@@ -140,7 +147,7 @@ QString CommandsOfOption(const QString& option)
 {
     if (IsSweepOption(option))
         return QStringLiteral("sweep");
-    return QStringLiteral("speed, distance, compare, exact или sweep");
+    return TCommandLineText::tr("speed, distance, compare, exact или sweep");
 }
 
 // A mode's option without a mode, if any.
@@ -162,15 +169,16 @@ TCommandLineOutcome CommandOutcome(const QCommandLineParser& parser)
     const QStringList commands = parser.positionalArguments();
     if (commands.isEmpty()) {
         if (const auto option = ModeOptionWithoutCommand(parser))
-            return UsageError(QStringLiteral("Параметр --%1 действует только с командой %2.")
+            return UsageError(TCommandLineText::tr("Параметр --%1 действует только с командой %2.")
                                   .arg(*option, CommandsOfOption(*option)));
         return StartWindow();
     }
     const std::optional<TCommandKind> kind = CommandKind(commands.constFirst());
     if (!kind)
-        return UsageError(QStringLiteral("Неизвестная команда «%1».").arg(commands.constFirst()));
+        return UsageError(
+            TCommandLineText::tr("Неизвестная команда «%1».").arg(commands.constFirst()));
     if (commands.size() > 1)
-        return UsageError(QStringLiteral("Лишний аргумент «%1».").arg(commands.at(1)));
+        return UsageError(TCommandLineText::tr("Лишний аргумент «%1».").arg(commands.at(1)));
     return ModeOutcome(parser, *kind);
 }
 

@@ -1,14 +1,13 @@
 #include "CommandLineProcess.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <cerrno>
 #include <cstdio>
 #include <vector>
 
+#include "CommandLineText.h"
 #include "CommandRun.h"
+#include "ProgramLanguage.h"
 
 namespace {
 
@@ -41,9 +40,9 @@ void ReportLostOutput(TCommandLineOutcome& outcome)
     if (!lost)
         return;
     QString message
-        = QStringLiteral("ballistics: не удалось записать результат в стандартный вывод");
+        = TCommandLineText::tr("ballistics: не удалось записать результат в стандартный вывод");
     if (errno == ENOSPC)
-        message += QStringLiteral(": недостаточно места на диске");
+        message += TCommandLineText::tr(": недостаточно места на диске");
     std::fputs((message + u'\n').toUtf8().constData(), stderr);
     outcome.ExitStatus = OutputLostStatus;
 }
@@ -58,7 +57,7 @@ TCommandLineOutcome ReadCommandLine(int argc, char** argv)
     arguments.push_back(nullptr);
     int count = argc;
     QCoreApplication application(count, arguments.data());
-    InstallToolkitTranslation(application);
+    InstallProgramLanguage(application);
 
     TCommandLineOutcome outcome = ParseCommandLine(QCoreApplication::arguments());
     PrintParserTexts(outcome);
@@ -66,14 +65,4 @@ TCommandLineOutcome ReadCommandLine(int argc, char** argv)
         outcome.ExitStatus = RunCommand(*outcome.Command, StandardStreams());
     ReportLostOutput(outcome);
     return outcome;
-}
-
-void InstallToolkitTranslation(QCoreApplication& application)
-{
-    auto* translator = new QTranslator(&application);
-    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
 }

@@ -4,12 +4,11 @@
 #include <utility>
 
 #include "BodyCatalogue.h"
+#include "CommandLineText.h"
 #include "Comparison.h"
 #include "SweepOptions.h"
 
 namespace {
-
-const QString CommandArgument = QStringLiteral("команда");
 
 // The request texts the window shows at start-up and keeps (speed, range)
 // or restores (angle, contact height) when a body is chosen.
@@ -31,20 +30,33 @@ constexpr TCommandName CommandNames[] = {
     { "sweep", TCommandKind::Sweep },
 };
 
+// The descriptions and value names are translated where the help lists them.
 const TNumberOption NumberOptionTable[] = {
-    { "mass", "кг", "Масса тела (кг.) вместо значения из каталога.", &TRunFields::Mass },
-    { "radius", "м", "Средний радиус тела (м.) вместо значения из каталога.", &TRunFields::Radius },
+    { "mass", QT_TRANSLATE_NOOP("CommandLine", "кг"),
+        QT_TRANSLATE_NOOP("CommandLine", "Масса тела (кг.) вместо значения из каталога."),
+        &TRunFields::Mass },
+    { "radius", QT_TRANSLATE_NOOP("CommandLine", "м"),
+        QT_TRANSLATE_NOOP("CommandLine", "Средний радиус тела (м.) вместо значения из каталога."),
+        &TRunFields::Radius },
     { "tolerance", "%",
-        "Толерантность для выбора длительности участка (%); по умолчанию значение тела из "
-        "каталога. В compare применяется ко всем телам.",
+        QT_TRANSLATE_NOOP("CommandLine",
+            "Толерантность для выбора длительности участка (%); по умолчанию значение тела из "
+            "каталога. В compare применяется ко всем телам."),
         &TRunFields::Tolerance },
-    { "angle", "град", "Угол пуска (град.); по умолчанию 45.", &TRunFields::Angle },
-    { "speed", "м/с",
-        "Скорость пуска (м./сек.) для speed, compare, exact и sweep; по умолчанию 50.",
+    { "angle", QT_TRANSLATE_NOOP("CommandLine", "град"),
+        QT_TRANSLATE_NOOP("CommandLine", "Угол пуска (град.); по умолчанию 45."),
+        &TRunFields::Angle },
+    { "speed", QT_TRANSLATE_NOOP("CommandLine", "м/с"),
+        QT_TRANSLATE_NOOP("CommandLine",
+            "Скорость пуска (м./сек.) для speed, compare, exact и sweep; по умолчанию 50."),
         &TRunFields::RequestedSpeed },
-    { "range", "м", "Дальность полёта (м.) для distance и exact; по умолчанию 5000.",
+    { "range", QT_TRANSLATE_NOOP("CommandLine", "м"),
+        QT_TRANSLATE_NOOP(
+            "CommandLine", "Дальность полёта (м.) для distance и exact; по умолчанию 5000."),
         &TRunFields::RequestedRange },
-    { "contact", "м", "Высота контакта относительно точки пуска (м.); по умолчанию 0.",
+    { "contact", QT_TRANSLATE_NOOP("CommandLine", "м"),
+        QT_TRANSLATE_NOOP(
+            "CommandLine", "Высота контакта относительно точки пуска (м.); по умолчанию 0."),
         &TRunFields::ContactHeight },
 };
 
@@ -84,30 +96,35 @@ void AddToolkitOptions(QCommandLineParser& parser)
     }
 }
 
+// The toolkit's own catalogue of the parser's words; named apart so that the
+// program's translation does not take the text over.
+constexpr char ToolkitParserWords[] = "QCommandLineParser";
+
 // The help option without the toolkit's --help-all: the toolkit's options
 // above are those of the window, which a core application cannot list. The
 // description is the toolkit's own, so its translation applies.
 QCommandLineOption AddHelpOption(QCommandLineParser& parser)
 {
     const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") },
-        QCoreApplication::translate("QCommandLineParser", "Displays help on commandline options."));
+        QCoreApplication::translate(ToolkitParserWords, "Displays help on commandline options."));
     parser.addOption(help);
     return help;
 }
 
 void AddModeOptions(QCommandLineParser& parser)
 {
-    parser.addPositionalArgument(CommandArgument,
-        QStringLiteral("speed, distance, compare, exact или sweep; без команды открывается окно."),
-        QStringLiteral("[команда]"));
+    parser.addPositionalArgument(TCommandLineText::tr("команда"),
+        TCommandLineText::tr(
+            "speed, distance, compare, exact или sweep; без команды открывается окно."),
+        TCommandLineText::tr("[команда]"));
     parser.addOption({ QStringLiteral("body"),
-        QStringLiteral("Тело: название из списка каталога (пробел в начале можно не писать) "
-                       "или его номер в списке, от 1 до %1; по умолчанию первое.")
+        TCommandLineText::tr("Тело: название из списка каталога (пробел в начале можно не писать) "
+                             "или его номер в списке, от 1 до %1; по умолчанию первое.")
             .arg(CatalogueSize),
-        QStringLiteral("тело") });
+        TCommandLineText::tr("тело") });
     for (const TNumberOption& option : NumberOptionTable)
-        parser.addOption({ QString::fromLatin1(option.Name), QString::fromUtf8(option.Description),
-            QString::fromUtf8(option.ValueName) });
+        parser.addOption({ QString::fromLatin1(option.Name),
+            TCommandLineText::tr(option.Description), TCommandLineText::tr(option.ValueName) });
     AddSweepOptions(parser);
 }
 

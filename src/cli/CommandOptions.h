@@ -17,8 +17,8 @@
 // An option that stands for one of the window's number fields.
 struct TNumberOption {
     const char* Name;
-    const char* ValueName;
-    const char* Description;
+    const char* ValueName;   // the source text of its translation
+    const char* Description; // the same
     QString TRunFields::*Field;
 };
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "CommandLineText.h"
 #include "Comparison.h"
 #include "DistanceModeRun.h"
 #include "ExactComparison.h"
@@ -25,6 +26,8 @@ QString EntryLines(QString entry)
     return entry;
 }
 
+QString NotANumberNotice() { return TCommandLineText::tr("Не могу преобразовать в цифру") + u'\n'; }
+
 // A run as the command line sees it while it reads and checks its inputs.
 class TCommandSink final : public TRunSink {
 public:
@@ -37,7 +40,7 @@ public:
     void FieldRead(TField, bool isNumber) override
     {
         if (!isNumber)
-            printer.Errors(QStringLiteral("Не могу преобразовать в цифру\n"));
+            printer.Errors(NotANumberNotice());
     }
     void Corrected(TField, const QString& message, Real) override
     {
@@ -66,7 +69,7 @@ bool RunPhases(TRunMode mode, const TRunFields& fields, TCommandSink& sink,
         return false;
     const Real seconds = PredictedSeconds(SpeedRunSteps(flight, false));
     if (seconds > LongFlightSeconds)
-        printer.Errors(QStringLiteral("Расчет займет около %1\n").arg(DurationText(seconds)));
+        printer.Errors(TCommandLineText::tr("Расчет займет около %1\n").arg(DurationText(seconds)));
     report = ReportSpeedRun(ComputeSpeedRun(flight, false, control));
     return true;
 }
@@ -85,7 +88,7 @@ int RunMode(TRunMode mode, const TRunFields& fields, const TCommandPrinter& prin
     for (const QString& line : report.Lines)
         sink.Journal(line);
     if (report.ShowAdvice)
-        sink.Journal(RunSteps::FailureText);
+        sink.Journal(RunSteps::Shown(RunSteps::FailureText));
     return ExitStatusOf(report);
 }
 
@@ -126,7 +129,7 @@ int RunComparison(const TCommand& command, const TCommandPrinter& printer)
         ComparisonBodies(command.Fields, command.ToleranceForAll), control);
     for (const TComparisonRow& row : rows)
         if (!row.FieldsRead) {
-            printer.Errors(QStringLiteral("Не могу преобразовать в цифру\n"));
+            printer.Errors(NotANumberNotice());
             return UsageErrorStatus;
         }
     // The table's columns mark the corrected speed and contact height of
@@ -154,7 +157,7 @@ int RunSweep(const TCommand& command, const TCommandPrinter& printer)
     if (request)
         sweep = ComputeSweep(*request, control);
     if (!sweep.FieldsRead) {
-        printer.Errors(QStringLiteral("Не могу преобразовать в цифру\n"));
+        printer.Errors(NotANumberNotice());
         return UsageErrorStatus;
     }
     PrintUnmarkedCorrections(sweep.Points, { SweptField(command.Sweep.Over) }, printer);

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "CommandLineText.h"
 #include "OptionNumbers.h"
 
 namespace {
@@ -24,7 +25,7 @@ std::optional<TSweepOver> OverOf(const QString& value)
 
 QString NotANumber(const QString& option, const QString& value)
 {
-    return QStringLiteral("Параметр --%1: «%2» — не число.").arg(option, value);
+    return TCommandLineText::tr("Параметр --%1: «%2» — не число.").arg(option, value);
 }
 
 // An end of the sweep when given; the error when it is not a number.
@@ -48,7 +49,7 @@ std::optional<QString> ReadPoints(const QCommandLineParser& parser, std::optiona
     bool isInteger = false;
     const int count = value.toInt(&isInteger);
     if (!isInteger || count < 2 || count > MostSweepPoints)
-        return QStringLiteral("Параметр --points: «%1» — нужно целое число от 2 до %2.")
+        return TCommandLineText::tr("Параметр --points: «%1» — нужно целое число от 2 до %2.")
             .arg(value)
             .arg(MostSweepPoints);
     points = count;
@@ -60,19 +61,22 @@ std::optional<QString> ReadPoints(const QCommandLineParser& parser, std::optiona
 void AddSweepOptions(QCommandLineParser& parser)
 {
     parser.addOption({ OverOption,
-        QStringLiteral("Для sweep: что меняется от точки к точке, angle (угол пуска) или speed "
-                       "(скорость пуска); по умолчанию angle."),
+        TCommandLineText::tr(
+            "Для sweep: что меняется от точки к точке, angle (угол пуска) или speed "
+            "(скорость пуска); по умолчанию angle."),
         QStringLiteral("angle|speed") });
     parser.addOption({ FromOption,
-        QStringLiteral("Для sweep: первое значение (град. или м./сек.); по умолчанию 1."),
-        QStringLiteral("число") });
+        TCommandLineText::tr("Для sweep: первое значение (град. или м./сек.); по умолчанию 1."),
+        TCommandLineText::tr("число") });
     parser.addOption({ ToOption,
-        QStringLiteral("Для sweep: последнее значение (град. или м./сек.); по умолчанию 89,99 "
-                       "град. или 0,9 первой космической скорости тела."),
-        QStringLiteral("число") });
+        TCommandLineText::tr(
+            "Для sweep: последнее значение (град. или м./сек.); по умолчанию 89,99 "
+            "град. или 0,9 первой космической скорости тела."),
+        TCommandLineText::tr("число") });
     parser.addOption({ PointsOption,
-        QStringLiteral("Для sweep: число точек, концы включительно, через равные промежутки; по "
-                       "умолчанию 90 для угла и 100 для скорости."),
+        TCommandLineText::tr(
+            "Для sweep: число точек, концы включительно, через равные промежутки; по "
+            "умолчанию 90 для угла и 100 для скорости."),
         QStringLiteral("N") });
 }
 
@@ -94,7 +98,7 @@ TSweepOptionsRead ReadSweepOptions(const QCommandLineParser& parser)
         const std::optional<TSweepOver> over = OverOf(value);
         if (!over) {
             read.Error
-                = QStringLiteral("Параметр --over: «%1» — нужно angle или speed.").arg(value);
+                = TCommandLineText::tr("Параметр --over: «%1» — нужно angle или speed.").arg(value);
             return read;
         }
         read.Options.Over = *over;

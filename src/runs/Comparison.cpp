@@ -3,9 +3,11 @@
 #include <string>
 
 #include "BodyCatalogue.h"
+#include "BodyNames.h"
 #include "LocaleNumbers.h"
 #include "PoolMapping.h"
 #include "RunChecks.h"
+#include "RunText.h"
 #include "SpeedModeRun.h"
 
 namespace {
@@ -99,7 +101,7 @@ TRunFields CatalogueFields(int index, const TRunFields& request)
 {
     const TCatalogueBody& body = Catalogue[index];
     TRunFields fields = request;
-    fields.Name = QString::fromStdString(body.Name);
+    fields.Name = ShownBodyName(index);
     fields.Mass = NumberText(body.Mass);
     fields.Radius = NumberText(body.Radius);
     fields.Tolerance = NumberText(body.Tolerance);
@@ -181,7 +183,7 @@ QString RowName(const TComparisonRow& row) { return row.Fields.Name.trimmed(); }
 QString RowTitle(const TComparisonRow& row)
 {
     if (row.CatalogueIndex == HandCorrectedBody)
-        return RowName(row) + QStringLiteral(" (ручная корректировка)");
+        return RowName(row) + TRunText::tr(" (ручная корректировка)");
     return RowName(row);
 }
 

@@ -58,11 +58,12 @@ struct TComparisonRow {
 };
 
 // The fields of a run on catalogue body index as the window holds them
-// after that body is chosen (name, mass, radius and tolerance in the
-// number text of the locale), with the request texts of request.
+// after that body is chosen (the name as shown in the program's language,
+// mass, radius and tolerance in the number text of the locale), with the
+// request texts of request.
 TRunFields CatalogueFields(int index, const TRunFields& request);
 
-// The catalogue entry whose name (blanks around it aside), mass, radius and
+// The catalogue entry whose shown name (blanks around it aside), mass, radius and
 // tolerance the fields hold, read as a run reads them; -1 when there is
 // none. With compareTolerance false the tolerance is left out.
 int CatalogueBodyOf(const TRunFields& fields, bool compareTolerance = true);

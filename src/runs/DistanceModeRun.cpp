@@ -22,12 +22,12 @@ bool PrepareDistanceRun(const TRunFields& fields, TFlight& flight, TRunSink& sin
 
     CheckContactHeight(flight, sink);
     flight.LaunchAngle = CheckedValue(
-        sink, TField::Angle, QStringLiteral("Начальный угол пуска"), 1, 89.99L, flight.LaunchAngle);
-    JournalValue(sink, QStringLiteral("Начальный угол пуска (град.)"), flight.LaunchAngle);
+        sink, TField::Angle, TRunText::tr("Начальный угол пуска"), 1, 89.99L, flight.LaunchAngle);
+    JournalValue(sink, TJournalText::tr("Начальный угол пуска (град.)"), flight.LaunchAngle);
     flight.LaunchAngle = Radians(flight.LaunchAngle);
     flight.RequestedRange = CheckedValue(sink, TField::RequestedRange,
-        QStringLiteral("Запрошенная дальность"), 1, flight.Radius, flight.RequestedRange);
-    JournalValue(sink, QStringLiteral("Запрошенная дальность пуска (м.)"), flight.RequestedRange);
+        TRunText::tr("Запрошенная дальность"), 1, flight.Radius, flight.RequestedRange);
+    JournalValue(sink, TJournalText::tr("Запрошенная дальность пуска (м.)"), flight.RequestedRange);
     sink.Journal(SeparatorLine());
     return true;
 }
@@ -69,23 +69,24 @@ void ReportResults(const TDistanceComputation& computation, TRunReport& report)
     const Real found = computation.Found;
     const Real finalDegrees = Degrees(searched.LaunchAngle);
     QStringList& lines = report.Lines;
-    lines << ValueLine(QStringLiteral("Расчетный угол пуска (град.)"), finalDegrees);
+    lines << ValueLine(TJournalText::tr("Расчетный угол пуска (град.)"), finalDegrees);
     const QString foundText = NumberText(found);
     report.FieldTexts = { { TField::Angle, NumberText(finalDegrees) },
         { TField::SpeedResult, foundText }, { TField::RequestedSpeed, foundText } };
-    lines << ValueLine(QStringLiteral("Полная расчетная скорость пуска (м./сек.)"), found);
+    lines << ValueLine(TJournalText::tr("Полная расчетная скорость пуска (м./сек.)"), found);
     lines << ValueLine(
-        QStringLiteral("Расчетная дальность пуска (м.)"), searched.FlightTime * searched.SpeedX);
-    lines << ValueLine(QStringLiteral("Полное время полета (сек.)"), searched.FlightTime);
+        TJournalText::tr("Расчетная дальность пуска (м.)"), searched.FlightTime * searched.SpeedX);
+    lines << ValueLine(TJournalText::tr("Полное время полета (сек.)"), searched.FlightTime);
     lines << SeparatorLine();
-    lines << QStringLiteral("ДОПОЛНИТЕЛЬНО: ");
-    lines << ValueLine(QStringLiteral("Максимальная высота траектории (м.)"), searched.ApexHeight);
+    lines << TJournalText::tr("ДОПОЛНИТЕЛЬНО: ");
     lines << ValueLine(
-        QStringLiteral("Расчетная горизонтальная скорость пуска (м./сек.)"), flight.SpeedX);
+        TJournalText::tr("Максимальная высота траектории (м.)"), searched.ApexHeight);
     lines << ValueLine(
-        QStringLiteral("Расчетная вертикальная скорость пуска (м./сек.)"), flight.SpeedY);
+        TJournalText::tr("Расчетная горизонтальная скорость пуска (м./сек.)"), flight.SpeedX);
+    lines << ValueLine(
+        TJournalText::tr("Расчетная вертикальная скорость пуска (м./сек.)"), flight.SpeedY);
     // The search accepts a range within 0.0001 m: in percent of the request.
-    lines << ValueLine(QStringLiteral("Относительная ошибка (%)"), 0.01L / flight.RequestedRange);
+    lines << ValueLine(TJournalText::tr("Относительная ошибка (%)"), 0.01L / flight.RequestedRange);
 }
 
 } // namespace
@@ -104,7 +105,7 @@ TRunReport ReportDistanceRun(const TDistanceComputation& computation)
         report.ShowAdvice = true;
         return report;
     }
-    report.Lines << SuccessText;
+    report.Lines << Shown(SuccessText);
     if (!Found(computation)) {
         report.Outcome = TRunOutcome::Failed;
         return report;

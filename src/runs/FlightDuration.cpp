@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ExactSolutions.h"
+#include "RunText.h"
 
 namespace {
 
@@ -61,19 +62,19 @@ QString DurationText(Real seconds)
 {
     const long long whole = std::llround(seconds);
     if (whole < 60)
-        return QStringLiteral("%1 сек").arg(whole);
+        return TRunText::tr("%1 сек").arg(whole);
     const long long minutes = std::llround(seconds / 60);
     if (minutes < 60)
-        return QStringLiteral("%1 мин").arg(minutes);
+        return TRunText::tr("%1 мин").arg(minutes);
     const long long hours = minutes / 60;
     if (minutes % 60 == 0)
-        return QStringLiteral("%1 ч").arg(hours);
-    return QStringLiteral("%1 ч %2 мин").arg(hours).arg(minutes % 60);
+        return TRunText::tr("%1 ч").arg(hours);
+    return TRunText::tr("%1 ч %2 мин").arg(hours).arg(minutes % 60);
 }
 
 QString LongFlightQuestion(Real seconds)
 {
-    return QStringLiteral("Расчет займет около %1. Продолжить?").arg(DurationText(seconds));
+    return TRunText::tr("Расчет займет около %1. Продолжить?").arg(DurationText(seconds));
 }
 
 Real SecondsLeft(long long done, long long total, Real elapsed)

@@ -27,7 +27,8 @@ void SetStepsPerSecond(Real rate);
 
 Real PredictedSeconds(long long steps);
 
-// A duration in words: "3 ч 20 мин", "12 мин", "45 сек".
+// A duration in words in the program's language: "3 ч 20 мин", "12 мин",
+// "45 сек".
 QString DurationText(Real seconds);
 
 // "Расчет займет около … Продолжить?"

@@ -22,6 +22,6 @@ TRangeCheck CheckRange(Real low, Real high, Real value)
 
 QString RangeMessage(const QString& caption, Real shown)
 {
-    return QStringLiteral("Значение параметра:\r\n") + caption
-        + QStringLiteral("\r\nВНЕ ДОПУСКА!\r\nУстановлено значение:\r\n") + NumberText(shown);
+    return TRunText::tr("Значение параметра:\r\n%1\r\nВНЕ ДОПУСКА!\r\nУстановлено значение:\r\n%2")
+        .arg(caption, NumberText(shown));
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "Real.h"
+#include "RunText.h"
 
 // A value held in [low, high]: the bounds are inside; below the range the
 // run goes on with low, above it with high, and the user is shown a value
@@ -18,5 +19,5 @@ struct TRangeCheck {
 
 TRangeCheck CheckRange(Real low, Real high, Real value);
 
-// The five-line notice of a corrected value.
+// The five-line notice of a corrected value; caption names the value.
 QString RangeMessage(const QString& caption, Real shown);

@@ -58,15 +58,15 @@ void CheckContactHeight(TFlight& flight, TRunSink& sink)
 {
     const Real bound = ContactHeightBound(flight);
     flight.ContactHeight = CheckedValue(sink, TField::ContactHeight,
-        QStringLiteral("Высота контакта"), -bound, bound, flight.ContactHeight);
-    JournalValue(sink, QStringLiteral("Запрошенная высота контакта (м.)"), flight.ContactHeight);
+        TRunText::tr("Высота контакта"), -bound, bound, flight.ContactHeight);
+    JournalValue(sink, TJournalText::tr("Запрошенная высота контакта (м.)"), flight.ContactHeight);
 }
 
 TRunReport CancelledReport(const TFlight& flight)
 {
     TRunReport report;
     report.Outcome = TRunOutcome::Cancelled;
-    report.Lines = QStringList { SeparatorLine(), CancelledText };
+    report.Lines = QStringList { SeparatorLine(), Shown(CancelledText) };
     report.ClearChart = true;
     report.Flight = flight;
     report.Journalled = flight;

@@ -16,18 +16,29 @@
 
 namespace RunSteps {
 
-inline const QString SuccessText = QStringLiteral(" УСПЕШНОЕ ЗАВЕРШЕНИЕ: ");
+// The fixed lines of a run's report as the sources write them (Russian,
+// the journal's own language); Shown gives them in the program's language.
+inline const QString SuccessText
+    = QString::fromUtf8(QT_TRANSLATE_NOOP("Journal", " УСПЕШНОЕ ЗАВЕРШЕНИЕ: "));
 
 // The advice shown and journalled when a flight or a search fails; six lines,
 // each ending with a line break.
-inline const QString FailureText = QStringLiteral("СТОП: ПРОБЛЕМНОЕ СОЧЕТАНИЕ ПАРАМЕТРОВ!\r\n"
-                                                  "Попробуйте следующие правки:\r\n"
-                                                  "1. Изменить дальность полета;\r\n"
-                                                  "2. Уменьшить высоту контакта;\r\n"
-                                                  "3. Увеличить угол пуска;\r\n"
-                                                  "4. Изменить скорость пуска.\r\n");
+inline const QString FailureText = QString::fromUtf8(QT_TRANSLATE_NOOP("Journal",
+    "СТОП: ПРОБЛЕМНОЕ СОЧЕТАНИЕ ПАРАМЕТРОВ!\r\n"
+    "Попробуйте следующие правки:\r\n"
+    "1. Изменить дальность полета;\r\n"
+    "2. Уменьшить высоту контакта;\r\n"
+    "3. Увеличить угол пуска;\r\n"
+    "4. Изменить скорость пуска.\r\n"));
 
-inline const QString CancelledText = QStringLiteral("СТОП: РАСЧЕТ ОТМЕНЕН ПОЛЬЗОВАТЕЛЕМ");
+inline const QString CancelledText
+    = QString::fromUtf8(QT_TRANSLATE_NOOP("Journal", "СТОП: РАСЧЕТ ОТМЕНЕН ПОЛЬЗОВАТЕЛЕМ"));
+
+// One of the fixed lines above in the program's language.
+inline QString Shown(const QString& fixedLine)
+{
+    return TJournalText::tr(fixedLine.toUtf8().constData());
+}
 
 // The bound of the contact height: the height a vertical launch at 0.9 of
 // the first cosmic speed would reach under the surface gravity.

@@ -21,21 +21,22 @@ bool PrepareSpeedRun(const TRunFields& fields, TFlight& flight, TRunSink& sink)
 
     CheckContactHeight(flight, sink);
     flight.LaunchAngle = CheckedValue(
-        sink, TField::Angle, QStringLiteral("Угол пуска"), 1, 89.99L, flight.LaunchAngle);
-    JournalValue(sink, QStringLiteral("Запрошенный угол пуска (град.)"), flight.LaunchAngle);
+        sink, TField::Angle, TRunText::tr("Угол пуска"), 1, 89.99L, flight.LaunchAngle);
+    JournalValue(sink, TJournalText::tr("Запрошенный угол пуска (град.)"), flight.LaunchAngle);
     flight.LaunchAngle = Radians(flight.LaunchAngle);
-    flight.LaunchSpeed = CheckedValue(sink, TField::RequestedSpeed,
-        QStringLiteral("Скорость пуска"), 1, 0.9L * flight.FirstCosmicSpeed, flight.LaunchSpeed);
-    JournalValue(sink, QStringLiteral("Запрошенная скорость пуска (м./сек.)"), flight.LaunchSpeed);
+    flight.LaunchSpeed = CheckedValue(sink, TField::RequestedSpeed, TRunText::tr("Скорость пуска"),
+        1, 0.9L * flight.FirstCosmicSpeed, flight.LaunchSpeed);
+    JournalValue(
+        sink, TJournalText::tr("Запрошенная скорость пуска (м./сек.)"), flight.LaunchSpeed);
 
     sink.Journal(SeparatorLine());
-    sink.Journal(QStringLiteral("РАСЧЕТНЫЕ ПАРАМЕТРЫ:"));
+    sink.Journal(TJournalText::tr("РАСЧЕТНЫЕ ПАРАМЕТРЫ:"));
     flight.SpeedX = std::cos(flight.LaunchAngle) * flight.LaunchSpeed;
     JournalValue(
-        sink, QStringLiteral("Значение горизонтальной скорости пуска (м./сек.)"), flight.SpeedX);
+        sink, TJournalText::tr("Значение горизонтальной скорости пуска (м./сек.)"), flight.SpeedX);
     flight.SpeedY = std::sin(flight.LaunchAngle) * flight.LaunchSpeed;
     JournalValue(
-        sink, QStringLiteral("Значение вертикальной скорости пуска (м./сек.)"), flight.SpeedY);
+        sink, TJournalText::tr("Значение вертикальной скорости пуска (м./сек.)"), flight.SpeedY);
     return true;
 }
 
@@ -61,23 +62,24 @@ namespace {
 void ReportResults(const TFlight& flight, TRunReport& report)
 {
     QStringList& lines = report.Lines;
-    lines << SuccessText;
-    lines << ValueLine(QStringLiteral("Полное время полета (сек.)"), flight.FlightTime);
+    lines << Shown(SuccessText);
+    lines << ValueLine(TJournalText::tr("Полное время полета (сек.)"), flight.FlightTime);
     report.FieldTexts.push_back({ TField::RangeResult, NumberText(flight.Range) });
-    lines << ValueLine(QStringLiteral("Дальность пуска по горизонтали (м.)"), flight.Range);
-    lines << ValueLine(QStringLiteral("Максимальная высота траектории (м.)"), flight.ApexHeight);
+    lines << ValueLine(TJournalText::tr("Дальность пуска по горизонтали (м.)"), flight.Range);
+    lines << ValueLine(TJournalText::tr("Максимальная высота траектории (м.)"), flight.ApexHeight);
     lines << ValueLine(
-        QStringLiteral("Полная скорость контакта с поверхностью (м./сек.)"), flight.ContactSpeed);
+        TJournalText::tr("Полная скорость контакта с поверхностью (м./сек.)"), flight.ContactSpeed);
     lines << ValueLine(
-        QStringLiteral("Горизонтальная скорость контакта (м./сек.)"), std::fabs(flight.SpeedX));
-    lines << ValueLine(QStringLiteral("Вертикальная скорость контакта (м./сек.)"),
+        TJournalText::tr("Горизонтальная скорость контакта (м./сек.)"), std::fabs(flight.SpeedX));
+    lines << ValueLine(TJournalText::tr("Вертикальная скорость контакта (м./сек.)"),
         std::fabs(flight.ContactSpeedY));
     // With launch and contact at one level the two speeds are equal in an
     // exact solution: their difference estimates the integration error.
     if (flight.ContactHeight == 0)
-        lines << ValueLine(QStringLiteral("Оценка относительной ошибки по скорости (%)"),
+        lines << ValueLine(TJournalText::tr("Оценка относительной ошибки по скорости (%)"),
             ((flight.ContactSpeed - flight.LaunchSpeed) * 100) / flight.LaunchSpeed);
-    lines << QStringLiteral("Число участков на траектории = ") + QString::number(flight.StepCount);
+    lines << TJournalText::tr("Число участков на траектории = ")
+            + QString::number(flight.StepCount);
 }
 
 } // namespace
@@ -92,9 +94,9 @@ TRunReport ReportSpeedRun(const TSpeedComputation& computation)
     report.Journalled = computation.Flight;
     if (computation.Escapes) {
         report.Outcome = TRunOutcome::Escapes;
-        report.Lines << ValueLine(QStringLiteral("Вторая космическая скорость (м./сек.)"),
+        report.Lines << ValueLine(TJournalText::tr("Вторая космическая скорость (м./сек.)"),
             EscapeSpeed(computation.Flight));
-        report.Lines << QStringLiteral(
+        report.Lines << TJournalText::tr(
             "СТОП: ВЕРТИКАЛЬНАЯ СКОРОСТЬ НЕ НИЖЕ ВТОРОЙ КОСМИЧЕСКОЙ, ТЕЛО НЕ ВЕРНЕТСЯ!");
     }
     report.Lines << SeparatorLine();

@@ -1,5 +1,6 @@
 #include "JournalFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,15 +13,34 @@
 
 namespace {
 
-const QString OpenFailure = QStringLiteral("Не удалось открыть файл");
-const QString ReadFailure = QStringLiteral("Не удалось прочитать файл");
-const QString WriteFailure = QStringLiteral("Не удалось записать файл");
-const QString NotARegularFile = QStringLiteral("Это не обычный файл");
+// The translation context of the messages about files.
+class TFileText {
+    Q_DECLARE_TR_FUNCTIONS(JournalFile)
+};
 
-QString FileError(const QString& failure, const QString& fileName, const QString& reason)
+enum class TFailure { Open, Read, Write };
+
+QString FailureText(TFailure failure)
 {
-    return QStringLiteral("%1 «%2»:\r\n%3")
-        .arg(failure, QDir::toNativeSeparators(fileName), reason);
+    switch (failure) {
+    case TFailure::Open:
+        return TFileText::tr("Не удалось открыть файл");
+    case TFailure::Read:
+        return TFileText::tr("Не удалось прочитать файл");
+    case TFailure::Write:
+        break;
+    }
+    return TFileText::tr("Не удалось записать файл");
+}
+
+QString NotARegularFile() { return TFileText::tr("Это не обычный файл"); }
+QString FolderNotFile() { return TFileText::tr("Это папка, а не файл"); }
+QString TooLarge() { return TFileText::tr("Файл больше 16 МиБ, это не журнал"); }
+
+QString FileError(TFailure failure, const QString& fileName, const QString& reason)
+{
+    return TFileText::tr("%1 «%2»:\r\n%3")
+        .arg(FailureText(failure), QDir::toNativeSeparators(fileName), reason);
 }
 
 // The reason of a failed file operation in the user's words where the
@@ -30,20 +50,20 @@ QString Reason(int error, const QString& systemText)
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("Недостаточно места на диске");
+        return TFileText::tr("Недостаточно места на диске");
     case EACCES:
     case EPERM:
-        return QStringLiteral("Нет прав доступа");
+        return TFileText::tr("Нет прав доступа");
     case EROFS:
-        return QStringLiteral("Диск доступен только для чтения");
+        return TFileText::tr("Диск доступен только для чтения");
     case ENOENT:
-        return QStringLiteral("Файл или папка не найдены");
+        return TFileText::tr("Файл или папка не найдены");
     case EISDIR:
-        return QStringLiteral("Это папка, а не файл");
+        return FolderNotFile();
     case ENAMETOOLONG:
-        return QStringLiteral("Слишком длинное имя файла");
+        return TFileText::tr("Слишком длинное имя файла");
     case EIO:
-        return QStringLiteral("Ошибка ввода-вывода");
+        return TFileText::tr("Ошибка ввода-вывода");
     default:
         return systemText;
     }
@@ -70,7 +90,8 @@ int OpenWithoutWaiting(const QString& fileName, int flags, QFile& file, struct s
         = ::open(QFile::encodeName(fileName).constData(), flags | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
         return errno;
-    file.open(descriptor, (flags & O_ACCMODE) == O_RDONLY ? QIODevice::ReadOnly : QIODevice::WriteOnly,
+    file.open(descriptor,
+        (flags & O_ACCMODE) == O_RDONLY ? QIODevice::ReadOnly : QIODevice::WriteOnly,
         QFileDevice::AutoCloseHandle);
     return ::fstat(descriptor, &status) == 0 ? 0 : errno;
 }
@@ -86,17 +107,17 @@ QString WriteInPlace(const QString& fileName, const QByteArray& bytes, const QSt
     struct stat status { };
     const int error = OpenWithoutWaiting(fileName, O_WRONLY, file, status);
     if (!file.isOpen())
-        return FileError(WriteFailure, fileName, whyNotSafe);
+        return FileError(TFailure::Write, fileName, whyNotSafe);
     if (error != 0 || !S_ISREG(status.st_mode))
-        return FileError(WriteFailure, fileName, NotARegularFile);
+        return FileError(TFailure::Write, fileName, NotARegularFile());
     if (::ftruncate(file.handle(), 0) != 0)
-        return FileError(WriteFailure, fileName, Reason(errno, qt_error_string(errno)));
+        return FileError(TFailure::Write, fileName, Reason(errno, qt_error_string(errno)));
     int writeError = 0;
     if (WriteAll(file, bytes, writeError))
         return {};
-    return FileError(WriteFailure, fileName,
-        Reason(file, writeError)
-            + QStringLiteral(".\r\nПрежнее содержимое файла могло быть повреждено."));
+    return FileError(TFailure::Write, fileName,
+        TFileText::tr("%1.\r\nПрежнее содержимое файла могло быть повреждено.")
+            .arg(Reason(file, writeError)));
 }
 
 // Reads to the end of the file but no more than limit bytes. The buffer
@@ -121,25 +142,23 @@ QString ReadJournalFile(const QString& fileName, QByteArray& bytes)
     QFile file;
     struct stat status { };
     if (const int error = OpenWithoutWaiting(fileName, O_RDONLY, file, status); error != 0)
-        return FileError(OpenFailure, fileName, Reason(error, qt_error_string(error)));
+        return FileError(TFailure::Open, fileName, Reason(error, qt_error_string(error)));
     if (S_ISDIR(status.st_mode))
-        return FileError(OpenFailure, fileName, QStringLiteral("Это папка, а не файл"));
+        return FileError(TFailure::Open, fileName, FolderNotFile());
     if (!S_ISREG(status.st_mode))
-        return FileError(OpenFailure, fileName,
-            QStringLiteral("Это не обычный файл: журнал загружается только из файла"));
+        return FileError(TFailure::Open, fileName,
+            TFileText::tr("Это не обычный файл: журнал загружается только из файла"));
     if (status.st_size > MaxJournalFileBytes)
-        return FileError(
-            OpenFailure, fileName, QStringLiteral("Файл больше 16 МиБ, это не журнал"));
+        return FileError(TFailure::Open, fileName, TooLarge());
 
     const QByteArray content = ReadAtMost(file, status.st_size, MaxJournalFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return FileError(ReadFailure, fileName, file.errorString());
+        return FileError(TFailure::Read, fileName, file.errorString());
     if (content.size() > MaxJournalFileBytes)
-        return FileError(
-            OpenFailure, fileName, QStringLiteral("Файл больше 16 МиБ, это не журнал"));
+        return FileError(TFailure::Open, fileName, TooLarge());
     if (content.contains('\0'))
-        return FileError(OpenFailure, fileName,
-            QStringLiteral("В файле есть нулевые байты, это не текстовый журнал"));
+        return FileError(TFailure::Open, fileName,
+            TFileText::tr("В файле есть нулевые байты, это не текстовый журнал"));
     bytes = content;
     return {};
 }
@@ -150,25 +169,25 @@ QString WriteJournalFile(const QString& fileName, const QByteArray& bytes)
     // file: only a regular file (or a new one) is written.
     const QFileInfo target(fileName);
     if (target.isDir())
-        return FileError(WriteFailure, fileName, QStringLiteral("Это папка, а не файл"));
+        return FileError(TFailure::Write, fileName, FolderNotFile());
     if (target.exists() && !target.isFile())
-        return FileError(WriteFailure, fileName, NotARegularFile);
+        return FileError(TFailure::Write, fileName, NotARegularFile());
     QSaveFile file(fileName);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
         const QString reason = Reason(file, errno);
         if (QFileInfo::exists(fileName))
             return WriteInPlace(fileName, bytes, reason);
-        return FileError(WriteFailure, fileName, reason);
+        return FileError(TFailure::Write, fileName, reason);
     }
     int error = 0;
     if (!WriteAll(file, bytes, error)) {
         const QString reason = Reason(file, error);
         file.cancelWriting();
-        return FileError(WriteFailure, fileName, reason);
+        return FileError(TFailure::Write, fileName, reason);
     }
     errno = 0;
     if (!file.commit())
-        return FileError(WriteFailure, fileName, Reason(file, errno));
+        return FileError(TFailure::Write, fileName, Reason(file, errno));
     return {};
 }

@@ -41,8 +41,8 @@ QString WithLineFeeds(QString text)
 QString JournalOpeningLine(const QDateTime& moment)
 {
     const QLocale locale;
-    QString line
-        = QStringLiteral("Журнал открыт: ") + locale.toString(moment.date(), QLocale::ShortFormat);
+    QString line = TJournalText::tr("Журнал открыт: ")
+        + locale.toString(moment.date(), QLocale::ShortFormat);
     if (!IsMidnight(moment.time()))
         line += u' ' + locale.toString(moment.time(), LongTimeFormat(locale));
     return line;

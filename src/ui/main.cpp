@@ -9,6 +9,7 @@
 #include "CommandLineProcess.h"
 #include "Dialogs.h"
 #include "MainWindow.h"
+#include "ProgramLanguage.h"
 #include "WindowSettings.h"
 
 namespace {
@@ -53,7 +54,8 @@ int main(int argc, char** argv)
 
     TApplication application(argc, argv);
     SetProgramNames();
-    InstallToolkitTranslation(application);
+    // The same language as the command line chose, before the first widget.
+    InstallProgramLanguage(application);
     QGuiApplication::setDesktopFileName(QStringLiteral(BALLISTICS_APP_ID));
     QApplication::setWindowIcon(ProgramIcon());
     SubstituteWindowFonts();

@@ -2,7 +2,8 @@
 // with the chart tab in front (or, with the argument "exact", the page of
 // the exact solutions; with "sweep", the page of the angle sweep after its
 // calculation), for the pictures in the README; "dark" shows it in a dark
-// palette, to see that everything stays legible. It stays open until
+// palette, to see that everything stays legible. It speaks the language the
+// program would speak under the environment's locale. It stays open until
 // it is killed: scripts/screenshot.sh takes the picture.
 
 #include <QApplication>
@@ -11,11 +12,13 @@
 
 #include "ExactPage.h"
 #include "MainWindow.h"
+#include "ProgramLanguage.h"
 #include "SweepPage.h"
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    InstallProgramLanguage(application);
     SubstituteWindowFonts();
     const bool exactPage = QApplication::arguments().contains(QStringLiteral("exact"));
     const bool sweepPage = QApplication::arguments().contains(QStringLiteral("sweep"));

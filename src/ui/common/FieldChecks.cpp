@@ -42,7 +42,8 @@ void ShowFieldRead(QLineEdit* edit, bool isNumber)
         return;
     }
     SetErrorColor(edit);
-    Dialogs().ShowMessage(QStringLiteral("Не могу преобразовать в цифру"));
+    Dialogs().ShowMessage(
+        QCoreApplication::translate("FieldChecks", "Не могу преобразовать в цифру"));
 }
 
 void ShowCorrection(QLineEdit* edit, const QString& message, Real shown)

@@ -62,9 +62,9 @@ void TLongRun::Finish()
 void TLongRun::ShowDialog()
 {
     dialog = new QProgressDialog(window);
-    dialog->setWindowTitle(ApplicationTitle);
+    dialog->setWindowTitle(ApplicationTitle());
     dialog->setWindowModality(Qt::NonModal);
-    dialog->setCancelButtonText(QStringLiteral("Отмена"));
+    dialog->setCancelButtonText(tr("Отмена"));
     dialog->setRange(0, 0);
     dialog->setMinimumDuration(0);
     dialog->setAutoClose(false);

@@ -33,7 +33,7 @@ class TQtDialogs final : public TDialogs {
 public:
     void ShowMessage(const QString& text) override
     {
-        QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, text, QMessageBox::Ok,
+        QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok,
             QApplication::activeWindow());
         ShowModal(box);
     }
@@ -54,7 +54,7 @@ public:
 
     TSaveAnswer AskSave(const QString& text) override
     {
-        QMessageBox box(QMessageBox::Question, ApplicationTitle, text,
+        QMessageBox box(QMessageBox::Question, ApplicationTitle(), text,
             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
             QApplication::activeWindow());
         box.setDefaultButton(QMessageBox::Save);
@@ -91,11 +91,15 @@ TDialogs* installed = nullptr;
 
 } // namespace
 
+QString ApplicationTitle() { return QCoreApplication::translate("Dialogs", "Баллистика"); }
+
 QString InformationTitle()
 {
     // The toolkit names the information kind of its messages in its own
-    // catalogue with a colon after the word.
-    QString word = QCoreApplication::translate("QErrorMessage", "Information:");
+    // catalogue with a colon after the word; the context is named apart so
+    // that the program's translation does not take the word over.
+    static constexpr char toolkitMessageWords[] = "QErrorMessage";
+    QString word = QCoreApplication::translate(toolkitMessageWords, "Information:");
     if (word.endsWith(u':'))
         word.chop(1);
     return word;

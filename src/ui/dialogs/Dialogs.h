@@ -6,8 +6,9 @@
 
 #include <QString>
 
-// Caption of the plain message box.
-inline const QString ApplicationTitle = QStringLiteral("Баллистика");
+// Caption of the plain message box and the progress dialog: the program's
+// name in its language.
+QString ApplicationTitle();
 
 // Caption of the information boxes: the toolkit's own word, in the
 // language of its translation ("Information", "Информация").

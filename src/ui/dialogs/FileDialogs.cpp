@@ -1,6 +1,7 @@
 #include "FileDialogs.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -10,6 +11,10 @@
 #include "JournalFile.h"
 
 namespace {
+
+class TFileDialogText {
+    Q_DECLARE_TR_FUNCTIONS(FileDialogs)
+};
 
 // Extension of a file name: from its last dot, when that dot stands after
 // the last path separator; empty otherwise.
@@ -48,14 +53,14 @@ void ExecuteSaveDialog(
     if (FileExtension(fileName).toUpper() != extension.toUpper())
         fileName += extension.toLower();
     if (QFileInfo(fileName).isDir()) {
-        Dialogs().ShowMessage(QStringLiteral("«%1» — это папка. Выберите другое имя файла.")
+        Dialogs().ShowMessage(TFileDialogText::tr("«%1» — это папка. Выберите другое имя файла.")
                                   .arg(QDir::toNativeSeparators(fileName)));
         fileName.clear();
         return;
     }
     if (QFileInfo::exists(fileName)
         && !Dialogs().InformationYesNo(
-            QStringLiteral("Указанный Файл уже существует.\r\nЗаменить его на новый?")))
+            TFileDialogText::tr("Указанный Файл уже существует.\r\nЗаменить его на новый?")))
         fileName.clear();
 }
 
@@ -65,6 +70,11 @@ QByteArray PngBytes(const QImage& picture)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     return picture.save(&buffer, "PNG") ? bytes : QByteArray();
+}
+
+QString PngFailedText()
+{
+    return TFileDialogText::tr("Не удалось преобразовать изображение в формат PNG.");
 }
 
 void SaveThroughDialog(TFileDialog& dialog, const QString& description, const QString& extension,

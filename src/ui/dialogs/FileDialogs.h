@@ -21,8 +21,8 @@ void ExecuteSaveDialog(
 
 // The picture as the bytes of a PNG file; empty when it cannot be encoded.
 QByteArray PngBytes(const QImage& picture);
-inline const QString PngFailedText
-    = QStringLiteral("Не удалось преобразовать изображение в формат PNG.");
+// The message when a picture cannot be encoded as PNG.
+QString PngFailedText();
 
 // Asks in the save dialog for a file of the description and extension and
 // writes the bytes there as the journal is saved (safely, or not at all);

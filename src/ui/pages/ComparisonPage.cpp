@@ -27,25 +27,28 @@ namespace {
 
 // Two lines at most, so that the numbers, not the titles, set the widths.
 const char* const ColumnTitles[TComparisonPage::ColumnCount] = {
-    "№",
-    "Тело",
-    "Масса\n(кг.)",
-    "Радиус\n(м.)",
-    "Первая космическая\nскорость (м./сек.)",
-    "Скорость пуска\n(м./сек.)",
-    "Высота контакта\n(м.)",
-    "Дальность\n(м.)",
-    "Время полета\n(сек.)",
-    "Максимальная\nвысота (м.)",
-    "Время подъема\n(сек.)",
-    "Скорость контакта\n(м./сек.)",
-    "Число\nучастков",
-    "Итог",
+    QT_TRANSLATE_NOOP("TComparisonPage", "№"),
+    QT_TRANSLATE_NOOP("TComparisonPage", "Тело"),
+    QT_TRANSLATE_NOOP("TComparisonPage", "Масса\n(кг.)"),
+    QT_TRANSLATE_NOOP("TComparisonPage", "Радиус\n(м.)"),
+    QT_TRANSLATE_NOOP("TComparisonPage", "Первая космическая\nскорость (м./сек.)"),
+    QT_TRANSLATE_NOOP("TComparisonPage", "Скорость пуска\n(м./сек.)"),
+    QT_TRANSLATE_NOOP("TComparisonPage", "Высота контакта\n(м.)"),
+    QT_TRANSLATE_NOOP("TComparisonPage", "Дальность\n(м.)"),
+    QT_TRANSLATE_NOOP("TComparisonPage", "Время полета\n(сек.)"),
+    QT_TRANSLATE_NOOP("TComparisonPage", "Максимальная\nвысота (м.)"),
+    QT_TRANSLATE_NOOP("TComparisonPage", "Время подъема\n(сек.)"),
+    QT_TRANSLATE_NOOP("TComparisonPage", "Скорость контакта\n(м./сек.)"),
+    QT_TRANSLATE_NOOP("TComparisonPage", "Число\nучастков"),
+    QT_TRANSLATE_NOOP("TComparisonPage", "Итог"),
 };
 
-const QString NotComputedText
-    = QStringLiteral("Таблица пуста: «Рассчитать для всех тел» (F7) бросает тело с текущими углом, "
-                     "скоростью и высотой контакта на каждом теле каталога.");
+QString NotComputedText()
+{
+    return TComparisonPage::tr(
+        "Таблица пуста: «Рассчитать для всех тел» (F7) бросает тело с текущими углом, "
+        "скоростью и высотой контакта на каждом теле каталога.");
+}
 
 // A cell sorted by its value; a cell without one comes after every number.
 class TValueItem final : public QTableWidgetItem {
@@ -89,15 +92,15 @@ QString OutcomeText(TRunOutcome outcome)
 {
     switch (outcome) {
     case TRunOutcome::Flown:
-        return QStringLiteral("Полет выполнен");
+        return TComparisonPage::tr("Полет выполнен");
     case TRunOutcome::Failed:
-        return QStringLiteral("Не достигает высоты контакта");
+        return TComparisonPage::tr("Не достигает высоты контакта");
     case TRunOutcome::Escapes:
-        return QStringLiteral("Не вернется");
+        return TComparisonPage::tr("Не вернется");
     case TRunOutcome::Cancelled:
         break;
     }
-    return QStringLiteral("Отменено");
+    return TComparisonPage::tr("Отменено");
 }
 
 // The column that shows a corrected field; the name's column for the
@@ -127,22 +130,23 @@ void MarkCorrected(QTableWidgetItem* item, const QString& message, const QIcon& 
     item->setIcon(icon);
     item->setToolTip(tip.isEmpty() ? notice : tip + QStringLiteral("\n\n") + notice);
     item->setData(Qt::AccessibleDescriptionRole,
-        QStringLiteral("Вне допуска, рассчитано с границей допуска"));
+        TComparisonPage::tr("Вне допуска, рассчитано с границей допуска"));
 }
 
 } // namespace
 
+QString TComparisonPage::Title() { return tr("Сравнение тел"); }
+
 TComparisonPage::TComparisonPage(TPageHost& host)
-    : ComputeButton(PageButton(QStringLiteral("Рассчитать для всех тел"), "Рассчитать для всех тел",
-        "Тот же бросок на каждом теле каталога, F7"))
-    , CopyButton(PageButton(QStringLiteral("Копировать"), "Копировать таблицу сравнения",
-          "Таблица в буфер обмена в виде CSV"))
-    , SaveButton(PageButton(QStringLiteral("Сохранить CSV…"),
-          "Сохранить таблицу сравнения в файл CSV", "UTF-8, запятые, точка в числах"))
+    : ComputeButton(PageButton(tr("Рассчитать для всех тел"), tr("Рассчитать для всех тел"),
+        tr("Тот же бросок на каждом теле каталога, F7")))
+    , CopyButton(PageButton(tr("Копировать"), tr("Копировать таблицу сравнения"),
+          tr("Таблица в буфер обмена в виде CSV")))
+    , SaveButton(PageButton(tr("Сохранить CSV…"), tr("Сохранить таблицу сравнения в файл CSV"),
+          tr("UTF-8, запятые, точка в числах")))
     , Table(new QTableWidget(0, ColumnCount))
-    , Status(new QLabel(NotComputedText))
-    , ComputeAction(host.AddWindowCommand(
-          QStringLiteral("Рассчитать для всех тел"), QKeySequence(Qt::Key_F7)))
+    , Status(new QLabel(NotComputedText()))
+    , ComputeAction(host.AddWindowCommand(tr("Рассчитать для всех тел"), QKeySequence(Qt::Key_F7)))
     , host(host)
 {
     auto* buttons = new QHBoxLayout;
@@ -152,7 +156,7 @@ TComparisonPage::TComparisonPage(TPageHost& host)
 
     QStringList titles;
     for (const char* title : ColumnTitles)
-        titles << QString::fromUtf8(title);
+        titles << tr(title);
     Table->setHorizontalHeaderLabels(titles);
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -162,13 +166,13 @@ TComparisonPage::TComparisonPage(TPageHost& host)
     Table->setIconSize(QSize(16, 16));
     Table->horizontalHeader()->setSortIndicator(NumberColumn, Qt::AscendingOrder);
     Table->horizontalHeader()->setSortIndicatorShown(true);
-    Table->setAccessibleName(QStringLiteral("Таблица сравнения тел"));
+    Table->setAccessibleName(tr("Таблица сравнения тел"));
     Table->setAccessibleDescription(
-        QStringLiteral("Щелчок по заголовку сортирует; двойной щелчок или Enter выбирает тело и "
-                       "возвращает угол, скорость и высоту контакта расчета"));
+        tr("Щелчок по заголовку сортирует; двойной щелчок или Enter выбирает тело и "
+           "возвращает угол, скорость и высоту контакта расчета"));
 
     Status->setWordWrap(true);
-    Status->setAccessibleName(QStringLiteral("Состояние таблицы сравнения"));
+    Status->setAccessibleName(tr("Состояние таблицы сравнения"));
 
     auto* page = new QVBoxLayout(this);
     page->addLayout(buttons);
@@ -179,7 +183,7 @@ TComparisonPage::TComparisonPage(TPageHost& host)
     setTabOrder(CopyButton, SaveButton);
     setTabOrder(SaveButton, Table);
 
-    ComputeButton->setToolTip(QStringLiteral("Тот же бросок на каждом теле каталога (F7)"));
+    ComputeButton->setToolTip(tr("Тот же бросок на каждом теле каталога (F7)"));
 
     connect(ComputeButton, &QPushButton::clicked, this, &TComparisonPage::ComputeTable);
     connect(ComputeAction, &QAction::triggered, this, &TComparisonPage::ComputeTable);
@@ -212,15 +216,14 @@ void TComparisonPage::ComputeTable()
                 *bodies, control, TTableExecution::Parallel, finished.get());
         },
         [finished, total](const TProgress& progress) {
-            return QStringLiteral(
-                "Сравнение тел…\nРассчитано тел: %1 из %2\nПройдено участков: %L3")
+            return tr("Сравнение тел…\nРассчитано тел: %1 из %2\nПройдено участков: %L3")
                 .arg(finished->load())
                 .arg(total)
                 .arg(progress.Steps);
         },
         [this, computed] {
             if (TableCancelled(*computed)) {
-                Status->setText(QStringLiteral("Расчет отменен; в таблице прежние строки."));
+                Status->setText(tr("Расчет отменен; в таблице прежние строки."));
                 return;
             }
             ShowRows(std::move(*computed));
@@ -239,9 +242,9 @@ void TComparisonPage::ShowRows(std::vector<TComparisonRow> computed)
     Table->resizeColumnsToContents();
 
     const TRunFields& fields = rows.front().Fields;
-    Status->setText(QStringLiteral("Угол пуска %1 град., скорость пуска %2 м./сек., высота "
-                                   "контакта %3 м.; значок у числа: значение вне допуска, тело "
-                                   "рассчитано с границей допуска (подробности в подсказке).")
+    Status->setText(tr("Угол пуска %1 град., скорость пуска %2 м./сек., высота "
+                       "контакта %3 м.; значок у числа: значение вне допуска, тело "
+                       "рассчитано с границей допуска (подробности в подсказке).")
                         .arg(fields.Angle.trimmed(), fields.RequestedSpeed.trimmed(),
                             fields.ContactHeight.trimmed()));
     SetRunning(false);
@@ -259,7 +262,7 @@ void TComparisonPage::SetRow(int row, const TComparisonRow& computed)
 
     auto* body = new QTableWidgetItem(RowTitle(computed));
     if (!catalogue)
-        body->setToolTip(QStringLiteral("Тело полей для ручной корректировки"));
+        body->setToolTip(tr("Тело полей для ручной корректировки"));
     Table->setItem(row, BodyColumn, body);
 
     const TFlight& flight = computed.Flight;
@@ -297,8 +300,8 @@ void TComparisonPage::SaveTable()
 {
     if (rows.empty())
         return;
-    SaveThroughDialog(saveDialog, QStringLiteral("Таблица CSV"), QStringLiteral(".csv"),
-        ComparisonCsv(rows).toUtf8());
+    SaveThroughDialog(
+        saveDialog, tr("Таблица CSV"), QStringLiteral(".csv"), ComparisonCsv(rows).toUtf8());
 }
 
 void TComparisonPage::ActivateRow(int row)

@@ -46,7 +46,7 @@ public:
     };
 
     // The page's title in the window's page control.
-    static inline const QString Title = QStringLiteral("Сравнение тел");
+    static QString Title();
 
     explicit TComparisonPage(TPageHost& host);
 

@@ -18,12 +18,12 @@
 namespace {
 
 const char* const ColumnTitles[TExactPage::ColumnCount] = {
-    "Величина",
-    "Расчет по шагам",
-    "Та же модель точно",
-    "Шаровое тело точно",
-    "Разница модели\n(%)",
-    "Разница шарового\nтела (%)",
+    QT_TRANSLATE_NOOP("TExactPage", "Величина"),
+    QT_TRANSLATE_NOOP("TExactPage", "Расчет по шагам"),
+    QT_TRANSLATE_NOOP("TExactPage", "Та же модель точно"),
+    QT_TRANSLATE_NOOP("TExactPage", "Шаровое тело точно"),
+    QT_TRANSLATE_NOOP("TExactPage", "Разница модели\n(%)"),
+    QT_TRANSLATE_NOOP("TExactPage", "Разница шарового\nтела (%)"),
 };
 
 struct TRow {
@@ -32,18 +32,23 @@ struct TRow {
 };
 
 const TRow Rows[] = {
-    { "Дальность (м.)", TExactQuantity::Range },
-    { "Время полета (сек.)", TExactQuantity::FlightTime },
-    { "Максимальная высота (м.)", TExactQuantity::ApexHeight },
-    { "Время подъема (сек.)", TExactQuantity::ApexTime },
-    { "Скорость контакта (м./сек.)", TExactQuantity::ContactSpeed },
-    { "Угол контакта (град.)", TExactQuantity::ContactAngle },
-    { "Число участков", TExactQuantity::Steps },
+    { QT_TRANSLATE_NOOP("TExactPage", "Дальность (м.)"), TExactQuantity::Range },
+    { QT_TRANSLATE_NOOP("TExactPage", "Время полета (сек.)"), TExactQuantity::FlightTime },
+    { QT_TRANSLATE_NOOP("TExactPage", "Максимальная высота (м.)"), TExactQuantity::ApexHeight },
+    { QT_TRANSLATE_NOOP("TExactPage", "Время подъема (сек.)"), TExactQuantity::ApexTime },
+    { QT_TRANSLATE_NOOP("TExactPage", "Скорость контакта (м./сек.)"),
+        TExactQuantity::ContactSpeed },
+    { QT_TRANSLATE_NOOP("TExactPage", "Угол контакта (град.)"), TExactQuantity::ContactAngle },
+    { QT_TRANSLATE_NOOP("TExactPage", "Число участков"), TExactQuantity::Steps },
 };
 
-const QString NotComputedText = QStringLiteral(
-    "Здесь появится сравнение после расчета: числа журнала рядом с точным решением той же модели "
-    "(истинная ошибка расчета по шагам) и с полетом над шаровым телом (ошибка плоской модели).");
+QString NotComputedText()
+{
+    return TExactPage::tr(
+        "Здесь появится сравнение после расчета: числа журнала рядом с точным решением той же "
+        "модели (истинная ошибка расчета по шагам) и с полетом над шаровым телом (ошибка плоской "
+        "модели).");
+}
 
 QString ValueText(std::optional<Real> value, TExactQuantity quantity)
 {
@@ -65,13 +70,13 @@ QString WhyNoNumbers(TRunOutcome outcome)
 {
     switch (outcome) {
     case TRunOutcome::Failed:
-        return QStringLiteral("Расчет не удался: полет не достигает высоты контакта или скорость "
+        return TExactPage::tr("Расчет не удался: полет не достигает высоты контакта или скорость "
                               "не найдена; сравнивать не с чем.");
     case TRunOutcome::Escapes:
-        return QStringLiteral("Тело не вернется: вертикальная скорость не ниже второй "
+        return TExactPage::tr("Тело не вернется: вертикальная скорость не ниже второй "
                               "космической; сравнивать не с чем.");
     case TRunOutcome::Cancelled:
-        return QStringLiteral("Расчет отменен пользователем; сравнивать не с чем.");
+        return TExactPage::tr("Расчет отменен пользователем; сравнивать не с чем.");
     case TRunOutcome::Flown:
         break;
     }
@@ -80,54 +85,56 @@ QString WhyNoNumbers(TRunOutcome outcome)
 
 QString SpeedText(const std::optional<Real>& speed)
 {
-    return speed ? NumberText(*speed) + QStringLiteral(" м./сек.")
-                 : QStringLiteral("нет (ни одна скорость ниже второй космической)");
+    return speed ? NumberText(*speed) + TExactPage::tr(" м./сек.")
+                 : TExactPage::tr("нет (ни одна скорость ниже второй космической)");
 }
 
-QLabel* TextLabel(const char* accessibleName)
+QLabel* TextLabel(const QString& accessibleName)
 {
     auto* label = new QLabel;
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setAccessibleName(QString::fromUtf8(accessibleName));
+    label->setAccessibleName(accessibleName);
     return label;
 }
 
 } // namespace
 
+QString TExactPage::Title() { return tr("Точное решение"); }
+
 TExactPage::TExactPage(QWidget* parent)
     : QWidget(parent)
-    , Status(TextLabel("Состояние сравнения с точным решением"))
+    , Status(TextLabel(tr("Состояние сравнения с точным решением")))
     , Table(new QTableWidget(std::size(Rows), ColumnCount))
-    , Hop(TextLabel("Наименьшая скорость для этой дальности"))
-    , SpeedsForRange(TextLabel("Скорости для запрошенной дальности"))
+    , Hop(TextLabel(tr("Наименьшая скорость для этой дальности")))
+    , SpeedsForRange(TextLabel(tr("Скорости для запрошенной дальности")))
     , Picture(new TExactPicture)
-    , CopyButton(PageButton(QStringLiteral("Копировать"), "Копировать сравнение с точным решением",
-          "Таблица в буфер обмена в виде CSV"))
-    , SaveButton(PageButton(QStringLiteral("Сохранить CSV…"),
-          "Сохранить сравнение с точным решением в файл CSV", "UTF-8, запятые, точка в числах"))
+    , CopyButton(PageButton(tr("Копировать"), tr("Копировать сравнение с точным решением"),
+          tr("Таблица в буфер обмена в виде CSV")))
+    , SaveButton(
+          PageButton(tr("Сохранить CSV…"), tr("Сохранить сравнение с точным решением в файл CSV"),
+              tr("UTF-8, запятые, точка в числах")))
 {
     QStringList titles;
     for (const char* title : ColumnTitles)
-        titles << QString::fromUtf8(title);
+        titles << tr(title);
     Table->setHorizontalHeaderLabels(titles);
     Table->horizontalHeaderItem(ModelDifferenceColumn)
-        ->setToolTip(QStringLiteral("(точно − по шагам) / по шагам × 100: истинная ошибка "
-                                    "расчета по шагам"));
+        ->setToolTip(tr("(точно − по шагам) / по шагам × 100: истинная ошибка "
+                        "расчета по шагам"));
     Table->horizontalHeaderItem(RoundBodyDifferenceColumn)
-        ->setToolTip(QStringLiteral("(шаровое тело − по шагам) / по шагам × 100: ошибка плоской "
-                                    "модели"));
+        ->setToolTip(tr("(шаровое тело − по шагам) / по шагам × 100: ошибка плоской "
+                        "модели"));
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setTabKeyNavigation(false);
     Table->verticalHeader()->hide();
     Table->horizontalHeader()->setStretchLastSection(true);
-    Table->setAccessibleName(QStringLiteral("Сравнение с точным решением"));
-    Table->setAccessibleDescription(QStringLiteral(
-        "Строка на величину: расчет по шагам, та же модель точно, шаровое тело точно и их "
-        "разница в процентах от расчета по шагам"));
+    Table->setAccessibleName(tr("Сравнение с точным решением"));
+    Table->setAccessibleDescription(
+        tr("Строка на величину: расчет по шагам, та же модель точно, шаровое тело точно и их "
+           "разница в процентах от расчета по шагам"));
     for (int row = 0; row < Table->rowCount(); ++row)
-        Table->setItem(
-            row, QuantityColumn, new QTableWidgetItem(QString::fromUtf8(Rows[row].Caption)));
+        Table->setItem(row, QuantityColumn, new QTableWidgetItem(tr(Rows[row].Caption)));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(CopyButton);
@@ -149,7 +156,7 @@ TExactPage::TExactPage(QWidget* parent)
     Table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(CopyButton, &QPushButton::clicked, this, &TExactPage::CopyTable);
     connect(SaveButton, &QPushButton::clicked, this, &TExactPage::SaveTable);
-    ShowNothing(NotComputedText);
+    ShowNothing(NotComputedText());
     Table->resizeColumnsToContents();
     FitTableHeight();
 }
@@ -201,21 +208,20 @@ void TExactPage::ShowNumbers(const TExactComparison& shown)
     Table->setEnabled(true);
 
     Status->setText(
-        QStringLiteral("Пуск %1 м./сек. под углом %2 град., высота контакта %3 м.")
+        tr("Пуск %1 м./сек. под углом %2 град., высота контакта %3 м.")
             .arg(NumberText(shown.Launch.Speed), NumberText(Degrees(shown.Launch.Angle)),
                 NumberText(shown.Launch.ContactHeight)));
     const TCheapestHop& hop = shown.Hop;
-    Hop->setText(hop.Exists
-            ? QStringLiteral("Наименьшая скорость для этой дальности (шаровое тело) %1 м./сек. "
-                             "при угле %2 град.")
-                  .arg(NumberText(hop.Speed), NumberText(hop.Angle))
-            : QStringLiteral("Наименьшая скорость для этой дальности: нет (шаровое тело не "
-                             "долетает или дальность не меньше половины окружности)."));
+    Hop->setText(hop.Exists ? tr("Наименьшая скорость для этой дальности (шаровое тело) %1 м./сек. "
+                                 "при угле %2 град.")
+                                  .arg(NumberText(hop.Speed), NumberText(hop.Angle))
+                            : tr("Наименьшая скорость для этой дальности: нет (шаровое тело не "
+                                 "долетает или дальность не меньше половины окружности)."));
     SpeedsForRange->setVisible(shown.Mode == TRunMode::Distance);
     if (shown.Mode == TRunMode::Distance)
         SpeedsForRange->setText(
-            QStringLiteral("Скорость для запрошенной дальности %1 м. при угле %2 град.: по шагам "
-                           "%3 м./сек.; та же модель точно %4; шаровое тело точно %5.")
+            tr("Скорость для запрошенной дальности %1 м. при угле %2 град.: по шагам "
+               "%3 м./сек.; та же модель точно %4; шаровое тело точно %5.")
                 .arg(NumberText(shown.RequestedRange), NumberText(shown.FoundAngle),
                     NumberText(shown.FoundSpeed), SpeedText(shown.ModelSpeedForRange),
                     SpeedText(shown.RoundBodySpeedForRange)));
@@ -249,6 +255,6 @@ void TExactPage::SaveTable()
 {
     if (!comparison)
         return;
-    SaveThroughDialog(saveDialog, QStringLiteral("Таблица CSV"), QStringLiteral(".csv"),
-        ExactCsv(*comparison).toUtf8());
+    SaveThroughDialog(
+        saveDialog, tr("Таблица CSV"), QStringLiteral(".csv"), ExactCsv(*comparison).toUtf8());
 }

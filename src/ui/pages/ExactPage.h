@@ -36,7 +36,7 @@ public:
         ColumnCount
     };
 
-    static inline const QString Title = QStringLiteral("Точное решение");
+    static QString Title();
 
     explicit TExactPage(QWidget* parent = nullptr);
 

@@ -38,9 +38,9 @@ TExactPicture::TExactPicture(QWidget* parent)
     : QWidget(parent)
 {
     setMinimumHeight(120);
-    setAccessibleName(QStringLiteral("Траектории модели и шарового тела"));
-    setAccessibleDescription(QStringLiteral(
-        "Полет модели над плоской поверхностью и полет над шаровым телом, в масштабе"));
+    setAccessibleName(tr("Траектории модели и шарового тела"));
+    setAccessibleDescription(
+        tr("Полет модели над плоской поверхностью и полет над шаровым телом, в масштабе"));
 }
 
 void TExactPicture::SetPaths(
@@ -95,10 +95,10 @@ void TExactPicture::paintEvent(QPaintEvent*)
     painter.setPen(QPen(roundBodyColour, 2, Qt::DashLine));
     painter.drawPolyline(Mapped(roundBody, toScreen));
 
-    const QString modelLegend = QStringLiteral("— модель (плоская поверхность)");
+    const QString modelLegend = tr("— модель (плоская поверхность)");
     painter.setPen(modelColour);
     painter.drawText(Margin, Margin + 10, modelLegend);
     painter.setPen(roundBodyColour);
     painter.drawText(Margin + fontMetrics().horizontalAdvance(modelLegend) + 3 * Margin,
-        Margin + 10, QStringLiteral("- - шаровое тело"));
+        Margin + 10, tr("- - шаровое тело"));
 }

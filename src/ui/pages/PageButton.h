@@ -5,11 +5,11 @@
 
 #include <QPushButton>
 
-inline QPushButton* PageButton(const QString& text, const char* name, const char* description)
+inline QPushButton* PageButton(const QString& text, const QString& name, const QString& description)
 {
     auto* button = new QPushButton(text);
-    button->setAccessibleName(QString::fromUtf8(name));
-    button->setAccessibleDescription(QString::fromUtf8(description));
+    button->setAccessibleName(name);
+    button->setAccessibleDescription(description);
     button->setAutoDefault(false);
     return button;
 }

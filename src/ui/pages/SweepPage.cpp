@@ -28,17 +28,20 @@
 
 namespace {
 
-const QString NotComputedText = QStringLiteral(
-    "Графики пусты: «Построить» (F8) рассчитывает полет при каждом угле пуска от 1 до 89,99 град. "
-    "(или при каждой скорости) с текущими телом, скоростью и высотой контакта.");
+QString NotComputedText()
+{
+    return TSweepPage::tr(
+        "Графики пусты: «Построить» (F8) рассчитывает полет при каждом угле пуска от 1 до 89,99 "
+        "град. (или при каждой скорости) с текущими телом, скоростью и высотой контакта.");
+}
 
-QChartView* ChartView(const char* name, const char* description)
+QChartView* ChartView(const QString& name, const QString& description)
 {
     auto* view = new QChartView(new QChart);
     view->setRenderHint(QPainter::Antialiasing);
     view->setRubberBand(QChartView::RectangleRubberBand);
-    view->setAccessibleName(QString::fromUtf8(name));
-    view->setAccessibleDescription(QString::fromUtf8(description));
+    view->setAccessibleName(name);
+    view->setAccessibleDescription(description);
     view->setFocusPolicy(Qt::StrongFocus);
     view->viewport()->setAccessibleName(view->accessibleName());
     view->setMinimumHeight(150);
@@ -52,35 +55,35 @@ QChartView* ChartView(const char* name, const char* description)
 
 } // namespace
 
+QString TSweepPage::Title() { return tr("Угол и скорость"); }
+
 TSweepPage::TSweepPage(TPageHost& host)
     : Over(new QComboBox)
     , Quantity(new QComboBox)
-    , ComputeButton(PageButton(QStringLiteral("Построить"), "Построить графики",
-          "Полет при каждом угле или скорости, F8"))
-    , ResetZoomButton(PageButton(QStringLiteral("Весь график"), "Показать весь график",
-          "Отменяет увеличение; рамка мышью увеличивает"))
-    , CopyButton(PageButton(QStringLiteral("Копировать"), "Копировать точки графика",
-          "Точки в буфер обмена в виде CSV"))
-    , SaveButton(PageButton(QStringLiteral("Сохранить CSV…"), "Сохранить точки графика в файл CSV",
-          "UTF-8, запятые, точка в числах"))
-    , ImageButton(PageButton(QStringLiteral("Сохранить изображение…"),
-          "Сохранить графики в файл PNG", "Оба графика одним изображением"))
-    , Status(new QLabel(NotComputedText))
-    , CurvesView(ChartView("График по углу или скорости",
-          "Модель программы и шаровое тело; наибольшая дальность и текущее значение отмечены"))
-    , PathsView(ChartView("Траектории при нескольких углах или скоростях",
-          "Высота над точкой пуска против расстояния"))
-    , ComputeAction(
-          host.AddWindowCommand(QStringLiteral("Построить графики"), QKeySequence(Qt::Key_F8)))
+    , ComputeButton(PageButton(
+          tr("Построить"), tr("Построить графики"), tr("Полет при каждом угле или скорости, F8")))
+    , ResetZoomButton(PageButton(tr("Весь график"), tr("Показать весь график"),
+          tr("Отменяет увеличение; рамка мышью увеличивает")))
+    , CopyButton(PageButton(
+          tr("Копировать"), tr("Копировать точки графика"), tr("Точки в буфер обмена в виде CSV")))
+    , SaveButton(PageButton(tr("Сохранить CSV…"), tr("Сохранить точки графика в файл CSV"),
+          tr("UTF-8, запятые, точка в числах")))
+    , ImageButton(PageButton(tr("Сохранить изображение…"), tr("Сохранить графики в файл PNG"),
+          tr("Оба графика одним изображением")))
+    , Status(new QLabel(NotComputedText()))
+    , CurvesView(ChartView(tr("График по углу или скорости"),
+          tr("Модель программы и шаровое тело; наибольшая дальность и текущее значение отмечены")))
+    , PathsView(ChartView(tr("Траектории при нескольких углах или скоростях"),
+          tr("Высота над точкой пуска против расстояния")))
+    , ComputeAction(host.AddWindowCommand(tr("Построить графики"), QKeySequence(Qt::Key_F8)))
     , host(host)
 {
-    Over->addItems({ QStringLiteral("По углу пуска"), QStringLiteral("По скорости пуска") });
-    Over->setAccessibleName(QStringLiteral("Что меняется"));
-    Over->view()->setAccessibleName(QStringLiteral("Список: угол или скорость"));
-    Quantity->addItems({ QStringLiteral("Дальность"), QStringLiteral("Время полета"),
-        QStringLiteral("Максимальная высота") });
-    Quantity->setAccessibleName(QStringLiteral("Величина на графике"));
-    Quantity->view()->setAccessibleName(QStringLiteral("Список величин"));
+    Over->addItems({ tr("По углу пуска"), tr("По скорости пуска") });
+    Over->setAccessibleName(tr("Что меняется"));
+    Over->view()->setAccessibleName(tr("Список: угол или скорость"));
+    Quantity->addItems({ tr("Дальность"), tr("Время полета"), tr("Максимальная высота") });
+    Quantity->setAccessibleName(tr("Величина на графике"));
+    Quantity->view()->setAccessibleName(tr("Список величин"));
 
     auto* controls = new QHBoxLayout;
     for (QWidget* control :
@@ -94,7 +97,7 @@ TSweepPage::TSweepPage(TPageHost& host)
 
     Status->setWordWrap(true);
     Status->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Status->setAccessibleName(QStringLiteral("Наибольшая дальность и состояние графиков"));
+    Status->setAccessibleName(tr("Наибольшая дальность и состояние графиков"));
 
     auto* page = new QVBoxLayout(this);
     page->addLayout(controls);
@@ -109,7 +112,7 @@ TSweepPage::TSweepPage(TPageHost& host)
     plots->setChildrenCollapsible(false);
     page->addWidget(plots, 1);
 
-    ComputeButton->setToolTip(QStringLiteral("Полет при каждом угле или скорости (F8)"));
+    ComputeButton->setToolTip(tr("Полет при каждом угле или скорости (F8)"));
 
     connect(ComputeButton, &QPushButton::clicked, this, &TSweepPage::ComputeSweep);
     connect(ComputeAction, &QAction::triggered, this, &TSweepPage::ComputeSweep);
@@ -154,15 +157,15 @@ void TSweepPage::ComputeSweep()
             *computed = ::ComputeSweep(request, control, TTableExecution::Parallel, finished.get());
         },
         [finished, total](const TProgress& progress) {
-            return QStringLiteral("Угол и скорость…\nРассчитано точек: %1 из %2\nПройдено "
-                                  "участков: %L3")
+            return tr("Угол и скорость…\nРассчитано точек: %1 из %2\nПройдено "
+                      "участков: %L3")
                 .arg(finished->load())
                 .arg(total)
                 .arg(progress.Steps);
         },
         [this, computed, current] {
             if (computed->Cancelled) {
-                Status->setText(QStringLiteral("Расчет отменен; на графиках прежние точки."));
+                Status->setText(tr("Расчет отменен; на графиках прежние точки."));
                 return;
             }
             ShowSweep(std::move(*computed), current);
@@ -178,25 +181,23 @@ void TSweepPage::ShowSweep(TSweep computed, Real current)
     DrawPaths();
 
     QString text;
-    const auto best = [](const char* curve, const TBestAngle& angle) {
-        return angle.Found
-            ? QStringLiteral("%1 %2 м. при угле %3 град.")
-                  .arg(QString::fromUtf8(curve), NumberText(angle.Range), NumberText(angle.Angle))
-            : QStringLiteral("%1 не долетает").arg(QString::fromUtf8(curve));
+    const auto best = [](const QString& curve, const TBestAngle& angle) {
+        return angle.Found ? tr("%1 %2 м. при угле %3 град.")
+                                 .arg(curve, NumberText(angle.Range), NumberText(angle.Angle))
+                           : tr("%1 не долетает").arg(curve);
     };
     if (sweep->Request.Over == TSweepOver::Angle)
-        text = QStringLiteral("Наибольшая дальность: ") + best("модель", sweep->BestModel)
-            + QStringLiteral("; ") + best("шаровое тело", sweep->BestRoundBody);
+        text = tr("Наибольшая дальность: ") + best(tr("модель"), sweep->BestModel)
+            + QStringLiteral("; ") + best(tr("шаровое тело"), sweep->BestRoundBody);
     else
-        text = QStringLiteral("Скорость пуска от %1 до %2 м./сек. при угле %3 град.")
+        text = tr("Скорость пуска от %1 до %2 м./сек. при угле %3 град.")
                    .arg(NumberText(SweepValue(sweep->Request, 0)),
                        NumberText(SweepValue(sweep->Request, sweep->Request.Points - 1)),
                        sweep->Request.Fields.Angle.trimmed());
     const bool corrected = std::any_of(sweep->Points.begin(), sweep->Points.end(),
         [](const TComparisonRow& row) { return !row.Corrections.empty(); });
     if (corrected)
-        text
-            += QStringLiteral(" Ромбы: значение вне допуска, точка рассчитана с границей допуска.");
+        text += tr(" Ромбы: значение вне допуска, точка рассчитана с границей допуска.");
     Status->setText(text);
     SetRunning(false);
 }
@@ -271,8 +272,8 @@ void TSweepPage::SaveTable()
 {
     if (!sweep)
         return;
-    SaveThroughDialog(csvDialog, QStringLiteral("Таблица CSV"), QStringLiteral(".csv"),
-        SweepCsv(*sweep).toUtf8());
+    SaveThroughDialog(
+        csvDialog, tr("Таблица CSV"), QStringLiteral(".csv"), SweepCsv(*sweep).toUtf8());
 }
 
 void TSweepPage::SaveImage()
@@ -281,10 +282,10 @@ void TSweepPage::SaveImage()
         return;
     const QByteArray png = PngBytes(PlotsImage());
     if (png.isEmpty()) {
-        Dialogs().ShowMessage(PngFailedText);
+        Dialogs().ShowMessage(PngFailedText());
         return;
     }
-    SaveThroughDialog(imageDialog, QStringLiteral("Изображение PNG"), QStringLiteral(".png"), png);
+    SaveThroughDialog(imageDialog, tr("Изображение PNG"), QStringLiteral(".png"), png);
 }
 
 void TSweepPage::SetRunning(bool running)

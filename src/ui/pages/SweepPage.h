@@ -32,7 +32,7 @@ class TSweepPage : public QWidget {
     Q_OBJECT
 
 public:
-    static inline const QString Title = QStringLiteral("Угол и скорость");
+    static QString Title();
 
     explicit TSweepPage(TPageHost& host);
 

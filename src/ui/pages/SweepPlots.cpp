@@ -1,6 +1,7 @@
 #include "SweepPlots.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QLineSeries>
 #include <QLocale>
@@ -14,23 +15,27 @@
 
 namespace {
 
+class TSweepPlotText {
+    Q_DECLARE_TR_FUNCTIONS(TSweepPage)
+};
+
 QString QuantityTitle(TSweepQuantity quantity)
 {
     switch (quantity) {
     case TSweepQuantity::Range:
-        return QStringLiteral("Дальность (м.)");
+        return TSweepPlotText::tr("Дальность (м.)");
     case TSweepQuantity::FlightTime:
-        return QStringLiteral("Время полета (сек.)");
+        return TSweepPlotText::tr("Время полета (сек.)");
     case TSweepQuantity::ApexHeight:
-        return QStringLiteral("Максимальная высота (м.)");
+        return TSweepPlotText::tr("Максимальная высота (м.)");
     }
     return QString();
 }
 
 QString OverTitle(TSweepOver over)
 {
-    return over == TSweepOver::Angle ? QStringLiteral("Угол пуска (град.)")
-                                     : QStringLiteral("Скорость пуска (м./сек.)");
+    return over == TSweepOver::Angle ? TSweepPlotText::tr("Угол пуска (град.)")
+                                     : TSweepPlotText::tr("Скорость пуска (м./сек.)");
 }
 
 std::optional<Real> ModelValue(const TComparisonRow& row, TSweepQuantity quantity)
@@ -125,11 +130,11 @@ void PlotCurves(QChart& chart, const TSweep& sweep, TSweepQuantity quantity, Rea
     chart.addAxis(y, Qt::AlignLeft);
 
     auto* model = new QLineSeries;
-    model->setName(QStringLiteral("Модель"));
+    model->setName(TSweepPlotText::tr("Модель"));
     auto* roundBody = new QLineSeries;
-    roundBody->setName(QStringLiteral("Шаровое тело"));
+    roundBody->setName(TSweepPlotText::tr("Шаровое тело"));
     auto* marked = new QScatterSeries;
-    marked->setName(QStringLiteral("Вне допуска"));
+    marked->setName(TSweepPlotText::tr("Вне допуска"));
     marked->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
     marked->setMarkerSize(8);
     double top = 0;
@@ -164,7 +169,7 @@ void PlotCurves(QChart& chart, const TSweep& sweep, TSweepQuantity quantity, Rea
 
     if (over == TSweepOver::Angle && quantity == TSweepQuantity::Range) {
         auto* best = new QScatterSeries;
-        best->setName(QStringLiteral("Наибольшая дальность"));
+        best->setName(TSweepPlotText::tr("Наибольшая дальность"));
         best->setMarkerSize(11);
         for (const TBestAngle* angle : { &sweep.BestModel, &sweep.BestRoundBody })
             if (angle->Found)
@@ -187,8 +192,8 @@ void PlotCurves(QChart& chart, const TSweep& sweep, TSweepQuantity quantity, Rea
     y->applyNiceNumbers();
 
     auto* currentMark = new QLineSeries;
-    currentMark->setName(over == TSweepOver::Angle ? QStringLiteral("Текущий угол")
-                                                   : QStringLiteral("Текущая скорость"));
+    currentMark->setName(over == TSweepOver::Angle ? TSweepPlotText::tr("Текущий угол")
+                                                   : TSweepPlotText::tr("Текущая скорость"));
     currentMark->append(double(current), y->min());
     currentMark->append(double(current), y->max());
     QPen thin = currentMark->pen();
@@ -201,8 +206,8 @@ void PlotCurves(QChart& chart, const TSweep& sweep, TSweepQuantity quantity, Rea
 void PlotPaths(QChart& chart, const TSweep& sweep)
 {
     ClearPlot(chart);
-    QValueAxis* x = Axis(QStringLiteral("Расстояние (м.)"));
-    QValueAxis* y = Axis(QStringLiteral("Высота (м.)"));
+    QValueAxis* x = Axis(TSweepPlotText::tr("Расстояние (м.)"));
+    QValueAxis* y = Axis(TSweepPlotText::tr("Высота (м.)"));
     chart.addAxis(x, Qt::AlignBottom);
     chart.addAxis(y, Qt::AlignLeft);
     const bool angles = sweep.Request.Over == TSweepOver::Angle;
@@ -211,8 +216,8 @@ void PlotPaths(QChart& chart, const TSweep& sweep)
         if (!path.Flown)
             continue;
         auto* series = new QLineSeries;
-        series->setName(angles ? QStringLiteral("%1 град.").arg(NumberText(path.Value))
-                               : QStringLiteral("%1 м./сек.").arg(NumberText(path.Value)));
+        series->setName(angles ? TSweepPlotText::tr("%1 град.").arg(NumberText(path.Value))
+                               : TSweepPlotText::tr("%1 м./сек.").arg(NumberText(path.Value)));
         for (const QPointF& point : path.Points) {
             series->append(point);
             right = std::max(right, point.x());

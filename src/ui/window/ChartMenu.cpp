@@ -24,7 +24,7 @@ QString WriteWholeFile(const QString& fileName, const QByteArray& bytes)
         && file.flush() && file.commit();
     if (written)
         return {};
-    return QStringLiteral("Не удалось записать файл «%1»:\r\n%2")
+    return TChartMenu::tr("Не удалось записать файл «%1»:\r\n%2")
         .arg(QDir::toNativeSeparators(fileName), file.errorString());
 }
 
@@ -41,10 +41,10 @@ QAction* AddAction(QWidget* widget, const QString& text, const QKeySequence& key
 
 TChartMenu::TChartMenu(TImage* image, TTrajectoryChart* chart)
     : QObject(image)
-    , CopyImage(AddAction(image, QStringLiteral("Копировать изображение"), QKeySequence::Copy))
+    , CopyImage(AddAction(image, tr("Копировать изображение"), QKeySequence::Copy))
     // Ctrl+S stays the journal's everywhere in the window.
-    , SaveImage(AddAction(image, QStringLiteral("Сохранить изображение…")))
-    , SaveTrajectory(AddAction(image, QStringLiteral("Сохранить траекторию…")))
+    , SaveImage(AddAction(image, tr("Сохранить изображение…")))
+    , SaveTrajectory(AddAction(image, tr("Сохранить траекторию…")))
     , image(image)
     , chart(chart)
 {
@@ -95,12 +95,11 @@ void TChartMenu::SaveImageFile()
     if (!HasPicture())
         return;
     QString fileName;
-    ExecuteSaveDialog(
-        imageDialog, QStringLiteral("Изображение PNG"), QStringLiteral(".png"), fileName);
+    ExecuteSaveDialog(imageDialog, tr("Изображение PNG"), QStringLiteral(".png"), fileName);
     if (fileName.isEmpty())
         return;
     const QByteArray bytes = PngBytes(image->Picture());
-    const QString error = bytes.isEmpty() ? PngFailedText : WriteWholeFile(fileName, bytes);
+    const QString error = bytes.isEmpty() ? PngFailedText() : WriteWholeFile(fileName, bytes);
     if (!error.isEmpty())
         Dialogs().ShowMessage(error);
 }
@@ -110,8 +109,7 @@ void TChartMenu::SaveTrajectoryFile()
     if (!HasTrajectory())
         return;
     QString fileName;
-    ExecuteSaveDialog(
-        trajectoryDialog, QStringLiteral("Таблица CSV"), QStringLiteral(".csv"), fileName);
+    ExecuteSaveDialog(trajectoryDialog, tr("Таблица CSV"), QStringLiteral(".csv"), fileName);
     if (fileName.isEmpty())
         return;
     const QString error = WriteWholeFile(fileName, TrajectoryCsv(*chart->LastDrawing()));

@@ -13,6 +13,8 @@ class TTrajectoryChart;
 class TImage;
 
 class TChartMenu : public QObject {
+    Q_OBJECT
+
 public:
     // Both must outlive the menu's use; the menu belongs to the image.
     TChartMenu(TImage* image, TTrajectoryChart* chart);

@@ -6,6 +6,7 @@
 #include <QTextCursor>
 
 #include "BodyCatalogue.h"
+#include "BodyNames.h"
 #include "ButtonPictures.h"
 #include "ChartFaces.h"
 #include "ChartMenu.h"
@@ -26,12 +27,7 @@
 
 namespace {
 
-const QString JournalFileDescription = QStringLiteral("Файлы журнала");
 const QString JournalFileExtension = QStringLiteral(".txt");
-
-const QString LossySaveQuestion = QStringLiteral(
-    "Некоторые символы журнала нельзя сохранить в кодировке Windows-1251, они будут заменены "
-    "знаком «?».\r\nСохранить журнал?");
 
 // Outer position of the window on the screen, frame included.
 constexpr int WindowLeft = 195, WindowTop = 112;
@@ -112,11 +108,11 @@ void TMainWindow::ShowFirstBody()
 void TMainWindow::AddPages()
 {
     comparisonPage = new TComparisonPage(*this);
-    outputTabs->addTab(comparisonPage, TComparisonPage::Title);
+    outputTabs->addTab(comparisonPage, TComparisonPage::Title());
     exactPage = new TExactPage;
-    outputTabs->addTab(exactPage, TExactPage::Title);
+    outputTabs->addTab(exactPage, TExactPage::Title());
     sweepPage = new TSweepPage(*this);
-    outputTabs->addTab(sweepPage, TSweepPage::Title);
+    outputTabs->addTab(sweepPage, TSweepPage::Title());
 }
 
 // The journal's page control, the journal and the chart take the room of a
@@ -166,7 +162,7 @@ bool TMainWindow::OfferToSaveJournal()
 {
     if (!JournalChanged())
         return true;
-    const TSaveAnswer answer = Dialogs().AskSave(SaveJournalQuestion);
+    const TSaveAnswer answer = Dialogs().AskSave(tr(SaveJournalQuestion.toUtf8().constData()));
     if (answer == TSaveAnswer::Cancel)
         return false;
     if (answer == TSaveAnswer::Discard) {
@@ -197,14 +193,14 @@ void TMainWindow::FillBodyList()
 {
     bodyList->clear();
     for (int index = 0; index < CatalogueSize; ++index)
-        bodyList->addItem(QString::fromStdString(Catalogue[index].Name));
+        bodyList->addItem(ShownBodyName(index));
     bodyList->setCurrentIndex(0);
 }
 
 void TMainWindow::ShowCatalogueBody(int index)
 {
     const TCatalogueBody& body = Catalogue[index];
-    nameEdit->setText(QString::fromStdString(body.Name));
+    nameEdit->setText(ShownBodyName(index));
     massEdit->setText(NumberText(body.Mass));
     radiusEdit->setText(NumberText(body.Radius));
     toleranceEdit->setText(NumberText(body.Tolerance));
@@ -268,10 +264,12 @@ void TMainWindow::LoadJournal()
     if (!OfferToSaveJournal())
         return;
     QString fileName;
-    ExecuteOpenDialog(journalOpenDialog, JournalFileDescription, JournalFileExtension, fileName);
+    ExecuteOpenDialog(journalOpenDialog, JournalFileDescription(), JournalFileExtension, fileName);
     if (!fileName.isEmpty())
         LoadJournalFile(fileName);
 }
+
+QString TMainWindow::JournalFileDescription() { return tr("Файлы журнала"); }
 
 bool TMainWindow::SaveJournalAs()
 {
@@ -283,7 +281,7 @@ bool TMainWindow::SaveJournalAs()
 QString TMainWindow::AskJournalFileName()
 {
     QString fileName;
-    ExecuteSaveDialog(journalSaveDialog, JournalFileDescription, JournalFileExtension, fileName);
+    ExecuteSaveDialog(journalSaveDialog, JournalFileDescription(), JournalFileExtension, fileName);
     return fileName;
 }
 
@@ -303,7 +301,10 @@ void TMainWindow::LoadJournalFile(const QString& fileName)
 bool TMainWindow::SaveJournal(const QString& fileName)
 {
     const TJournalBytes encoded = EncodeJournal(JournalText(journal));
-    if (!encoded.complete && !Dialogs().InformationYesNo(LossySaveQuestion))
+    if (!encoded.complete
+        && !Dialogs().InformationYesNo(
+            tr("Некоторые символы журнала нельзя сохранить в кодировке Windows-1251, они будут "
+               "заменены знаком «?».\r\nСохранить журнал?")))
         return false;
     const QString error = WriteJournalFile(fileName, encoded.bytes);
     if (!error.isEmpty()) {

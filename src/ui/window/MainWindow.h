@@ -43,8 +43,10 @@ void SubstituteWindowFonts();
 // window colour, light or dark.
 QColor AccentTextColour(const QPalette& palette);
 
-// The question before a changed journal would be lost.
-inline const QString SaveJournalQuestion = QStringLiteral("Сохранить журнал?");
+// The question before a changed journal would be lost, as the sources write
+// it; the window asks it in the program's language.
+inline const QString SaveJournalQuestion
+    = QString::fromUtf8(QT_TRANSLATE_NOOP("TMainWindow", "Сохранить журнал?"));
 
 class TMainWindow : public QWidget, public Ui::TMainWindow, public TPageHost {
     Q_OBJECT
@@ -140,6 +142,8 @@ private:
     // or the save does not succeed.
     bool OfferToSaveJournal();
     QString AskJournalFileName();
+    // The journal files' kind in the file dialogs' filter.
+    static QString JournalFileDescription();
     void ForgetJournalUndo();
 
     void ShowReport(const TRunReport& report, TRunMode mode);

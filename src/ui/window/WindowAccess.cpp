@@ -19,6 +19,8 @@ namespace {
 // A dark palette is told by the lightness of its window colour.
 bool IsDark(const QPalette& palette) { return palette.color(QPalette::Window).lightness() < 128; }
 
+// The source texts of a control's accessible name and description, which
+// the window translates.
 struct TAccessibleText {
     QWidget* widget;
     const char* name;
@@ -97,19 +99,18 @@ void TMainWindow::SetUpKeyboard()
 
 void TMainWindow::AddCommands()
 {
-    speedRunAction = AddWindowCommand(QStringLiteral("Рассчитать полет"), QKeySequence(Qt::Key_F5));
-    distanceRunAction
-        = AddWindowCommand(QStringLiteral("Рассчитать скорость пуска"), QKeySequence(Qt::Key_F6));
+    speedRunAction = AddWindowCommand(tr("Рассчитать полет"), QKeySequence(Qt::Key_F5));
+    distanceRunAction = AddWindowCommand(tr("Рассчитать скорость пуска"), QKeySequence(Qt::Key_F6));
     clearJournalAction
-        = AddWindowCommand(QStringLiteral("Очистить журнал"), QKeySequence(Qt::CTRL | Qt::Key_L));
+        = AddWindowCommand(tr("Очистить журнал"), QKeySequence(Qt::CTRL | Qt::Key_L));
     loadJournalAction = AddStandardCommand(
-        QStringLiteral("Загрузить журнал"), QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
+        tr("Загрузить журнал"), QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
     saveJournalAction = AddStandardCommand(
-        QStringLiteral("Сохранить журнал"), QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
+        tr("Сохранить журнал"), QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
     journalUndoAction = AddStandardCommand(
-        QStringLiteral("Отменить"), QKeySequence::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z));
+        tr("Отменить"), QKeySequence::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z));
     QAction* closeAction = AddStandardCommand(
-        QStringLiteral("Закрыть окно"), QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+        tr("Закрыть окно"), QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     connect(speedRunAction, &QAction::triggered, this, &TMainWindow::RunSpeedMode);
     connect(distanceRunAction, &QAction::triggered, this, &TMainWindow::RunDistanceMode);
@@ -160,37 +161,44 @@ void TMainWindow::SetKeyboardOrder()
 void TMainWindow::SetUpAccessibility()
 {
     const TAccessibleText named[] = {
-        { bodyList, "Объект",
-            "Тело из каталога; его название, масса, радиус и толерантность "
-            "переносятся в поля для ручной корректировки" },
-        { nameEdit, "Название объекта", nullptr },
-        { massEdit, "Масса объекта, кг", nullptr },
-        { radiusEdit, "Радиус объекта, м", nullptr },
-        { toleranceEdit, "Толерантность для выбора длительности участка, %", nullptr },
-        { angleEdit, "Угол пуска, град.", nullptr },
-        { contactHeightEdit, "Высота контакта, м",
-            "Высота поверхности контакта относительно точки пуска" },
-        { modeTabs, "Режим расчета", nullptr },
-        { speedEdit, "Скорость пуска, м/с", "Enter или F5 рассчитывает полет" },
-        { speedRunButton, "Рассчитать полет", "Дальность полета при заданной скорости пуска, F5" },
-        { rangeResult, "Результат: дальность полета, м", "Только для чтения" },
-        { rangeEdit, "Дальность полета, м", "Enter или F6 рассчитывает скорость пуска" },
-        { distanceRunButton, "Рассчитать скорость пуска",
-            "Скорость пуска для заданной дальности, F6" },
-        { speedResult, "Результат: скорость пуска, м/с", "Только для чтения" },
-        { outputTabs, "Журнал и график", nullptr },
-        { journal, "Журнал операций", "Отчеты расчетов; Tab переходит к кнопкам журнала" },
-        { clearJournalButton, "Очистить журнал", "Ctrl+L; Ctrl+Z отменяет очистку" },
-        { loadJournalButton, "Загрузить журнал из файла", "Ctrl+O" },
-        { saveJournalButton, "Сохранить журнал в файл", "Ctrl+S" },
-        { chartImage, "График траектории и поверхности", nullptr },
+        { bodyList, QT_TR_NOOP("Объект"),
+            QT_TR_NOOP("Тело из каталога; его название, масса, радиус и толерантность "
+                       "переносятся в поля для ручной корректировки") },
+        { nameEdit, QT_TR_NOOP("Название объекта"), nullptr },
+        { massEdit, QT_TR_NOOP("Масса объекта, кг"), nullptr },
+        { radiusEdit, QT_TR_NOOP("Радиус объекта, м"), nullptr },
+        { toleranceEdit, QT_TR_NOOP("Толерантность для выбора длительности участка, %"), nullptr },
+        { angleEdit, QT_TR_NOOP("Угол пуска, град."), nullptr },
+        { contactHeightEdit, QT_TR_NOOP("Высота контакта, м"),
+            QT_TR_NOOP("Высота поверхности контакта относительно точки пуска") },
+        { modeTabs, QT_TR_NOOP("Режим расчета"), nullptr },
+        { speedEdit, QT_TR_NOOP("Скорость пуска, м/с"),
+            QT_TR_NOOP("Enter или F5 рассчитывает полет") },
+        { speedRunButton, QT_TR_NOOP("Рассчитать полет"),
+            QT_TR_NOOP("Дальность полета при заданной скорости пуска, F5") },
+        { rangeResult, QT_TR_NOOP("Результат: дальность полета, м"),
+            QT_TR_NOOP("Только для чтения") },
+        { rangeEdit, QT_TR_NOOP("Дальность полета, м"),
+            QT_TR_NOOP("Enter или F6 рассчитывает скорость пуска") },
+        { distanceRunButton, QT_TR_NOOP("Рассчитать скорость пуска"),
+            QT_TR_NOOP("Скорость пуска для заданной дальности, F6") },
+        { speedResult, QT_TR_NOOP("Результат: скорость пуска, м/с"),
+            QT_TR_NOOP("Только для чтения") },
+        { outputTabs, QT_TR_NOOP("Журнал и график"), nullptr },
+        { journal, QT_TR_NOOP("Журнал операций"),
+            QT_TR_NOOP("Отчеты расчетов; Tab переходит к кнопкам журнала") },
+        { clearJournalButton, QT_TR_NOOP("Очистить журнал"),
+            QT_TR_NOOP("Ctrl+L; Ctrl+Z отменяет очистку") },
+        { loadJournalButton, QT_TR_NOOP("Загрузить журнал из файла"), QT_TR_NOOP("Ctrl+O") },
+        { saveJournalButton, QT_TR_NOOP("Сохранить журнал в файл"), QT_TR_NOOP("Ctrl+S") },
+        { chartImage, QT_TR_NOOP("График траектории и поверхности"), nullptr },
     };
     for (const TAccessibleText& entry : named) {
-        entry.widget->setAccessibleName(QString::fromUtf8(entry.name));
+        entry.widget->setAccessibleName(tr(entry.name));
         if (entry.description != nullptr)
-            entry.widget->setAccessibleDescription(QString::fromUtf8(entry.description));
+            entry.widget->setAccessibleDescription(tr(entry.description));
     }
-    bodyList->view()->setAccessibleName(QStringLiteral("Список объектов"));
+    bodyList->view()->setAccessibleName(tr("Список объектов"));
     // On Linux a combo box is announced by its current text; its label names it.
     bodyListLabel->setBuddy(bodyList);
     nameLabel->setBuddy(nameEdit);

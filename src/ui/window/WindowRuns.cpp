@@ -47,7 +47,7 @@ private:
 
 QString StepsText(const TProgress& progress)
 {
-    return QStringLiteral("Пройдено участков: %L1").arg(progress.Steps);
+    return TMainWindow::tr("Пройдено участков: %L1").arg(progress.Steps);
 }
 
 // A flight's progress against its predicted step count: the share done and
@@ -62,33 +62,33 @@ struct TSpeedProgress {
     }
     QString Text(const TProgress& progress) const
     {
-        QString text = QStringLiteral("Расчет полета…\n");
+        QString text = TMainWindow::tr("Расчет полета…\n");
         if (Total <= 0)
             return text + StepsText(progress);
-        text += QStringLiteral("Пройдено участков: %L1 из %L2 (%3 %)")
+        text += TMainWindow::tr("Пройдено участков: %L1 из %L2 (%3 %)")
                     .arg(progress.Steps)
                     .arg(Total)
                     .arg(int(Share(progress) * 100));
         const Real left = SecondsLeft(progress.Steps, Total, Clock->elapsed() / 1000.0L);
         if (left >= 0)
-            text += QStringLiteral("\nОсталось около ") + DurationText(left);
+            text += TMainWindow::tr("\nОсталось около %1").arg(DurationText(left));
         return text;
     }
 };
 
 QString DistanceProgressText(const TProgress& progress)
 {
-    QString text = QStringLiteral("Поиск скорости пуска…\n");
+    QString text = TMainWindow::tr("Поиск скорости пуска…\n");
     if (progress.Pass >= 0)
-        text += QStringLiteral("Угол пуска %L1°, попытка %2 из 64\n")
+        text += TMainWindow::tr("Угол пуска %L1°, попытка %2 из 64\n")
                     .arg(progress.AngleDegrees, 0, 'f', 4)
                     .arg(progress.Round + 1);
     if (progress.PassesStarted > 0)
-        text += QStringLiteral("Углов начато: %1, завершено: %2\n")
+        text += TMainWindow::tr("Углов начато: %1, завершено: %2\n")
                     .arg(progress.PassesStarted)
                     .arg(progress.PassesEnded);
     if (progress.BestPass >= 0)
-        text += QStringLiteral("Скорость найдена на угле № %1\n").arg(progress.BestPass + 1);
+        text += TMainWindow::tr("Скорость найдена на угле № %1\n").arg(progress.BestPass + 1);
     return text + StepsText(progress);
 }
 
@@ -192,8 +192,9 @@ void TMainWindow::ShowReport(const TRunReport& report, TRunMode mode)
     if (report.ClearChart && chart != nullptr)
         chart->ClearChart(ChartBackground);
     if (report.ShowAdvice) {
-        Dialogs().InformationOk(RunSteps::FailureText);
-        JournalAdd(journal, RunSteps::FailureText);
+        const QString advice = RunSteps::Shown(RunSteps::FailureText);
+        Dialogs().InformationOk(advice);
+        JournalAdd(journal, advice);
     }
     for (const auto& [field, text] : report.FieldTexts)
         FieldEdit(field)->setText(text);

@@ -1,0 +1,15 @@
+#pragma once
+
+// The catalogue's bodies by the names the program shows: the catalogue keeps
+// its own (Russian) names, which the window's list, the name field, the
+// tables, the chart and the command line show in the program's language.
+// Whatever compares a typed name with the catalogue compares it with these.
+
+#include <QString>
+
+// The name of catalogue body index (0 to CatalogueSize - 1) in the
+// program's language, with the catalogue's leading blank.
+QString ShownBodyName(int index);
+
+// The catalogue's own name of body index, as the engine spells it.
+QString CatalogueBodyName(int index);

@@ -1,0 +1,1611 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>BodyCatalogue</name>
+    <message>
+        <source> Астероид Веста</source>
+        <translation> Asteroid Vesta</translation>
+    </message>
+    <message>
+        <source> Астероид Паллада</source>
+        <translation> Asteroid Pallas</translation>
+    </message>
+    <message>
+        <source> Астероид Гигея</source>
+        <translation> Asteroid Hygiea</translation>
+    </message>
+    <message>
+        <source> Астероид Юнона</source>
+        <translation> Asteroid Juno</translation>
+    </message>
+    <message>
+        <source> Астероид Геба</source>
+        <translation> Asteroid Hebe</translation>
+    </message>
+    <message>
+        <source> Астероид Ирида</source>
+        <translation> Asteroid Iris</translation>
+    </message>
+    <message>
+        <source> Астероид Флора</source>
+        <translation> Asteroid Flora</translation>
+    </message>
+    <message>
+        <source> Астероид Метида</source>
+        <translation> Asteroid Metis</translation>
+    </message>
+    <message>
+        <source> Астероид Парфенопа</source>
+        <translation> Asteroid Parthenope</translation>
+    </message>
+    <message>
+        <source> Астероид Виктория</source>
+        <translation> Asteroid Victoria</translation>
+    </message>
+    <message>
+        <source> Астероид Эгерия</source>
+        <translation> Asteroid Egeria</translation>
+    </message>
+    <message>
+        <source> Астероид Ирена</source>
+        <translation> Asteroid Irene</translation>
+    </message>
+    <message>
+        <source> Астероид Эвномия</source>
+        <translation> Asteroid Eunomia</translation>
+    </message>
+    <message>
+        <source> Астероид Психея</source>
+        <translation> Asteroid Psyche</translation>
+    </message>
+    <message>
+        <source> Астероид Фетида</source>
+        <translation> Asteroid Thetis</translation>
+    </message>
+    <message>
+        <source> Планета Церера</source>
+        <translation> Planet Ceres</translation>
+    </message>
+    <message>
+        <source> Планета Харон</source>
+        <translation> Planet Charon</translation>
+    </message>
+    <message>
+        <source> Планета Хаумеа</source>
+        <translation> Planet Haumea</translation>
+    </message>
+    <message>
+        <source> Планета Макемаке</source>
+        <translation> Planet Makemake</translation>
+    </message>
+    <message>
+        <source> Планета Эрида</source>
+        <translation> Planet Eris</translation>
+    </message>
+    <message>
+        <source> Планета Седна</source>
+        <translation> Planet Sedna</translation>
+    </message>
+    <message>
+        <source> Луна</source>
+        <translation> Moon</translation>
+    </message>
+    <message>
+        <source> Земля</source>
+        <translation> Earth</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Баллистика: простейшие баллистические расчёты на астероидах, карликовых планетах,
+Луне и Земле. Без параметров открывает окно программы.
+
+Команды (окно не открывается, дисплей не нужен):
+  speed     полёт с заданной скоростью пуска; печатает журнал расчёта
+  distance  скорость пуска для заданной дальности; печатает журнал расчёта
+  compare   тот же бросок на каждом теле каталога (и на теле, заданном
+            параметрами --mass и --radius); печатает таблицу CSV
+  exact     полёт speed (с --range — поиск distance) рядом с точным решением
+            той же модели и полётом над шаровым телом; печатает таблицу CSV
+  sweep     полёты speed при ряде углов (--over speed: скоростей) пуска рядом
+            с полётами над шаровым телом; печатает таблицу CSV, а наибольшую
+            дальность каждой модели и её угол — в стандартный поток ошибок
+Параметр, которого нет в командной строке, берётся таким, каким его
+показывает окно после выбора тела (первого, если --body не задан).
+Числа пишутся с десятичным разделителем языка пользователя или с точкой.
+Сообщения о значениях вне допуска выводятся в стандартный поток ошибок.
+
+Код завершения: 0 — полёт рассчитан (compare: таблица рассчитана,
+sweep: рассчитан хотя бы один полёт ряда), 1 — полёт или поиск скорости
+не удался (sweep: ни один полёт ряда) или результат не записан,
+2 — ошибка в параметрах.
+
+Примеры:
+  ballistics speed --body Луна --angle 30 --speed 100
+  ballistics distance --body 16 --range 20000 --contact -50
+  ballistics compare --speed 40 &gt; сравнение.csv
+  ballistics exact --speed 200 --angle 60
+  ballistics sweep --speed 200 --points 179 &gt; углы.csv
+  ballistics sweep --over speed --angle 30 --from 10 --to 200</source>
+        <translation>Ballistics: the simplest ballistic calculations on asteroids, dwarf planets,
+the Moon and the Earth. Without arguments it opens the program&apos;s window.
+
+Commands (no window is opened, no display is needed):
+  speed     a flight at a given launch speed; prints the run&apos;s journal
+  distance  the launch speed for a given range; prints the run&apos;s journal
+  compare   the same throw on every catalogue body (and on the body given
+            by --mass and --radius); prints a CSV table
+  exact     the speed flight (with --range, the distance search) beside the
+            exact solution of the same model and the flight over a round
+            body; prints a CSV table
+  sweep     speed flights at a series of launch angles (--over speed: of
+            launch speeds) beside the flights over a round body; prints a CSV
+            table, and the longest range of each model with its angle on
+            standard error
+An option left out is taken as the window shows it after the body is
+chosen (the first one when --body is not given).
+Numbers are written with the decimal separator of the user&apos;s language or
+with a point.
+Notices of values out of range go to standard error.
+
+Exit status: 0 if the flight was calculated (compare: the table; sweep: at
+least one flight of the series), 1 if the flight or the speed search failed
+(sweep: every flight of the series) or the result was not written, 2 for an
+error in the options.
+
+Examples:
+  ballistics speed --body Moon --angle 30 --speed 100
+  ballistics distance --body 16 --range 20000 --contact -50
+  ballistics compare --speed 40 &gt; comparison.csv
+  ballistics exact --speed 200 --angle 60
+  ballistics sweep --speed 200 --points 179 &gt; angles.csv
+  ballistics sweep --over speed --angle 30 --from 10 --to 200</translation>
+    </message>
+    <message>
+        <source>
+Тела каталога (--body):
+</source>
+        <translation>
+Catalogue bodies (--body):
+</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Справка по параметрам: %1 --help
+</source>
+        <translation>%1: %2
+Help on the options: %1 --help
+</translation>
+    </message>
+    <message>
+        <source>кг</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>Масса тела (кг.) вместо значения из каталога.</source>
+        <translation>The body&apos;s mass (kg) instead of the catalogue&apos;s value.</translation>
+    </message>
+    <message>
+        <source>м</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Средний радиус тела (м.) вместо значения из каталога.</source>
+        <translation>The body&apos;s mean radius (m) instead of the catalogue&apos;s value.</translation>
+    </message>
+    <message>
+        <source>Толерантность для выбора длительности участка (%); по умолчанию значение тела из каталога. В compare применяется ко всем телам.</source>
+        <translation>The tolerance that sets the step duration (%); the body&apos;s catalogue value by default. In compare it applies to every body.</translation>
+    </message>
+    <message>
+        <source>град</source>
+        <translation>deg</translation>
+    </message>
+    <message>
+        <source>Угол пуска (град.); по умолчанию 45.</source>
+        <translation>The launch angle (deg); 45 by default.</translation>
+    </message>
+    <message>
+        <source>м/с</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>Скорость пуска (м./сек.) для speed, compare, exact и sweep; по умолчанию 50.</source>
+        <translation>The launch speed (m/s) for speed, compare, exact and sweep; 50 by default.</translation>
+    </message>
+    <message>
+        <source>Дальность полёта (м.) для distance и exact; по умолчанию 5000.</source>
+        <translation>The range (m) for distance and exact; 5000 by default.</translation>
+    </message>
+    <message>
+        <source>Высота контакта относительно точки пуска (м.); по умолчанию 0.</source>
+        <translation>The contact height relative to the launch point (m); 0 by default.</translation>
+    </message>
+    <message>
+        <source>команда</source>
+        <translation>command</translation>
+    </message>
+    <message>
+        <source>speed, distance, compare, exact или sweep; без команды открывается окно.</source>
+        <translation>speed, distance, compare, exact or sweep; without a command the window opens.</translation>
+    </message>
+    <message>
+        <source>[команда]</source>
+        <translation>[command]</translation>
+    </message>
+    <message>
+        <source>Тело: название из списка каталога (пробел в начале можно не писать) или его номер в списке, от 1 до %1; по умолчанию первое.</source>
+        <translation>The body: a name from the catalogue&apos;s list (the leading blank may be left out) or its number in the list, 1 to %1; the first one by default.</translation>
+    </message>
+    <message>
+        <source>тело</source>
+        <translation>body</translation>
+    </message>
+    <message>
+        <source>Параметр --%1: «%2» — не число.</source>
+        <translation>Option --%1: &apos;%2&apos; is not a number.</translation>
+    </message>
+    <message>
+        <source>Параметр --points: «%1» — нужно целое число от 2 до %2.</source>
+        <translation>Option --points: &apos;%1&apos; must be a whole number from 2 to %2.</translation>
+    </message>
+    <message>
+        <source>Для sweep: что меняется от точки к точке, angle (угол пуска) или speed (скорость пуска); по умолчанию angle.</source>
+        <translation>For sweep: what changes from point to point, angle (the launch angle) or speed (the launch speed); angle by default.</translation>
+    </message>
+    <message>
+        <source>Для sweep: первое значение (град. или м./сек.); по умолчанию 1.</source>
+        <translation>For sweep: the first value (deg or m/s); 1 by default.</translation>
+    </message>
+    <message>
+        <source>число</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>Для sweep: последнее значение (град. или м./сек.); по умолчанию 89,99 град. или 0,9 первой космической скорости тела.</source>
+        <translation>For sweep: the last value (deg or m/s); 89.99 deg or 0.9 of the body&apos;s first cosmic speed by default.</translation>
+    </message>
+    <message>
+        <source>Для sweep: число точек, концы включительно, через равные промежутки; по умолчанию 90 для угла и 100 для скорости.</source>
+        <translation>For sweep: the number of points, ends included, evenly spaced; 90 for the angle and 100 for the speed by default.</translation>
+    </message>
+    <message>
+        <source>Параметр --over: «%1» — нужно angle или speed.</source>
+        <translation>Option --over: &apos;%1&apos; must be angle or speed.</translation>
+    </message>
+    <message>
+        <source>Параметр --body: нет тела «%1»; нужно название из списка каталога или номер от 1 до %2.</source>
+        <translation>Option --body: there is no body &apos;%1&apos;; a name from the catalogue&apos;s list or a number from 1 to %2 is needed.</translation>
+    </message>
+    <message>
+        <source>Параметр --%1 не относится к команде %2.</source>
+        <translation>Option --%1 does not belong to the command %2.</translation>
+    </message>
+    <message>
+        <source>speed, distance, compare, exact или sweep</source>
+        <translation>speed, distance, compare, exact or sweep</translation>
+    </message>
+    <message>
+        <source>Параметр --%1 действует только с командой %2.</source>
+        <translation>Option --%1 needs the command %2.</translation>
+    </message>
+    <message>
+        <source>Неизвестная команда «%1».</source>
+        <translation>Unknown command &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент «%1».</source>
+        <translation>Unexpected argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Не могу преобразовать в цифру</source>
+        <translation>Cannot convert to a number</translation>
+    </message>
+    <message>
+        <source>Расчет займет около %1
+</source>
+        <translation>The calculation will take about %1
+</translation>
+    </message>
+    <message>
+        <source>ballistics: не удалось записать результат в стандартный вывод</source>
+        <translation>ballistics: the result could not be written to standard output</translation>
+    </message>
+    <message>
+        <source>: недостаточно места на диске</source>
+        <translation>: not enough space on the disk</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Баллистика</source>
+        <translation>Ballistics</translation>
+    </message>
+</context>
+<context>
+    <name>FieldChecks</name>
+    <message>
+        <source>Не могу преобразовать в цифру</source>
+        <translation>Cannot convert to a number</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>«%1» — это папка. Выберите другое имя файла.</source>
+        <translation>“%1” is a folder. Choose another file name.</translation>
+    </message>
+    <message>
+        <source>Указанный Файл уже существует.<byte value="xd"/>
+Заменить его на новый?</source>
+        <translation>The file already exists.<byte value="xd"/>
+Replace it with the new one?</translation>
+    </message>
+    <message>
+        <source>Не удалось преобразовать изображение в формат PNG.</source>
+        <translation>Could not convert the image to the PNG format.</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>Журнал открыт: </source>
+        <translation>Journal opened: </translation>
+    </message>
+    <message>
+        <source> УСПЕШНОЕ ЗАВЕРШЕНИЕ: </source>
+        <translation> SUCCESSFUL COMPLETION: </translation>
+    </message>
+    <message>
+        <source>СТОП: ПРОБЛЕМНОЕ СОЧЕТАНИЕ ПАРАМЕТРОВ!<byte value="xd"/>
+Попробуйте следующие правки:<byte value="xd"/>
+1. Изменить дальность полета;<byte value="xd"/>
+2. Уменьшить высоту контакта;<byte value="xd"/>
+3. Увеличить угол пуска;<byte value="xd"/>
+4. Изменить скорость пуска.<byte value="xd"/>
+</source>
+        <translation>STOP: A PROBLEMATIC COMBINATION OF PARAMETERS!<byte value="xd"/>
+Try the following changes:<byte value="xd"/>
+1. Change the range;<byte value="xd"/>
+2. Lower the contact height;<byte value="xd"/>
+3. Raise the launch angle;<byte value="xd"/>
+4. Change the launch speed.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>СТОП: РАСЧЕТ ОТМЕНЕН ПОЛЬЗОВАТЕЛЕМ</source>
+        <translation>STOP: CALCULATION CANCELLED BY THE USER</translation>
+    </message>
+    <message>
+        <source>Запрошенная высота контакта (м.)</source>
+        <translation>Requested contact height (m)</translation>
+    </message>
+    <message>
+        <source>Масса объекта (кг.)</source>
+        <translation>Body mass (kg)</translation>
+    </message>
+    <message>
+        <source>Средний радиус объекта (м.)</source>
+        <translation>Mean body radius (m)</translation>
+    </message>
+    <message>
+        <source>Первая космическая скорость (м./сек.)</source>
+        <translation>First cosmic speed (m/s)</translation>
+    </message>
+    <message>
+        <source>Ускорение свободного падения на поверхности (м./сек.^2)</source>
+        <translation>Surface gravity (m/s^2)</translation>
+    </message>
+    <message>
+        <source>Толерантность для выбора длительности участка (%)</source>
+        <translation>Tolerance for the step duration (%)</translation>
+    </message>
+    <message>
+        <source>Длительность участка (сек.)</source>
+        <translation>Step duration (s)</translation>
+    </message>
+    <message>
+        <source>Запрошенный угол пуска (град.)</source>
+        <translation>Requested launch angle (deg)</translation>
+    </message>
+    <message>
+        <source>Запрошенная скорость пуска (м./сек.)</source>
+        <translation>Requested launch speed (m/s)</translation>
+    </message>
+    <message>
+        <source>РАСЧЕТНЫЕ ПАРАМЕТРЫ:</source>
+        <translation>CALCULATED PARAMETERS:</translation>
+    </message>
+    <message>
+        <source>Значение горизонтальной скорости пуска (м./сек.)</source>
+        <translation>Horizontal launch speed (m/s)</translation>
+    </message>
+    <message>
+        <source>Значение вертикальной скорости пуска (м./сек.)</source>
+        <translation>Vertical launch speed (m/s)</translation>
+    </message>
+    <message>
+        <source>Полное время полета (сек.)</source>
+        <translation>Total flight time (s)</translation>
+    </message>
+    <message>
+        <source>Дальность пуска по горизонтали (м.)</source>
+        <translation>Horizontal range (m)</translation>
+    </message>
+    <message>
+        <source>Максимальная высота траектории (м.)</source>
+        <translation>Maximum trajectory height (m)</translation>
+    </message>
+    <message>
+        <source>Полная скорость контакта с поверхностью (м./сек.)</source>
+        <translation>Total contact speed at the surface (m/s)</translation>
+    </message>
+    <message>
+        <source>Горизонтальная скорость контакта (м./сек.)</source>
+        <translation>Horizontal contact speed (m/s)</translation>
+    </message>
+    <message>
+        <source>Вертикальная скорость контакта (м./сек.)</source>
+        <translation>Vertical contact speed (m/s)</translation>
+    </message>
+    <message>
+        <source>Оценка относительной ошибки по скорости (%)</source>
+        <translation>Relative speed error estimate (%)</translation>
+    </message>
+    <message>
+        <source>Число участков на траектории = </source>
+        <translation>Steps on the trajectory = </translation>
+    </message>
+    <message>
+        <source>Вторая космическая скорость (м./сек.)</source>
+        <translation>Escape speed (m/s)</translation>
+    </message>
+    <message>
+        <source>СТОП: ВЕРТИКАЛЬНАЯ СКОРОСТЬ НЕ НИЖЕ ВТОРОЙ КОСМИЧЕСКОЙ, ТЕЛО НЕ ВЕРНЕТСЯ!</source>
+        <translation>STOP: THE VERTICAL SPEED IS NOT BELOW THE ESCAPE SPEED, THE BODY WILL NOT COME BACK!</translation>
+    </message>
+    <message>
+        <source>Начальный угол пуска (град.)</source>
+        <translation>Initial launch angle (deg)</translation>
+    </message>
+    <message>
+        <source>Запрошенная дальность пуска (м.)</source>
+        <translation>Requested range (m)</translation>
+    </message>
+    <message>
+        <source>Расчетный угол пуска (град.)</source>
+        <translation>Calculated launch angle (deg)</translation>
+    </message>
+    <message>
+        <source>Полная расчетная скорость пуска (м./сек.)</source>
+        <translation>Calculated total launch speed (m/s)</translation>
+    </message>
+    <message>
+        <source>Расчетная дальность пуска (м.)</source>
+        <translation>Calculated range (m)</translation>
+    </message>
+    <message>
+        <source>ДОПОЛНИТЕЛЬНО: </source>
+        <translation>ADDITIONALLY: </translation>
+    </message>
+    <message>
+        <source>Расчетная горизонтальная скорость пуска (м./сек.)</source>
+        <translation>Calculated horizontal launch speed (m/s)</translation>
+    </message>
+    <message>
+        <source>Расчетная вертикальная скорость пуска (м./сек.)</source>
+        <translation>Calculated vertical launch speed (m/s)</translation>
+    </message>
+    <message>
+        <source>Относительная ошибка (%)</source>
+        <translation>Relative error (%)</translation>
+    </message>
+</context>
+<context>
+    <name>JournalFile</name>
+    <message>
+        <source>Не удалось открыть файл</source>
+        <translation>Could not open the file</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл</source>
+        <translation>Could not read the file</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл</source>
+        <translation>Could not write the file</translation>
+    </message>
+    <message>
+        <source>Это не обычный файл</source>
+        <translation>This is not a regular file</translation>
+    </message>
+    <message>
+        <source>Это папка, а не файл</source>
+        <translation>This is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>Файл больше 16 МиБ, это не журнал</source>
+        <translation>The file is larger than 16 MiB; it is not a journal</translation>
+    </message>
+    <message>
+        <source>%1 «%2»:<byte value="xd"/>
+%3</source>
+        <translation>%1 “%2”:<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <source>Недостаточно места на диске</source>
+        <translation>Not enough space on the disk</translation>
+    </message>
+    <message>
+        <source>Нет прав доступа</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Диск доступен только для чтения</source>
+        <translation>The disk is read-only</translation>
+    </message>
+    <message>
+        <source>Файл или папка не найдены</source>
+        <translation>File or folder not found</translation>
+    </message>
+    <message>
+        <source>Слишком длинное имя файла</source>
+        <translation>The file name is too long</translation>
+    </message>
+    <message>
+        <source>Ошибка ввода-вывода</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>%1.<byte value="xd"/>
+Прежнее содержимое файла могло быть повреждено.</source>
+        <translation>%1.<byte value="xd"/>
+The former content of the file may be damaged.</translation>
+    </message>
+    <message>
+        <source>Это не обычный файл: журнал загружается только из файла</source>
+        <translation>This is not a regular file: a journal is loaded only from a file</translation>
+    </message>
+    <message>
+        <source>В файле есть нулевые байты, это не текстовый журнал</source>
+        <translation>The file holds null bytes; it is not a text journal</translation>
+    </message>
+</context>
+<context>
+    <name>Runs</name>
+    <message>
+        <source>Значение параметра:<byte value="xd"/>
+%1<byte value="xd"/>
+ВНЕ ДОПУСКА!<byte value="xd"/>
+Установлено значение:<byte value="xd"/>
+%2</source>
+        <translation>Value of the parameter:<byte value="xd"/>
+%1<byte value="xd"/>
+OUT OF RANGE!<byte value="xd"/>
+Value set:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Высота контакта</source>
+        <translation>Contact height</translation>
+    </message>
+    <message>
+        <source>Масса объекта</source>
+        <translation>Body mass</translation>
+    </message>
+    <message>
+        <source>Средний радиус объекта</source>
+        <translation>Mean body radius</translation>
+    </message>
+    <message>
+        <source>Толерантность</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Угол пуска</source>
+        <translation>Launch angle</translation>
+    </message>
+    <message>
+        <source>Скорость пуска</source>
+        <translation>Launch speed</translation>
+    </message>
+    <message>
+        <source>Начальный угол пуска</source>
+        <translation>Initial launch angle</translation>
+    </message>
+    <message>
+        <source>Запрошенная дальность</source>
+        <translation>Requested range</translation>
+    </message>
+    <message>
+        <source> (ручная корректировка)</source>
+        <translation> (hand-corrected)</translation>
+    </message>
+    <message>
+        <source>%1 сек</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 мин</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 ч</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 ч %2 мин</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Расчет займет около %1. Продолжить?</source>
+        <translation>The calculation will take about %1. Go on?</translation>
+    </message>
+</context>
+<context>
+    <name>TChartMenu</name>
+    <message>
+        <source>Не удалось записать файл «%1»:<byte value="xd"/>
+%2</source>
+        <translation>Could not write the file “%1”:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Копировать изображение</source>
+        <translation>Copy the image</translation>
+    </message>
+    <message>
+        <source>Сохранить изображение…</source>
+        <translation>Save the image…</translation>
+    </message>
+    <message>
+        <source>Сохранить траекторию…</source>
+        <translation>Save the trajectory…</translation>
+    </message>
+    <message>
+        <source>Изображение PNG</source>
+        <translation>PNG image</translation>
+    </message>
+    <message>
+        <source>Таблица CSV</source>
+        <translation>CSV table</translation>
+    </message>
+</context>
+<context>
+    <name>TComparisonPage</name>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Тело</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>Масса
+(кг.)</source>
+        <translation>Mass
+(kg)</translation>
+    </message>
+    <message>
+        <source>Радиус
+(м.)</source>
+        <translation>Radius
+(m)</translation>
+    </message>
+    <message>
+        <source>Первая космическая
+скорость (м./сек.)</source>
+        <translation>First cosmic
+speed (m/s)</translation>
+    </message>
+    <message>
+        <source>Скорость пуска
+(м./сек.)</source>
+        <translation>Launch speed
+(m/s)</translation>
+    </message>
+    <message>
+        <source>Высота контакта
+(м.)</source>
+        <translation>Contact height
+(m)</translation>
+    </message>
+    <message>
+        <source>Дальность
+(м.)</source>
+        <translation>Range
+(m)</translation>
+    </message>
+    <message>
+        <source>Время полета
+(сек.)</source>
+        <translation>Flight time
+(s)</translation>
+    </message>
+    <message>
+        <source>Максимальная
+высота (м.)</source>
+        <translation>Apex
+height (m)</translation>
+    </message>
+    <message>
+        <source>Время подъема
+(сек.)</source>
+        <translation>Time to apex
+(s)</translation>
+    </message>
+    <message>
+        <source>Скорость контакта
+(м./сек.)</source>
+        <translation>Contact speed
+(m/s)</translation>
+    </message>
+    <message>
+        <source>Число
+участков</source>
+        <translation>Number
+of steps</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Outcome</translation>
+    </message>
+    <message>
+        <source>Таблица пуста: «Рассчитать для всех тел» (F7) бросает тело с текущими углом, скоростью и высотой контакта на каждом теле каталога.</source>
+        <translation>The table is empty: “Calculate for all bodies” (F7) makes the throw of the current angle, speed and contact height on every body of the catalogue.</translation>
+    </message>
+    <message>
+        <source>Полет выполнен</source>
+        <translation>Flown</translation>
+    </message>
+    <message>
+        <source>Не достигает высоты контакта</source>
+        <translation>Does not reach the contact height</translation>
+    </message>
+    <message>
+        <source>Не вернется</source>
+        <translation>Does not come back</translation>
+    </message>
+    <message>
+        <source>Отменено</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Вне допуска, рассчитано с границей допуска</source>
+        <translation>Out of range, calculated at the bound</translation>
+    </message>
+    <message>
+        <source>Сравнение тел</source>
+        <translation>Bodies compared</translation>
+    </message>
+    <message>
+        <source>Рассчитать для всех тел</source>
+        <translation>Calculate for all bodies</translation>
+    </message>
+    <message>
+        <source>Тот же бросок на каждом теле каталога, F7</source>
+        <translation>The same throw on every body of the catalogue, F7</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу сравнения</source>
+        <translation>Copy the comparison table</translation>
+    </message>
+    <message>
+        <source>Таблица в буфер обмена в виде CSV</source>
+        <translation>The table to the clipboard as CSV</translation>
+    </message>
+    <message>
+        <source>Сохранить CSV…</source>
+        <translation>Save CSV…</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу сравнения в файл CSV</source>
+        <translation>Save the comparison table to a CSV file</translation>
+    </message>
+    <message>
+        <source>UTF-8, запятые, точка в числах</source>
+        <translation>UTF-8, commas, a point in numbers</translation>
+    </message>
+    <message>
+        <source>Таблица сравнения тел</source>
+        <translation>Table of the bodies compared</translation>
+    </message>
+    <message>
+        <source>Щелчок по заголовку сортирует; двойной щелчок или Enter выбирает тело и возвращает угол, скорость и высоту контакта расчета</source>
+        <translation>A click on a column title sorts; a double click or Enter chooses the body and puts back the angle, speed and contact height of the calculation</translation>
+    </message>
+    <message>
+        <source>Состояние таблицы сравнения</source>
+        <translation>State of the comparison table</translation>
+    </message>
+    <message>
+        <source>Тот же бросок на каждом теле каталога (F7)</source>
+        <translation>The same throw on every body of the catalogue (F7)</translation>
+    </message>
+    <message>
+        <source>Сравнение тел…
+Рассчитано тел: %1 из %2
+Пройдено участков: %L3</source>
+        <translation>Comparing the bodies…
+Bodies calculated: %1 of %2
+Steps flown: %L3</translation>
+    </message>
+    <message>
+        <source>Расчет отменен; в таблице прежние строки.</source>
+        <translation>Calculation cancelled; the table keeps its former rows.</translation>
+    </message>
+    <message>
+        <source>Угол пуска %1 град., скорость пуска %2 м./сек., высота контакта %3 м.; значок у числа: значение вне допуска, тело рассчитано с границей допуска (подробности в подсказке).</source>
+        <translation>Launch angle %1 deg, launch speed %2 m/s, contact height %3 m; a sign beside a number: the value was out of range, the body was calculated at the bound (details in its tool tip).</translation>
+    </message>
+    <message>
+        <source>Тело полей для ручной корректировки</source>
+        <translation>The body of the fields for manual correction</translation>
+    </message>
+    <message>
+        <source>Таблица CSV</source>
+        <translation>CSV table</translation>
+    </message>
+</context>
+<context>
+    <name>TExactPage</name>
+    <message>
+        <source>Величина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Расчет по шагам</source>
+        <translation>Stepwise</translation>
+    </message>
+    <message>
+        <source>Та же модель точно</source>
+        <translation>Same model, exact</translation>
+    </message>
+    <message>
+        <source>Шаровое тело точно</source>
+        <translation>Round body, exact</translation>
+    </message>
+    <message>
+        <source>Разница модели
+(%)</source>
+        <translation>Model difference
+(%)</translation>
+    </message>
+    <message>
+        <source>Разница шарового
+тела (%)</source>
+        <translation>Round body
+difference (%)</translation>
+    </message>
+    <message>
+        <source>Дальность (м.)</source>
+        <translation>Range (m)</translation>
+    </message>
+    <message>
+        <source>Время полета (сек.)</source>
+        <translation>Flight time (s)</translation>
+    </message>
+    <message>
+        <source>Максимальная высота (м.)</source>
+        <translation>Apex height (m)</translation>
+    </message>
+    <message>
+        <source>Время подъема (сек.)</source>
+        <translation>Time to apex (s)</translation>
+    </message>
+    <message>
+        <source>Скорость контакта (м./сек.)</source>
+        <translation>Contact speed (m/s)</translation>
+    </message>
+    <message>
+        <source>Угол контакта (град.)</source>
+        <translation>Contact angle (deg)</translation>
+    </message>
+    <message>
+        <source>Число участков</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Здесь появится сравнение после расчета: числа журнала рядом с точным решением той же модели (истинная ошибка расчета по шагам) и с полетом над шаровым телом (ошибка плоской модели).</source>
+        <translation>After a run the comparison appears here: the journal&apos;s numbers beside the exact solution of the same model (the true error of the stepwise calculation) and beside the flight over a round body (the error of the flat model).</translation>
+    </message>
+    <message>
+        <source>Расчет не удался: полет не достигает высоты контакта или скорость не найдена; сравнивать не с чем.</source>
+        <translation>The run failed: the flight does not reach the contact height or no speed was found; there is nothing to compare.</translation>
+    </message>
+    <message>
+        <source>Тело не вернется: вертикальная скорость не ниже второй космической; сравнивать не с чем.</source>
+        <translation>The body will not come back: the vertical speed is not below the escape speed; there is nothing to compare.</translation>
+    </message>
+    <message>
+        <source>Расчет отменен пользователем; сравнивать не с чем.</source>
+        <translation>The run was cancelled by the user; there is nothing to compare.</translation>
+    </message>
+    <message>
+        <source> м./сек.</source>
+        <translation> m/s</translation>
+    </message>
+    <message>
+        <source>нет (ни одна скорость ниже второй космической)</source>
+        <translation>none (no speed below the escape speed)</translation>
+    </message>
+    <message>
+        <source>Точное решение</source>
+        <translation>Exact solution</translation>
+    </message>
+    <message>
+        <source>Состояние сравнения с точным решением</source>
+        <translation>State of the comparison with the exact solution</translation>
+    </message>
+    <message>
+        <source>Наименьшая скорость для этой дальности</source>
+        <translation>Lowest speed for this range</translation>
+    </message>
+    <message>
+        <source>Скорости для запрошенной дальности</source>
+        <translation>Speeds for the requested range</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Копировать сравнение с точным решением</source>
+        <translation>Copy the comparison with the exact solution</translation>
+    </message>
+    <message>
+        <source>Таблица в буфер обмена в виде CSV</source>
+        <translation>The table to the clipboard as CSV</translation>
+    </message>
+    <message>
+        <source>Сохранить CSV…</source>
+        <translation>Save CSV…</translation>
+    </message>
+    <message>
+        <source>Сохранить сравнение с точным решением в файл CSV</source>
+        <translation>Save the comparison with the exact solution to a CSV file</translation>
+    </message>
+    <message>
+        <source>UTF-8, запятые, точка в числах</source>
+        <translation>UTF-8, commas, a point in numbers</translation>
+    </message>
+    <message>
+        <source>(точно − по шагам) / по шагам × 100: истинная ошибка расчета по шагам</source>
+        <translation>(exact − stepwise) / stepwise × 100: the true error of the stepwise calculation</translation>
+    </message>
+    <message>
+        <source>(шаровое тело − по шагам) / по шагам × 100: ошибка плоской модели</source>
+        <translation>(round body − stepwise) / stepwise × 100: the error of the flat model</translation>
+    </message>
+    <message>
+        <source>Сравнение с точным решением</source>
+        <translation>Comparison with the exact solution</translation>
+    </message>
+    <message>
+        <source>Строка на величину: расчет по шагам, та же модель точно, шаровое тело точно и их разница в процентах от расчета по шагам</source>
+        <translation>One row per quantity: the stepwise calculation, the same model exactly, the round body exactly, and their differences in percent of the stepwise calculation</translation>
+    </message>
+    <message>
+        <source>Пуск %1 м./сек. под углом %2 град., высота контакта %3 м.</source>
+        <translation>Launch at %1 m/s at an angle of %2 deg, contact height %3 m.</translation>
+    </message>
+    <message>
+        <source>Наименьшая скорость для этой дальности (шаровое тело) %1 м./сек. при угле %2 град.</source>
+        <translation>Lowest speed for this range (round body) %1 m/s at an angle of %2 deg.</translation>
+    </message>
+    <message>
+        <source>Наименьшая скорость для этой дальности: нет (шаровое тело не долетает или дальность не меньше половины окружности).</source>
+        <translation>Lowest speed for this range: none (the round body does not get there, or the range is not below half the circumference).</translation>
+    </message>
+    <message>
+        <source>Скорость для запрошенной дальности %1 м. при угле %2 град.: по шагам %3 м./сек.; та же модель точно %4; шаровое тело точно %5.</source>
+        <translation>Speed for the requested range of %1 m at an angle of %2 deg: stepwise %3 m/s; the same model exactly %4; the round body exactly %5.</translation>
+    </message>
+    <message>
+        <source>Таблица CSV</source>
+        <translation>CSV table</translation>
+    </message>
+</context>
+<context>
+    <name>TExactPicture</name>
+    <message>
+        <source>Траектории модели и шарового тела</source>
+        <translation>Paths of the model and of the round body</translation>
+    </message>
+    <message>
+        <source>Полет модели над плоской поверхностью и полет над шаровым телом, в масштабе</source>
+        <translation>The model&apos;s flight over a flat surface and the flight over a round body, to scale</translation>
+    </message>
+    <message>
+        <source>— модель (плоская поверхность)</source>
+        <translation>— model (flat surface)</translation>
+    </message>
+    <message>
+        <source>- - шаровое тело</source>
+        <translation>- - round body</translation>
+    </message>
+</context>
+<context>
+    <name>TLongRun</name>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
+    <message>
+        <source>  Ver.3.3.  Простейшие баллистические расчеты на астрономических объектах с малой гравитацией</source>
+        <translation>  Ver.3.3.  The simplest ballistic calculations on astronomical bodies of low gravity</translation>
+    </message>
+    <message>
+        <source>ВЫБРАТЬ : Объект</source>
+        <translation>CHOOSE : Body</translation>
+    </message>
+    <message>
+        <source>Поля для ручной корректировки</source>
+        <translation>Fields for manual correction</translation>
+    </message>
+    <message>
+        <source>Название выбранного объекта</source>
+        <translation>Name of the chosen body</translation>
+    </message>
+    <message>
+        <source>Масса объекта (кг.)</source>
+        <translation>Body mass (kg)</translation>
+    </message>
+    <message>
+        <source>Радиус объекта (м.)</source>
+        <translation>Body radius (m)</translation>
+    </message>
+    <message>
+        <source>(%) Толерантность для выбора длительности участка</source>
+        <translation>(%) Tolerance for the step duration</translation>
+    </message>
+    <message>
+        <source>ВЫБРАТЬ : Угол пуска (град.)</source>
+        <translation>CHOOSE : Launch angle (deg)</translation>
+    </message>
+    <message>
+        <source>ВЫБРАТЬ : Высоту контакта (м.)</source>
+        <translation>CHOOSE : Contact height (m)</translation>
+    </message>
+    <message>
+        <source> Скорость </source>
+        <translation> Speed </translation>
+    </message>
+    <message>
+        <source>ВЫБРАТЬ : Скорость пуска (м./сек.)</source>
+        <translation>CHOOSE : Launch speed (m/s)</translation>
+    </message>
+    <message>
+        <source>Рассчитать дальность полета</source>
+        <translation>Calculate the range</translation>
+    </message>
+    <message>
+        <source>РЕЗУЛЬТАТ : Дальность полета (м.)</source>
+        <translation>RESULT : Range (m)</translation>
+    </message>
+    <message>
+        <source> Дальность  </source>
+        <translation> Range  </translation>
+    </message>
+    <message>
+        <source>ВЫБРАТЬ : Дальность полета (м.)</source>
+        <translation>CHOOSE : Range (m)</translation>
+    </message>
+    <message>
+        <source>Рассчитать скорость пуска</source>
+        <translation>Calculate the launch speed</translation>
+    </message>
+    <message>
+        <source>РЕЗУЛЬТАТ : Скорость пуска  (м./сек.)</source>
+        <translation>RESULT : Launch speed  (m/s)</translation>
+    </message>
+    <message>
+        <source>  Журнал операций  </source>
+        <translation>  Operations journal  </translation>
+    </message>
+    <message>
+        <source>Очистить журнал</source>
+        <translation>Clear the journal</translation>
+    </message>
+    <message>
+        <source>Загрузить журнал из файла</source>
+        <translation>Load the journal from a file</translation>
+    </message>
+    <message>
+        <source>Сохранить журнал в файл</source>
+        <translation>Save the journal to a file</translation>
+    </message>
+    <message>
+        <source>  График траектории и поверхности  </source>
+        <translation>  Trajectory and surface chart  </translation>
+    </message>
+    <message>
+        <source>Сохранить журнал?</source>
+        <translation>Save the journal?</translation>
+    </message>
+    <message>
+        <source>Файлы журнала</source>
+        <translation>Journal files</translation>
+    </message>
+    <message>
+        <source>Некоторые символы журнала нельзя сохранить в кодировке Windows-1251, они будут заменены знаком «?».<byte value="xd"/>
+Сохранить журнал?</source>
+        <translation>Some characters of the journal cannot be saved in the Windows-1251 encoding; they will be replaced by “?”.<byte value="xd"/>
+Save the journal?</translation>
+    </message>
+    <message>
+        <source>Пройдено участков: %L1</source>
+        <translation>Steps flown: %L1</translation>
+    </message>
+    <message>
+        <source>Расчет полета…
+</source>
+        <translation>Calculating the flight…
+</translation>
+    </message>
+    <message>
+        <source>Пройдено участков: %L1 из %L2 (%3 %)</source>
+        <translation>Steps flown: %L1 of %L2 (%3 %)</translation>
+    </message>
+    <message>
+        <source>
+Осталось около %1</source>
+        <translation>
+About %1 left</translation>
+    </message>
+    <message>
+        <source>Поиск скорости пуска…
+</source>
+        <translation>Searching for the launch speed…
+</translation>
+    </message>
+    <message>
+        <source>Угол пуска %L1°, попытка %2 из 64
+</source>
+        <translation>Launch angle %L1°, attempt %2 of 64
+</translation>
+    </message>
+    <message>
+        <source>Углов начато: %1, завершено: %2
+</source>
+        <translation>Angles started: %1, finished: %2
+</translation>
+    </message>
+    <message>
+        <source>Скорость найдена на угле № %1
+</source>
+        <translation>Speed found at angle no. %1
+</translation>
+    </message>
+    <message>
+        <source>Рассчитать полет</source>
+        <translation>Calculate the flight</translation>
+    </message>
+    <message>
+        <source>Загрузить журнал</source>
+        <translation>Load the journal</translation>
+    </message>
+    <message>
+        <source>Сохранить журнал</source>
+        <translation>Save the journal</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Закрыть окно</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>Объект</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>Тело из каталога; его название, масса, радиус и толерантность переносятся в поля для ручной корректировки</source>
+        <translation>A body of the catalogue; its name, mass, radius and tolerance are copied into the fields for manual correction</translation>
+    </message>
+    <message>
+        <source>Название объекта</source>
+        <translation>Body name</translation>
+    </message>
+    <message>
+        <source>Масса объекта, кг</source>
+        <translation>Body mass, kg</translation>
+    </message>
+    <message>
+        <source>Радиус объекта, м</source>
+        <translation>Body radius, m</translation>
+    </message>
+    <message>
+        <source>Толерантность для выбора длительности участка, %</source>
+        <translation>Tolerance for the step duration, %</translation>
+    </message>
+    <message>
+        <source>Угол пуска, град.</source>
+        <translation>Launch angle, deg</translation>
+    </message>
+    <message>
+        <source>Высота контакта, м</source>
+        <translation>Contact height, m</translation>
+    </message>
+    <message>
+        <source>Высота поверхности контакта относительно точки пуска</source>
+        <translation>Height of the contact surface relative to the launch point</translation>
+    </message>
+    <message>
+        <source>Режим расчета</source>
+        <translation>Calculation mode</translation>
+    </message>
+    <message>
+        <source>Скорость пуска, м/с</source>
+        <translation>Launch speed, m/s</translation>
+    </message>
+    <message>
+        <source>Enter или F5 рассчитывает полет</source>
+        <translation>Enter or F5 calculates the flight</translation>
+    </message>
+    <message>
+        <source>Дальность полета при заданной скорости пуска, F5</source>
+        <translation>The range at the given launch speed, F5</translation>
+    </message>
+    <message>
+        <source>Результат: дальность полета, м</source>
+        <translation>Result: range, m</translation>
+    </message>
+    <message>
+        <source>Только для чтения</source>
+        <translation>Read-only</translation>
+    </message>
+    <message>
+        <source>Дальность полета, м</source>
+        <translation>Range, m</translation>
+    </message>
+    <message>
+        <source>Enter или F6 рассчитывает скорость пуска</source>
+        <translation>Enter or F6 calculates the launch speed</translation>
+    </message>
+    <message>
+        <source>Скорость пуска для заданной дальности, F6</source>
+        <translation>The launch speed for the given range, F6</translation>
+    </message>
+    <message>
+        <source>Результат: скорость пуска, м/с</source>
+        <translation>Result: launch speed, m/s</translation>
+    </message>
+    <message>
+        <source>Журнал и график</source>
+        <translation>Journal and chart</translation>
+    </message>
+    <message>
+        <source>Журнал операций</source>
+        <translation>Operations journal</translation>
+    </message>
+    <message>
+        <source>Отчеты расчетов; Tab переходит к кнопкам журнала</source>
+        <translation>Reports of the runs; Tab moves on to the journal&apos;s buttons</translation>
+    </message>
+    <message>
+        <source>Ctrl+L; Ctrl+Z отменяет очистку</source>
+        <translation>Ctrl+L; Ctrl+Z undoes the clearing</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>График траектории и поверхности</source>
+        <translation>Trajectory and surface chart</translation>
+    </message>
+    <message>
+        <source>Список объектов</source>
+        <translation>List of bodies</translation>
+    </message>
+</context>
+<context>
+    <name>TSweepPage</name>
+    <message>
+        <source>Графики пусты: «Построить» (F8) рассчитывает полет при каждом угле пуска от 1 до 89,99 град. (или при каждой скорости) с текущими телом, скоростью и высотой контакта.</source>
+        <translation>The plots are empty: “Plot” (F8) calculates the flight at every launch angle from 1 to 89.99 deg (or at every speed) with the current body, speed and contact height.</translation>
+    </message>
+    <message>
+        <source>Угол и скорость</source>
+        <translation>Angle and speed</translation>
+    </message>
+    <message>
+        <source>Построить</source>
+        <translation>Plot</translation>
+    </message>
+    <message>
+        <source>Построить графики</source>
+        <translation>Draw the plots</translation>
+    </message>
+    <message>
+        <source>Полет при каждом угле или скорости, F8</source>
+        <translation>The flight at every angle or speed, F8</translation>
+    </message>
+    <message>
+        <source>Весь график</source>
+        <translation>Whole plot</translation>
+    </message>
+    <message>
+        <source>Показать весь график</source>
+        <translation>Show the whole plot</translation>
+    </message>
+    <message>
+        <source>Отменяет увеличение; рамка мышью увеличивает</source>
+        <translation>Undoes the zoom; a frame drawn with the mouse zooms in</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Копировать точки графика</source>
+        <translation>Copy the plot&apos;s points</translation>
+    </message>
+    <message>
+        <source>Точки в буфер обмена в виде CSV</source>
+        <translation>The points to the clipboard as CSV</translation>
+    </message>
+    <message>
+        <source>Сохранить CSV…</source>
+        <translation>Save CSV…</translation>
+    </message>
+    <message>
+        <source>Сохранить точки графика в файл CSV</source>
+        <translation>Save the plot&apos;s points to a CSV file</translation>
+    </message>
+    <message>
+        <source>UTF-8, запятые, точка в числах</source>
+        <translation>UTF-8, commas, a point in numbers</translation>
+    </message>
+    <message>
+        <source>Сохранить изображение…</source>
+        <translation>Save image…</translation>
+    </message>
+    <message>
+        <source>Сохранить графики в файл PNG</source>
+        <translation>Save the plots to a PNG file</translation>
+    </message>
+    <message>
+        <source>Оба графика одним изображением</source>
+        <translation>Both plots in one image</translation>
+    </message>
+    <message>
+        <source>График по углу или скорости</source>
+        <translation>Plot over the angle or the speed</translation>
+    </message>
+    <message>
+        <source>Модель программы и шаровое тело; наибольшая дальность и текущее значение отмечены</source>
+        <translation>The program&apos;s model and the round body; the longest range and the current value are marked</translation>
+    </message>
+    <message>
+        <source>Траектории при нескольких углах или скоростях</source>
+        <translation>Paths at several angles or speeds</translation>
+    </message>
+    <message>
+        <source>Высота над точкой пуска против расстояния</source>
+        <translation>Height above the launch point against distance</translation>
+    </message>
+    <message>
+        <source>По углу пуска</source>
+        <translation>Over launch angle</translation>
+    </message>
+    <message>
+        <source>По скорости пуска</source>
+        <translation>Over launch speed</translation>
+    </message>
+    <message>
+        <source>Что меняется</source>
+        <translation>What changes</translation>
+    </message>
+    <message>
+        <source>Список: угол или скорость</source>
+        <translation>List: angle or speed</translation>
+    </message>
+    <message>
+        <source>Дальность</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>Время полета</source>
+        <translation>Flight time</translation>
+    </message>
+    <message>
+        <source>Максимальная высота</source>
+        <translation>Apex height</translation>
+    </message>
+    <message>
+        <source>Величина на графике</source>
+        <translation>Quantity on the plot</translation>
+    </message>
+    <message>
+        <source>Список величин</source>
+        <translation>List of quantities</translation>
+    </message>
+    <message>
+        <source>Наибольшая дальность и состояние графиков</source>
+        <translation>Longest range and state of the plots</translation>
+    </message>
+    <message>
+        <source>Полет при каждом угле или скорости (F8)</source>
+        <translation>The flight at every angle or speed (F8)</translation>
+    </message>
+    <message>
+        <source>Угол и скорость…
+Рассчитано точек: %1 из %2
+Пройдено участков: %L3</source>
+        <translation>Angle and speed…
+Points calculated: %1 of %2
+Steps flown: %L3</translation>
+    </message>
+    <message>
+        <source>Расчет отменен; на графиках прежние точки.</source>
+        <translation>Calculation cancelled; the plots keep their former points.</translation>
+    </message>
+    <message>
+        <source>%1 %2 м. при угле %3 град.</source>
+        <translation>%1 %2 m at an angle of %3 deg</translation>
+    </message>
+    <message>
+        <source>%1 не долетает</source>
+        <translation>%1 does not come down</translation>
+    </message>
+    <message>
+        <source>Наибольшая дальность: </source>
+        <translation>Longest range: </translation>
+    </message>
+    <message>
+        <source>модель</source>
+        <translation>model</translation>
+    </message>
+    <message>
+        <source>шаровое тело</source>
+        <translation>round body</translation>
+    </message>
+    <message>
+        <source>Скорость пуска от %1 до %2 м./сек. при угле %3 град.</source>
+        <translation>Launch speed from %1 to %2 m/s at an angle of %3 deg.</translation>
+    </message>
+    <message>
+        <source> Ромбы: значение вне допуска, точка рассчитана с границей допуска.</source>
+        <translation> Squares: the value was out of range, the point was calculated at the bound.</translation>
+    </message>
+    <message>
+        <source>Таблица CSV</source>
+        <translation>CSV table</translation>
+    </message>
+    <message>
+        <source>Изображение PNG</source>
+        <translation>PNG image</translation>
+    </message>
+    <message>
+        <source>Дальность (м.)</source>
+        <translation>Range (m)</translation>
+    </message>
+    <message>
+        <source>Время полета (сек.)</source>
+        <translation>Flight time (s)</translation>
+    </message>
+    <message>
+        <source>Максимальная высота (м.)</source>
+        <translation>Apex height (m)</translation>
+    </message>
+    <message>
+        <source>Угол пуска (град.)</source>
+        <translation>Launch angle (deg)</translation>
+    </message>
+    <message>
+        <source>Скорость пуска (м./сек.)</source>
+        <translation>Launch speed (m/s)</translation>
+    </message>
+    <message>
+        <source>Модель</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Шаровое тело</source>
+        <translation>Round body</translation>
+    </message>
+    <message>
+        <source>Вне допуска</source>
+        <translation>Out of range</translation>
+    </message>
+    <message>
+        <source>Наибольшая дальность</source>
+        <translation>Longest range</translation>
+    </message>
+    <message>
+        <source>Текущий угол</source>
+        <translation>Current angle</translation>
+    </message>
+    <message>
+        <source>Текущая скорость</source>
+        <translation>Current speed</translation>
+    </message>
+    <message>
+        <source>Расстояние (м.)</source>
+        <translation>Distance (m)</translation>
+    </message>
+    <message>
+        <source>Высота (м.)</source>
+        <translation>Height (m)</translation>
+    </message>
+    <message>
+        <source>%1 град.</source>
+        <translation>%1 deg</translation>
+    </message>
+    <message>
+        <source>%1 м./сек.</source>
+        <translation>%1 m/s</translation>
+    </message>
+</context>
+<context>
+    <name>TrajectoryChart</name>
+    <message>
+        <source>Скорость пуска (м./сек.)</source>
+        <translation>Launch speed (m/s)</translation>
+    </message>
+    <message>
+        <source>Угол пуска (град.)</source>
+        <translation>Launch angle (deg)</translation>
+    </message>
+    <message>
+        <source>Высота контакта (м.)</source>
+        <translation>Contact height (m)</translation>
+    </message>
+    <message>
+        <source>Высота траектории (м.)</source>
+        <translation>Trajectory height (m)</translation>
+    </message>
+    <message>
+        <source>Время полета (сек.)</source>
+        <translation>Flight time (s)</translation>
+    </message>
+    <message>
+        <source>Дальность полета (м.)</source>
+        <translation>Range (m)</translation>
+    </message>
+    <message>
+        <source>Слишком малое число точек!</source>
+        <translation>Too few points!</translation>
+    </message>
+    <message>
+        <source>Попробуйте уменьшить толерантность</source>
+        <translation>Try a lower tolerance</translation>
+    </message>
+    <message>
+        <source> (м.)</source>
+        <translation> (m)</translation>
+    </message>
+    <message>
+        <source>0.0000 ( м.)</source>
+        <translation>0.0000 ( m)</translation>
+    </message>
+    <message>
+        <source>(сек.)</source>
+        <translation>(s)</translation>
+    </message>
+    <message>
+        <source>Финиш</source>
+        <translation>Finish</translation>
+    </message>
+</context>
+</TS>
