@@ -674,6 +674,10 @@ Value set:<byte value="xd"/>
         <source>Таблица CSV</source>
         <translation>CSV table</translation>
     </message>
+    <message>
+        <source>траектория</source>
+        <translation>trajectory</translation>
+    </message>
 </context>
 <context>
     <name>TComparisonPage</name>
@@ -1316,6 +1320,10 @@ About %1 left</translation>
     <message>
         <source>Список объектов</source>
         <translation>List of bodies</translation>
+    </message>
+    <message>
+        <source>журнал</source>
+        <translation>journal</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,7 @@ public:
     std::deque<bool> yesNoAnswers;       // default when empty: Yes
     std::deque<QString> fileAnswers;     // default when empty: cancelled
     std::deque<TSaveAnswer> saveAnswers; // default when empty: Cancel
+    QStringList suggestedNames;          // what each save dialog offered
 
     TFakeDialogs() { SetDialogs(this); }
     ~TFakeDialogs() override { SetDialogs(nullptr); }
@@ -48,9 +49,10 @@ public:
         shown.push_back({ Kind::Open, filter });
         return Take(fileAnswers, QString());
     }
-    QString SaveFileName(const QString& filter) override
+    QString SaveFileName(const QString& filter, const QString& suggestedName) override
     {
         shown.push_back({ Kind::Save, filter });
+        suggestedNames.push_back(suggestedName);
         return Take(fileAnswers, QString());
     }
     TSaveAnswer AskSave(const QString& text) override

@@ -193,7 +193,7 @@ public:
     void InformationOk(const QString&) override { textWhileShown = edit.text(); }
     bool InformationYesNo(const QString&) override { return true; }
     QString OpenFileName(const QString&) override { return {}; }
-    QString SaveFileName(const QString&) override { return {}; }
+    QString SaveFileName(const QString&, const QString&) override { return {}; }
     TSaveAnswer AskSave(const QString&) override { return TSaveAnswer::Cancel; }
 
 private:

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include "BodyCatalogue.h"
 #include "ComparisonPage.h"
@@ -82,6 +83,8 @@ TEST_P(RunsAndPages, FieldThatIsNotANumberStopsWithTheOneMessage)
         dialogs.shown.clear();
         TMainWindow form;
         form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
         const qsizetype openingLines = JournalLines(form.journal).size();
         QLineEdit* const field = form.FieldEdit(c.field);
         field->setText(QString::fromLatin1(c.notANumber));
@@ -92,6 +95,8 @@ TEST_P(RunsAndPages, FieldThatIsNotANumberStopsWithTheOneMessage)
         EXPECT_EQ(dialogs.Texts(TFakeDialogs::Kind::Message),
             QStringList { QStringLiteral("Не могу преобразовать в цифру") });
         EXPECT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_TRUE(field->isVisible()) << "its page of the mode tabs in front";
+        EXPECT_EQ(QApplication::focusWidget(), field);
         for (const TField read : NumberFields)
             EXPECT_EQ(
                 form.FieldEdit(read)->palette().color(QPalette::Base) == Pink, read == c.field)

@@ -32,6 +32,21 @@ TEST_F(JournalCommands, DialogsOfferJournalFiles)
         dialogs.Texts(Kind::Save), QStringList { QStringLiteral("Файлы журнала (*.txt)|*.TXT") });
 }
 
+// The save dialog offers a name to begin with: the journal's own at first,
+// then the file last saved or loaded.
+TEST_F(JournalCommands, SaveDialogSuggestsTheLastFileOfTheJournal)
+{
+    form->saveJournalButton->click();
+    SaveAs(QStringLiteral("saved"));
+    form->saveJournalButton->click();
+    WriteFile(QStringLiteral("other.txt"), "other\r\n");
+    Load(QStringLiteral("other.txt"));
+    form->saveJournalButton->click();
+    EXPECT_EQ(dialogs.suggestedNames,
+        (QStringList { QStringLiteral("журнал.txt"), QStringLiteral("журнал.txt"),
+            PathOf(QStringLiteral("saved.txt")), PathOf(QStringLiteral("other.txt")) }));
+}
+
 TEST_F(JournalCommands, CancelledDialogsChangeNothing)
 {
     const QString journal = JournalText(form->journal);

@@ -129,9 +129,11 @@ TEST_P(PageAccess, ReachedByKeyboardAndNamedForScreenReaders)
         return;
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->outputTabs->setCurrentWidget(form->journalPage);
     form->angleEdit->setFocus();
     QTest::keyClick(form->angleEdit, page.key);
     WaitForRun(*form);
+    EXPECT_EQ(form->outputTabs->currentWidget(), page.page(*form)) << "the key shows its page";
     page.afterKey(*form);
 }
 

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QLineEdit>
 #include <QPalette>
+#include <QTabWidget>
 
 #include "Dialogs.h"
 #include "LocaleNumbers.h"
@@ -33,6 +34,19 @@ void SetErrorColor(QLineEdit* edit)
     edit->setPalette(palette);
 }
 
+// Takes the user to the field to mend it: the pages of tab widgets that
+// hold it come to the front, and it takes the focus.
+void GoToField(QLineEdit* edit)
+{
+    for (QWidget* widget = edit; widget != nullptr; widget = widget->parentWidget()) {
+        QWidget* stack = widget->parentWidget();
+        auto* tabs = stack != nullptr ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+        if (tabs != nullptr && tabs->indexOf(widget) >= 0)
+            tabs->setCurrentWidget(widget);
+    }
+    edit->setFocus();
+}
+
 } // namespace
 
 void ShowFieldRead(QLineEdit* edit, bool isNumber)
@@ -44,6 +58,7 @@ void ShowFieldRead(QLineEdit* edit, bool isNumber)
     SetErrorColor(edit);
     Dialogs().ShowMessage(
         QCoreApplication::translate("FieldChecks", "Не могу преобразовать в цифру"));
+    GoToField(edit);
 }
 
 void ShowCorrection(QLineEdit* edit, const QString& message, Real shown)

@@ -14,7 +14,7 @@ class QLineEdit;
 inline constexpr int ErrorColorRed = 240, ErrorColorGreen = 200, ErrorColorBlue = 200;
 
 // A field that holds a number gets its normal colour; one that does not is
-// coloured pink and the user is told so.
+// coloured pink, the user is told so and then taken to the field.
 void ShowFieldRead(QLineEdit* edit, bool isNumber);
 // Shows the five-line notice of a corrected value, then writes the shown
 // value into the field.

@@ -13,6 +13,7 @@
 #include "RunSink.h"
 
 class QAction;
+class QWidget;
 class TLongRun;
 
 class TPageHost {
@@ -28,6 +29,8 @@ public:
     virtual TLongRun* LongRun() const = 0;
     // A command whose keys work anywhere in the window.
     virtual QAction* AddWindowCommand(const QString& text, const QKeySequence& keys) = 0;
+    // Brings the page to the front of the window's pages.
+    virtual void ShowPage(QWidget* page) = 0;
 
     // Chooses the catalogue body as the body list does.
     virtual void ChooseCatalogueBody(int index) = 0;

@@ -78,10 +78,10 @@ public:
 
     // The program asks its own overwrite question after the extension rule,
     // so Qt's question is turned off.
-    QString SaveFileName(const QString& filter) override
+    QString SaveFileName(const QString& filter, const QString& suggestedName) override
     {
         TCursorPause pause;
-        return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), QString(),
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), suggestedName,
             QtFileFilter(filter), nullptr,
             QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails);
     }

@@ -28,9 +28,10 @@ public:
     // Information box with Yes and No; true for Yes.
     virtual bool InformationYesNo(const QString& text) = 0;
     // File dialogs. filter is in the form "Display text|*.PATTERN";
-    // the result is the chosen name, empty when the user cancelled.
+    // the result is the chosen name, empty when the user cancelled. The save
+    // dialog offers suggestedName (a name, or a path) to begin with.
     virtual QString OpenFileName(const QString& filter) = 0;
-    virtual QString SaveFileName(const QString& filter) = 0;
+    virtual QString SaveFileName(const QString& filter, const QString& suggestedName) = 0;
     // A question with Save, Discard and Cancel; closing it is Cancel.
     virtual TSaveAnswer AskSave(const QString& text) = 0;
 };

@@ -46,7 +46,7 @@ void ExecuteSaveDialog(
     fileName.clear();
     dialog.Filter = description + QStringLiteral(" (*") + extension.toLower()
         + QStringLiteral(")|*") + extension.toUpper();
-    const QString chosen = Dialogs().SaveFileName(dialog.Filter);
+    const QString chosen = Dialogs().SaveFileName(dialog.Filter, dialog.SuggestedName);
     if (chosen.isEmpty())
         return;
     fileName = chosen;
@@ -62,6 +62,8 @@ void ExecuteSaveDialog(
         && !Dialogs().InformationYesNo(
             TFileDialogText::tr("Указанный Файл уже существует.\r\nЗаменить его на новый?")))
         fileName.clear();
+    if (!fileName.isEmpty())
+        dialog.SuggestedName = fileName;
 }
 
 QByteArray PngBytes(const QImage& picture)

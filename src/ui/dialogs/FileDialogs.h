@@ -9,9 +9,12 @@
 
 class QImage;
 
-// The file dialog of the program: its filter is set by the routines below.
+// The file dialog of the program: its filter is set by the routines below;
+// the save dialog offers the suggested name (set by its owner) to begin
+// with, and after a save the name last chosen.
 struct TFileDialog {
     QString Filter;
+    QString SuggestedName;
 };
 
 void ExecuteOpenDialog(

@@ -186,6 +186,8 @@ TComparisonPage::TComparisonPage(TPageHost& host)
     ComputeButton->setToolTip(tr("Тот же бросок на каждом теле каталога (F7)"));
 
     connect(ComputeButton, &QPushButton::clicked, this, &TComparisonPage::ComputeTable);
+    // The key shows the page whose table it computes.
+    connect(ComputeAction, &QAction::triggered, this, [this, &host] { host.ShowPage(this); });
     connect(ComputeAction, &QAction::triggered, this, &TComparisonPage::ComputeTable);
     connect(CopyButton, &QPushButton::clicked, this, &TComparisonPage::CopyTable);
     connect(SaveButton, &QPushButton::clicked, this, &TComparisonPage::SaveTable);

@@ -115,6 +115,8 @@ TSweepPage::TSweepPage(TPageHost& host)
     ComputeButton->setToolTip(tr("Полет при каждом угле или скорости (F8)"));
 
     connect(ComputeButton, &QPushButton::clicked, this, &TSweepPage::ComputeSweep);
+    // The key shows the page whose plots it computes.
+    connect(ComputeAction, &QAction::triggered, this, [this, &host] { host.ShowPage(this); });
     connect(ComputeAction, &QAction::triggered, this, &TSweepPage::ComputeSweep);
     connect(Over, &QComboBox::activated, this, [this] {
         if (sweep)

@@ -48,6 +48,8 @@ TChartMenu::TChartMenu(TImage* image, TTrajectoryChart* chart)
     , image(image)
     , chart(chart)
 {
+    imageDialog.SuggestedName = tr("траектория") + QStringLiteral(".png");
+    trajectoryDialog.SuggestedName = tr("траектория") + QStringLiteral(".csv");
     // The chart takes the focus by a click or by Tab, so that Ctrl+C and the
     // menu key (or Shift+F10) reach it without a mouse.
     image->setFocusPolicy(Qt::StrongFocus);

@@ -53,6 +53,7 @@ TMainWindow::TMainWindow(QWidget* parent)
     chart = std::make_unique<TTrajectoryChart>(chartImage);
     ShowFirstBody();
     StartJournal();
+    journalSaveDialog.SuggestedName = tr("журнал") + JournalFileExtension;
     AddPages();
     LetJournalAndChartGrow();
     new TChartMenu(chartImage, chart.get());
@@ -296,6 +297,8 @@ void TMainWindow::LoadJournalFile(const QString& fileName)
     }
     journal->setPlainText(DecodeJournal(bytes));
     journal->document()->setModified(false);
+    // A loaded journal is saved back where it came from unless told otherwise.
+    journalSaveDialog.SuggestedName = fileName;
 }
 
 bool TMainWindow::SaveJournal(const QString& fileName)

@@ -85,6 +85,7 @@ public:
     // The rest of what the pages ask of the window (PageHost.h).
     TRunSink& FieldCheckSink() override { return fieldCheckSink; }
     QAction* AddWindowCommand(const QString& text, const QKeySequence& keys) override;
+    void ShowPage(QWidget* page) override;
     void ChooseCatalogueBody(int index) override;
     void PutBackBody(const TRunFields& inputs) override;
     void PutBackThrow(const TRunFields& inputs) override;

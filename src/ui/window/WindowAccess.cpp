@@ -76,6 +76,8 @@ QAction* TMainWindow::AddWindowCommand(const QString& text, const QKeySequence& 
     return action;
 }
 
+void TMainWindow::ShowPage(QWidget* page) { outputTabs->setCurrentWidget(page); }
+
 // The desktop's keys for a standard command, or the usual ones where the
 // platform names none.
 QAction* TMainWindow::AddStandardCommand(
