@@ -5,6 +5,7 @@
 
 #include "BodyCatalogue.h"
 #include "Comparison.h"
+#include "SiteOptions.h"
 #include "SweepOptions.h"
 
 namespace {
@@ -17,6 +18,8 @@ const QString WindowAngle = QStringLiteral("45");
 const QString WindowContactHeight = QStringLiteral("0");
 const QString WindowSpeed = QStringLiteral("50");
 const QString WindowRange = QStringLiteral("5000");
+const QString WindowLatitude = QStringLiteral("0");
+const QString WindowAzimuth = QStringLiteral("90");
 
 struct TCommandName {
     const char* Name;
@@ -108,6 +111,7 @@ void AddModeOptions(QCommandLineParser& parser)
     for (const TNumberOption& option : NumberOptionTable)
         parser.addOption({ QString::fromLatin1(option.Name), QString::fromUtf8(option.Description),
             QString::fromUtf8(option.ValueName) });
+    AddSiteOptions(parser);
     AddSweepOptions(parser);
 }
 
@@ -147,5 +151,7 @@ TRunFields WindowFields(int bodyIndex)
     request.ContactHeight = WindowContactHeight;
     request.RequestedSpeed = WindowSpeed;
     request.RequestedRange = WindowRange;
+    request.Latitude = WindowLatitude;
+    request.Azimuth = WindowAzimuth;
     return CatalogueFields(bodyIndex, request);
 }

@@ -19,6 +19,8 @@ std::optional<TSweepOver> OverOf(const QString& value)
         return TSweepOver::Angle;
     if (value == QLatin1StringView("speed"))
         return TSweepOver::Speed;
+    if (value == QLatin1StringView("azimuth"))
+        return TSweepOver::Azimuth;
     return std::nullopt;
 }
 
@@ -60,19 +62,20 @@ std::optional<QString> ReadPoints(const QCommandLineParser& parser, std::optiona
 void AddSweepOptions(QCommandLineParser& parser)
 {
     parser.addOption({ OverOption,
-        QStringLiteral("Для sweep: что меняется от точки к точке, angle (угол пуска) или speed "
-                       "(скорость пуска); по умолчанию angle."),
-        QStringLiteral("angle|speed") });
+        QStringLiteral("Для sweep: что меняется от точки к точке, angle (угол пуска), speed "
+                       "(скорость пуска) или azimuth (азимут пуска); по умолчанию angle."),
+        QStringLiteral("angle|speed|azimuth") });
     parser.addOption({ FromOption,
-        QStringLiteral("Для sweep: первое значение (град. или м./сек.); по умолчанию 1."),
+        QStringLiteral("Для sweep: первое значение (град. или м./сек.); по умолчанию 1, для "
+                       "азимута 0."),
         QStringLiteral("число") });
     parser.addOption({ ToOption,
         QStringLiteral("Для sweep: последнее значение (град. или м./сек.); по умолчанию 89,99 "
-                       "град. или 0,9 первой космической скорости тела."),
+                       "град., 0,9 первой космической скорости тела или 355 град. азимута."),
         QStringLiteral("число") });
     parser.addOption({ PointsOption,
         QStringLiteral("Для sweep: число точек, концы включительно, через равные промежутки; по "
-                       "умолчанию 90 для угла и 100 для скорости."),
+                       "умолчанию 90 для угла, 100 для скорости и 72 для азимута."),
         QStringLiteral("N") });
 }
 
@@ -93,8 +96,8 @@ TSweepOptionsRead ReadSweepOptions(const QCommandLineParser& parser)
         const QString value = parser.value(OverOption);
         const std::optional<TSweepOver> over = OverOf(value);
         if (!over) {
-            read.Error
-                = QStringLiteral("Параметр --over: «%1» — нужно angle или speed.").arg(value);
+            read.Error = QStringLiteral("Параметр --over: «%1» — нужно angle, speed или azimuth.")
+                             .arg(value);
             return read;
         }
         read.Options.Over = *over;

@@ -13,6 +13,7 @@
 #include "Integration.h"
 #include "LocaleNumbers.h"
 #include "QtPrinting.h"
+#include "RecordingSink.h"
 #include "SameFlight.h"
 #include "ScopedLocale.h"
 #include "SpeedModeRun.h"
@@ -113,14 +114,19 @@ TEST_P(SweepTest, DefaultsSpanTheWholeRangeWithTheEndsIncluded)
         Real from;
         Real to;
     };
-    const TRunFields fields = VestaFields("50");
+    // The speed up to what the speed mode flies for a speed beyond its bound:
+    // the value it puts into the speed field, which flies unchanged.
+    const TRunFields tooFast = VestaFields("1000");
     TFlight flight;
-    TSilentSink sink;
-    ASSERT_TRUE(PrepareSpeedRun(fields, flight, sink));
+    TRecordingSink sink;
+    ASSERT_TRUE(PrepareSpeedRun(tooFast, flight, sink));
+    ASSERT_EQ(sink.Corrections.size(), 1u);
     const TCase cases[] = {
         { "angle", TSweepOver::Angle, 90, 1, 89.99L },
-        { "speed", TSweepOver::Speed, 100, 1, 0.9L * flight.FirstCosmicSpeed },
+        { "speed", TSweepOver::Speed, 100, 1, sink.Corrections.front().Shown },
+        { "azimuth", TSweepOver::Azimuth, 72, 0, 355 },
     };
+    const TRunFields fields = VestaFields("50");
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         const TSweepRequest request = Request(fields, c.over);
@@ -283,8 +289,9 @@ TEST_P(SweepTest, CsvHasTheHeaderAndARowPerPoint)
     EXPECT_EQ(lines[0], SweepCsvHeader.join(u','));
     // Too low to reach 2000 m at 1 degree; high enough at 45,495 and 89,99.
     const QStringList low = lines[1].split(u',');
-    EXPECT_EQ(
-        low, QStringList({ "1", "50", "", "", "", "", "failed", "", "", low.value(9), "failed" }));
+    EXPECT_EQ(low,
+        QStringList({ "1", "50", "", "", "", "", "failed", "", "", low.value(9), "failed", "", "",
+            low.value(13), "failed" }));
     EXPECT_EQ(lines[2].split(u',').value(0), QStringLiteral("45.495"));
     EXPECT_EQ(lines[2].split(u',').value(6), QStringLiteral("flown"));
     EXPECT_EQ(lines[3].split(u',').value(0), QStringLiteral("89.99"));
