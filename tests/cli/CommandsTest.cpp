@@ -9,6 +9,7 @@
 
 #include "BodyCatalogue.h"
 #include "CommandLine.h"
+#include "CommandOptions.h"
 #include "CommandRun.h"
 #include "Comparison.h"
 #include "ExactPage.h"
@@ -18,7 +19,9 @@
 #include "LocaleNumbers.h"
 #include "RunSteps.h"
 #include "Sweep.h"
+#include "SweepOptions.h"
 #include "SweepPage.h"
+#include "TurningBody.h"
 #include "WindowRunFixture.h"
 
 namespace {
@@ -361,7 +364,7 @@ struct TSweepCase {
     std::optional<Real> to;
     std::optional<int> points;
     int status;
-    std::optional<Real> speedCutTo; // the end below 1 m/s, told as cut to the bound
+    std::optional<Real> speedCutTo = {}; // the end below 1 m/s, told as cut to the bound
 };
 
 // Ends and counts typed with a point are read in either locale.
@@ -486,6 +489,113 @@ TEST_P(Commands, SweepTellsEachCorrectionOnce)
     ASSERT_EQ(rows.size(), 4);
     EXPECT_TRUE(rows[1].startsWith(QStringLiteral("1,")));
     EXPECT_TRUE(rows[3].startsWith(QStringLiteral("89.99,")));
+}
+
+// The cells of a CSV row by its first cell.
+QStringList RowOf(const QString& csv, const QString& key)
+{
+    for (const QString& line : Lines(csv))
+        if (line.section(u',', 0, 0) == key)
+            return line.split(u',');
+    return {};
+}
+
+struct TSiteRunCase {
+    const char* name;
+    QStringList options;
+    int body;
+    Real speed;
+    Real angle;
+    Real hours;
+    Real latitude;
+    Real azimuth;
+};
+
+// Throws over the turning body from the window's site and from others.
+const TSiteRunCase SiteRunCases[] = {
+    { "default throw eastward", { "exact" }, 0, 50, 45, 5.342128L, 0, 90 },
+    { "westward", { "exact", "--azimuth", "270" }, 0, 50, 45, 5.342128L, 0, 270 },
+    { "north-east from 60 south at 200 m/s",
+        { "exact", "--latitude", "-60", "--azimuth", "45", "--speed", "200", "--angle", "60" }, 0,
+        200, 60, 5.342128L, -60, 45 },
+    { "the Moon turning in 10 hours", { "exact", "--body", "Луна", "--period", "10" }, 21, 50, 45,
+        10, 0, 90 },
+};
+
+// exact's rotating column is the engine's flight from the site; compare
+// gives each body's period and the same range.
+TEST_P(Commands, ExactAndCompareThrowOverTheTurningBody)
+{
+    for (const TSiteRunCase& c : SiteRunCases) {
+        SCOPED_TRACE(c.name);
+        const TPrinted printed = RunProgram(c.options);
+        ASSERT_EQ(printed.status, FlownStatus);
+        const TCatalogueBody& body = Catalogue[c.body];
+        const TSpinningFlight engine
+            = TurningBodyFlight({ body.Mass, body.Radius, c.speed, Radians(c.angle), 0 }, c.hours,
+                c.latitude, c.azimuth);
+        EXPECT_EQ(RowOf(printed.output, "range_m").value(4), PointNumberText(engine.Range));
+        EXPECT_EQ(
+            RowOf(printed.output, "cross_range_m").value(4), PointNumberText(engine.CrossRange));
+        EXPECT_EQ(RowOf(printed.output, "surface_speed_ms").value(4),
+            PointNumberText(engine.SurfaceSpeed));
+        EXPECT_EQ(RowOf(printed.output, "rotation_period_h").value(4), PointNumberText(c.hours));
+    }
+    const TPrinted exact = RunProgram({ "exact" });
+    EXPECT_EQ(RowOf(exact.output, "range_m").value(4), QStringLiteral("12300.0391495505"));
+    const TPrinted compare = RunProgram({ "compare" });
+    const QStringList vesta = Lines(compare.output).at(1).split(u',');
+    EXPECT_EQ(vesta.mid(vesta.size() - 2), QStringList({ "5.342128", "12300.0391495505" }));
+    const TPrinted everyBody = RunProgram({ "compare", "--period", "10" });
+    for (const QString& row : Lines(everyBody.output).mid(1))
+        EXPECT_EQ(row.split(u',').value(18), QStringLiteral("10"));
+}
+
+// The site's corrections are told after the run's own, as the window's
+// fields would be checked.
+TEST_P(Commands, SiteCorrectionsAreToldAfterTheRunsOwn)
+{
+    const TPrinted printed
+        = RunProgram({ "exact", "--latitude", "100", "--angle", "95", "--azimuth", "-1" });
+    EXPECT_EQ(printed.status, FlownStatus);
+    const QStringList errors = Lines(printed.errors);
+    ASSERT_EQ(errors.size(), 15);
+    EXPECT_EQ(errors[1], QStringLiteral("Угол пуска"));
+    EXPECT_EQ(errors[6], QStringLiteral("Широта точки пуска"));
+    EXPECT_EQ(errors[9], NumberText(90 - 90 * 1e-10L));
+    EXPECT_EQ(errors[11], QStringLiteral("Азимут пуска"));
+    EXPECT_EQ(RowOf(printed.output, "surface_speed_ms").value(4),
+        PointNumberText(TurningBodyFlight(
+            { Catalogue[0].Mass, Catalogue[0].Radius, 50, Radians(89.99L), 0 }, 5.342128L, 90, 0)
+                            .SurfaceSpeed));
+}
+
+// A sweep over the azimuth is the sweep of the window's fields thrown in
+// every direction; its farthest direction follows on standard error, after
+// an end cut to its bound.
+TEST_P(Commands, SweepOverTheAzimuthPrintsEveryDirection)
+{
+    TSweepOptions options;
+    options.Over = TSweepOver::Azimuth;
+    const std::optional<TSweepRequest> request = SweepRequestOf(WindowFields(0), options);
+    ASSERT_TRUE(request.has_value());
+    TRunControl control;
+    const TSweep sweep = ComputeSweep(*request, control);
+    const TPrinted printed = RunProgram({ "sweep", "--over", "azimuth" });
+    EXPECT_EQ(printed.status, FlownStatus);
+    EXPECT_EQ(printed.output, SweepCsv(sweep));
+    EXPECT_EQ(Lines(printed.output).size(), 1 + 72);
+    EXPECT_TRUE(printed.output.startsWith(QStringLiteral("azimuth_deg,angle_deg,speed_ms,")));
+    EXPECT_EQ(
+        printed.errors, QStringLiteral("best rotating: azimuth_deg=90 range_m=12300.0391495505\n"));
+
+    const TPrinted cut = RunProgram(
+        { "sweep", "--over", "azimuth", "--from", "270", "--to", "400", "--points", "3" });
+    EXPECT_EQ(Lines(cut.errors).mid(0, 5),
+        QStringList({ "Значение параметра:", "Азимут пуска", "ВНЕ ДОПУСКА!",
+            "Установлено значение:", NumberText(360 - 360 * 1e-10L) }));
+    EXPECT_TRUE(
+        Lines(cut.errors).value(5).startsWith(QStringLiteral("best rotating: azimuth_deg=")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, Commands, testing::Bool(), SeparatorName);

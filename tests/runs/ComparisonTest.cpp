@@ -14,6 +14,7 @@
 #include "SameFlight.h"
 #include "SpeedModeRun.h"
 #include "SpinningBody.h"
+#include "TurningBody.h"
 
 namespace {
 
@@ -157,6 +158,36 @@ TEST_P(Comparison, ToleranceForAllReplacesEveryRowsTolerance)
     ASSERT_EQ(rows.size(), std::size_t(CatalogueSize)) << "the first body is no hand-corrected one";
     for (const TComparisonRow& row : rows)
         EXPECT_EQ(row.Flight.Tolerance, 0.02L);
+}
+
+// Each catalogue row turns in its body's period (or the period for all),
+// thrown from the fields' latitude in their direction; its range over the
+// turning body is the engine's for the row's launch.
+TEST_P(Comparison, EveryRowTurnsInItsBodysPeriodFromTheFieldsSite)
+{
+    fields.Latitude = Decimal("-20.5");
+    fields.Azimuth = QStringLiteral("200");
+    for (const std::optional<QString>& periodForAll :
+        { std::optional<QString>(), std::optional(Decimal("12.5")) }) {
+        SCOPED_TRACE(periodForAll.value_or(QStringLiteral("the body's")).toStdString());
+        TRunControl control;
+        const std::vector<TComparisonRow> rows
+            = ComputeComparisonTable(ComparisonBodies(fields, std::nullopt, periodForAll), control);
+        ASSERT_EQ(rows.size(), std::size_t(CatalogueSize));
+        const QStringList lines = CsvLines(rows);
+        for (int index = 0; index < CatalogueSize; ++index) {
+            SCOPED_TRACE(index);
+            const TComparisonRow& row = rows[index];
+            const Real hours = periodForAll ? 12.5L : Catalogue[index].RotationPeriodHours;
+            EXPECT_TRUE(SameBits(row.Site.RotationPeriodHours, hours));
+            const TSpinningFlight engine = TurningBodyFlight(LaunchOf(row), hours, -20.5L, 200);
+            ASSERT_EQ(row.Rotating.Outcome, engine.Outcome);
+            EXPECT_TRUE(SameBits(row.Rotating.Range, engine.Range));
+            EXPECT_TRUE(lines[index + 1].endsWith(u',' + PointNumberText(hours) + u','
+                + (engine.Outcome == TExactOutcome::Flown ? PointNumberText(engine.Range)
+                                                          : QString())));
+        }
+    }
 }
 
 // Each row notes its corrections and keeps the texts as typed.
