@@ -1,8 +1,11 @@
 // Speed of the angle sweep: 90 speed-mode runs from 1 to 89.99 degrees at
-// 200 m/s on Vesta (the window's first body), with the round body beside
-// each, the best angles and the family of paths; on the thread pool and
-// one point after another. Wall-clock time, since the parallel sweep works
-// on other threads than the one measured.
+// 200 m/s on Vesta (the window's first body), with the round body at rest
+// and turning beside each, the best angles and the family of paths; and of
+// the sweep over the azimuth: the default throw flown once and thrown in
+// 360 directions (0 to 359 degrees) over turning Vesta, with the farthest
+// and nearest directions. On the thread pool and one point after another.
+// Wall-clock time, since the parallel sweep works on other threads than the
+// one measured.
 
 #include <benchmark/benchmark.h>
 
@@ -13,28 +16,40 @@
 
 namespace {
 
-TSweepRequest AngleSweep()
+TRunFields VestaFields(const char* speed)
 {
     TRunFields request;
     request.Angle = QStringLiteral("45");
     request.ContactHeight = QStringLiteral("0");
-    request.RequestedSpeed = QStringLiteral("200");
+    request.RequestedSpeed = QString::fromLatin1(speed);
     request.RequestedRange = QStringLiteral("5000");
-    return DefaultSweep(CatalogueFields(0, request), TSweepOver::Angle).value();
+    return CatalogueFields(0, request);
 }
 
-void AngleSweepOn(benchmark::State& state, TTableExecution execution)
+TSweepRequest AngleSweep() { return DefaultSweep(VestaFields("200"), TSweepOver::Angle).value(); }
+
+TSweepRequest AzimuthSweep()
+{
+    TSweepRequest request = DefaultSweep(VestaFields("50"), TSweepOver::Azimuth).value();
+    request.To = 359;
+    request.Points = 360;
+    return request;
+}
+
+void SweepOn(benchmark::State& state, const TSweepRequest& request, TTableExecution execution)
 {
     UseFullPrecision();
-    const TSweepRequest request = AngleSweep();
     std::int64_t steps = 0;
     for (auto _ : state) {
         TRunControl control;
         const TSweep sweep = ComputeSweep(request, control, execution);
         benchmark::DoNotOptimize(sweep.Points.data());
+        // A sweep over the azimuth flies its speed-mode run once.
         steps = 0;
         for (const TComparisonRow& point : sweep.Points)
             steps += point.Flight.StepCount;
+        if (request.Over == TSweepOver::Azimuth)
+            steps = sweep.Points.front().Flight.StepCount;
     }
     state.counters["points"] = request.Points;
     state.counters["steps"] = static_cast<double>(steps);
@@ -43,14 +58,24 @@ void AngleSweepOn(benchmark::State& state, TTableExecution execution)
 
 void BM_AngleSweepSequential(benchmark::State& state)
 {
-    AngleSweepOn(state, TTableExecution::Sequential);
+    SweepOn(state, AngleSweep(), TTableExecution::Sequential);
 }
 void BM_AngleSweepParallel(benchmark::State& state)
 {
-    AngleSweepOn(state, TTableExecution::Parallel);
+    SweepOn(state, AngleSweep(), TTableExecution::Parallel);
+}
+void BM_AzimuthSweepSequential(benchmark::State& state)
+{
+    SweepOn(state, AzimuthSweep(), TTableExecution::Sequential);
+}
+void BM_AzimuthSweepParallel(benchmark::State& state)
+{
+    SweepOn(state, AzimuthSweep(), TTableExecution::Parallel);
 }
 
 } // namespace
 
 BENCHMARK(BM_AngleSweepSequential)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AngleSweepParallel)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AzimuthSweepSequential)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AzimuthSweepParallel)->Unit(benchmark::kMillisecond)->UseRealTime();

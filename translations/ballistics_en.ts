@@ -252,28 +252,8 @@ Help on the options: %1 --help
         <translation>Option --points: &apos;%1&apos; must be a whole number from 2 to %2.</translation>
     </message>
     <message>
-        <source>Для sweep: что меняется от точки к точке, angle (угол пуска) или speed (скорость пуска); по умолчанию angle.</source>
-        <translation>For sweep: what changes from point to point, angle (the launch angle) or speed (the launch speed); angle by default.</translation>
-    </message>
-    <message>
-        <source>Для sweep: первое значение (град. или м./сек.); по умолчанию 1.</source>
-        <translation>For sweep: the first value (deg or m/s); 1 by default.</translation>
-    </message>
-    <message>
         <source>число</source>
         <translation>number</translation>
-    </message>
-    <message>
-        <source>Для sweep: последнее значение (град. или м./сек.); по умолчанию 89,99 град. или 0,9 первой космической скорости тела.</source>
-        <translation>For sweep: the last value (deg or m/s); 89.99 deg or 0.9 of the body&apos;s first cosmic speed by default.</translation>
-    </message>
-    <message>
-        <source>Для sweep: число точек, концы включительно, через равные промежутки; по умолчанию 90 для угла и 100 для скорости.</source>
-        <translation>For sweep: the number of points, ends included, evenly spaced; 90 for the angle and 100 for the speed by default.</translation>
-    </message>
-    <message>
-        <source>Параметр --over: «%1» — нужно angle или speed.</source>
-        <translation>Option --over: &apos;%1&apos; must be angle or speed.</translation>
     </message>
     <message>
         <source>Параметр --body: нет тела «%1»; нужно название из списка каталога или номер от 1 до %2.</source>
@@ -316,6 +296,30 @@ Help on the options: %1 --help
     <message>
         <source>: недостаточно места на диске</source>
         <translation>: not enough space on the disk</translation>
+    </message>
+    <message>
+        <source>Для sweep: что меняется от точки к точке, angle (угол пуска), speed (скорость пуска) или azimuth (азимут пуска); по умолчанию angle.</source>
+        <translation>For sweep: what changes from point to point, angle (the launch angle), speed (the launch speed) or azimuth (the launch azimuth); angle by default.</translation>
+    </message>
+    <message>
+        <source>Для sweep: первое значение (град. или м./сек.); по умолчанию 1, для азимута 0.</source>
+        <translation>For sweep: the first value (deg or m/s); 1 by default, 0 for the azimuth.</translation>
+    </message>
+    <message>
+        <source>Для sweep: последнее значение (град. или м./сек.); по умолчанию 89,99 град., 0,9 первой космической скорости тела или 355 град. азимута.</source>
+        <translation>For sweep: the last value (deg or m/s); 89.99 deg, 0.9 of the body&apos;s first cosmic speed or an azimuth of 355 deg by default.</translation>
+    </message>
+    <message>
+        <source>Для sweep: число точек, концы включительно, через равные промежутки; по умолчанию 90 для угла, 100 для скорости и 72 для азимута.</source>
+        <translation>For sweep: the number of points, ends included, evenly spaced; 90 for the angle, 100 for the speed and 72 for the azimuth by default.</translation>
+    </message>
+    <message>
+        <source>Параметр --over: «%1» — нужно angle, speed или azimuth.</source>
+        <translation>Option --over: &apos;%1&apos; must be angle, speed or azimuth.</translation>
+    </message>
+    <message>
+        <source>compare, exact или sweep</source>
+        <translation>compare, exact or sweep</translation>
     </message>
 </context>
 <context>
@@ -576,6 +580,21 @@ The former content of the file may be damaged.</translation>
     </message>
 </context>
 <context>
+    <name>LaunchSite</name>
+    <message>
+        <source>Период вращения тела</source>
+        <translation>Rotation period of the body</translation>
+    </message>
+    <message>
+        <source>Широта точки пуска</source>
+        <translation>Latitude of the launch site</translation>
+    </message>
+    <message>
+        <source>Азимут пуска</source>
+        <translation>Launch azimuth</translation>
+    </message>
+</context>
+<context>
     <name>Runs</name>
     <message>
         <source>Значение параметра:<byte value="xd"/>
@@ -644,6 +663,33 @@ Value set:<byte value="xd"/>
     <message>
         <source>Расчет займет около %1. Продолжить?</source>
         <translation>The calculation will take about %1. Go on?</translation>
+    </message>
+</context>
+<context>
+    <name>SiteOptions</name>
+    <message>
+        <source>Период вращения тела (ч.) для compare, exact и sweep; по умолчанию период тела из каталога. В compare применяется ко всем телам.</source>
+        <translation>The body&apos;s rotation period (h) for compare, exact and sweep; the body&apos;s catalogue period by default. In compare it applies to every body.</translation>
+    </message>
+    <message>
+        <source>ч</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>Широта точки пуска (град.), от -90 до 90, для compare, exact и sweep; по умолчанию 0.</source>
+        <translation>The latitude of the launch site (deg), -90 to 90, for compare, exact and sweep; 0 by default.</translation>
+    </message>
+    <message>
+        <source>град</source>
+        <translation>deg</translation>
+    </message>
+    <message>
+        <source>Азимут пуска (град.), от 0 до 360 от севера через восток (90 — на восток, по вращению тела), для compare, exact и sweep; по умолчанию 90.</source>
+        <translation>The launch azimuth (deg), 0 to 360 from north through east (90: east, with the body&apos;s spin), for compare, exact and sweep; 90 by default.</translation>
+    </message>
+    <message>
+        <source>Параметр --%1: «%2» — не число.</source>
+        <translation>Option --%1: &apos;%2&apos; is not a number.</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,8 @@ struct TCommand {
     TRunFields Fields;
     // compare with an explicit --tolerance: every row's tolerance.
     std::optional<QString> ToleranceForAll;
+    // compare with an explicit --period: every row's rotation period.
+    std::optional<QString> PeriodForAll;
     // exact with --range: the distance mode instead of the speed mode.
     bool ExactForRange = false;
     // sweep: what is swept, its ends and its number of points.

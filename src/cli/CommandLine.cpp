@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include "BodyCatalogue.h"
 #include "BodyNames.h"
@@ -8,6 +9,7 @@
 #include "CommandLineText.h"
 #include "CommandOptions.h"
 #include "OptionNumbers.h"
+#include "SiteOptions.h"
 #include "SweepOptions.h"
 
 namespace {
@@ -59,12 +61,22 @@ int BodyIndex(const QString& value)
     return -1;
 }
 
+// The commands that throw from a launch site on the turning body.
+bool TakesSiteOptions(TCommandKind kind)
+{
+    return kind == TCommandKind::Compare || kind == TCommandKind::Exact
+        || kind == TCommandKind::Sweep;
+}
+
 // The option named that does not belong to the command, if any.
 std::optional<QString> ForeignOption(const QCommandLineParser& parser, TCommandKind kind)
 {
     if (kind != TCommandKind::Sweep)
         if (const auto sweepOption = SweepOptionSet(parser))
             return sweepOption;
+    if (!TakesSiteOptions(kind))
+        if (const auto siteOption = SiteOptionSet(parser))
+            return siteOption;
     // exact runs the speed mode, or with --range the distance mode, which
     // finds the speed itself.
     if (kind == TCommandKind::Exact)
@@ -125,12 +137,17 @@ TCommandLineOutcome ModeOutcome(const QCommandLineParser& parser, TCommandKind k
     TCommand command { .Kind = kind,
         .Fields = WindowFields(bodyIndex),
         .ToleranceForAll = {},
+        .PeriodForAll = {},
         .ExactForRange = false,
         .Sweep = {} };
     if (const auto error = ReadNumberOptions(parser, command.Fields))
         return UsageError(*error);
+    if (const auto error = ReadSiteOptions(parser, command.Fields))
+        return UsageError(*error);
     if (kind == TCommandKind::Compare && parser.isSet(QStringLiteral("tolerance")))
         command.ToleranceForAll = command.Fields.Tolerance;
+    if (kind == TCommandKind::Compare && parser.isSet(QStringLiteral("period")))
+        command.PeriodForAll = command.Fields.RotationPeriod;
     command.ExactForRange = kind == TCommandKind::Exact && parser.isSet(QStringLiteral("range"));
     if (kind == TCommandKind::Sweep) {
         const TSweepOptionsRead sweep = ReadSweepOptions(parser);
@@ -147,6 +164,8 @@ QString CommandsOfOption(const QString& option)
 {
     if (IsSweepOption(option))
         return QStringLiteral("sweep");
+    if (IsSiteOption(option))
+        return TCommandLineText::tr("compare, exact или sweep");
     return TCommandLineText::tr("speed, distance, compare, exact или sweep");
 }
 
@@ -155,6 +174,8 @@ std::optional<QString> ModeOptionWithoutCommand(const QCommandLineParser& parser
 {
     if (const auto sweepOption = SweepOptionSet(parser))
         return sweepOption;
+    if (const auto siteOption = SiteOptionSet(parser))
+        return siteOption;
     if (parser.isSet(QStringLiteral("body")))
         return QStringLiteral("body");
     for (const TNumberOption& option : NumberOptions())

@@ -6,6 +6,7 @@
 #include "BodyCatalogue.h"
 #include "CommandLineText.h"
 #include "Comparison.h"
+#include "SiteOptions.h"
 #include "SweepOptions.h"
 
 namespace {
@@ -16,6 +17,8 @@ const QString WindowAngle = QStringLiteral("45");
 const QString WindowContactHeight = QStringLiteral("0");
 const QString WindowSpeed = QStringLiteral("50");
 const QString WindowRange = QStringLiteral("5000");
+const QString WindowLatitude = QStringLiteral("0");
+const QString WindowAzimuth = QStringLiteral("90");
 
 struct TCommandName {
     const char* Name;
@@ -125,6 +128,7 @@ void AddModeOptions(QCommandLineParser& parser)
     for (const TNumberOption& option : NumberOptionTable)
         parser.addOption({ QString::fromLatin1(option.Name),
             TCommandLineText::tr(option.Description), TCommandLineText::tr(option.ValueName) });
+    AddSiteOptions(parser);
     AddSweepOptions(parser);
 }
 
@@ -164,5 +168,7 @@ TRunFields WindowFields(int bodyIndex)
     request.ContactHeight = WindowContactHeight;
     request.RequestedSpeed = WindowSpeed;
     request.RequestedRange = WindowRange;
+    request.Latitude = WindowLatitude;
+    request.Azimuth = WindowAzimuth;
     return CatalogueFields(bodyIndex, request);
 }

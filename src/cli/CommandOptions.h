@@ -1,9 +1,9 @@
 #pragma once
 
 // The options the program knows, in the order the help lists them: --help,
-// --version, the command, --body, the number fields, sweep's own
-// (SweepOptions.h); then the toolkit's, hidden. Also the command names and
-// what an option left out stands for.
+// --version, the command, --body, the number fields, the launch site's
+// (SiteOptions.h), sweep's own (SweepOptions.h); then the toolkit's, hidden. Also the command names
+// and what an option left out stands for.
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -42,5 +42,6 @@ QString CommandName(TCommandKind kind);
 
 // The fields of the window after catalogue body index is chosen, with the
 // request texts it shows at start-up (angle 45, contact height 0, speed 50,
-// range 5000): what an option left out stands for.
+// range 5000) and the launch site (the body's rotation period, latitude 0,
+// azimuth 90): what an option left out stands for.
 TRunFields WindowFields(int bodyIndex);

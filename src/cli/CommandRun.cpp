@@ -52,20 +52,23 @@ private:
 };
 
 // The three phases of a mode: a long flight is announced on standard error
-// before it is flown, and the run goes on. False when a field is not a
+// before it is flown, and the run goes on. With site, the launch site is
+// read and checked after the mode's fields. False when a field is not a
 // number.
 bool RunPhases(TRunMode mode, const TRunFields& fields, TCommandSink& sink,
-    const TCommandPrinter& printer, TRunReport& report)
+    const TCommandPrinter& printer, TRunReport& report, TLaunchSite* site = nullptr)
 {
     TFlight flight;
     TRunControl control;
+    const auto readSite
+        = [&fields, &sink, site] { return site == nullptr || ReadLaunchSite(fields, *site, sink); };
     if (mode == TRunMode::Distance) {
-        if (!PrepareDistanceRun(fields, flight, sink))
+        if (!PrepareDistanceRun(fields, flight, sink) || !readSite())
             return false;
         report = ReportDistanceRun(ComputeDistanceRun(flight, false, control));
         return true;
     }
-    if (!PrepareSpeedRun(fields, flight, sink))
+    if (!PrepareSpeedRun(fields, flight, sink) || !readSite())
         return false;
     const Real seconds = PredictedSeconds(SpeedRunSteps(flight, false));
     if (seconds > LongFlightSeconds)
@@ -100,9 +103,10 @@ int RunExact(const TCommand& command, const TCommandPrinter& printer)
     const TCommandPrinter quiet { [](const QString&) {}, printer.Errors };
     TCommandSink sink(quiet);
     TRunReport report;
-    if (!RunPhases(mode, command.Fields, sink, printer, report))
+    TLaunchSite site;
+    if (!RunPhases(mode, command.Fields, sink, printer, report, &site))
         return UsageErrorStatus;
-    printer.Output(ExactCsv(CompareWithExact(report, mode)));
+    printer.Output(ExactCsv(CompareWithExact(report, mode, site)));
     return ExitStatusOf(report);
 }
 
@@ -126,28 +130,24 @@ int RunComparison(const TCommand& command, const TCommandPrinter& printer)
 {
     TRunControl control;
     const std::vector<TComparisonRow> rows = ComputeComparisonTable(
-        ComparisonBodies(command.Fields, command.ToleranceForAll), control);
+        ComparisonBodies(command.Fields, command.ToleranceForAll, command.PeriodForAll), control);
     for (const TComparisonRow& row : rows)
         if (!row.FieldsRead) {
             printer.Errors(NotANumberNotice());
             return UsageErrorStatus;
         }
     // The table's columns mark the corrected speed and contact height of
-    // each row, not the angle, a tolerance for all or the values of the
-    // hand-corrected body.
+    // each row, not the angle, a tolerance for all, the launch site or the
+    // values of the hand-corrected body.
     PrintUnmarkedCorrections(rows, { TField::RequestedSpeed, TField::ContactHeight }, printer);
     printer.Output(ComparisonCsv(rows));
     return FlownStatus;
 }
 
-TField SweptField(TSweepOver over)
-{
-    return over == TSweepOver::Angle ? TField::Angle : TField::RequestedSpeed;
-}
-
-// The table on standard output, the best angles on standard error. The
-// swept value's corrections show in its column as the bound; the others
-// are the same at every point and told once.
+// The table on standard output, the best angles on standard error. Every
+// correction is told once: an end of the sweep beyond its range (the
+// points beyond it are flown at the bound, which their column shows) as
+// the values that are the same at every point.
 int RunSweep(const TCommand& command, const TCommandPrinter& printer)
 {
     const std::optional<TSweepRequest> request = SweepRequestOf(command.Fields, command.Sweep);
@@ -160,7 +160,7 @@ int RunSweep(const TCommand& command, const TCommandPrinter& printer)
         printer.Errors(NotANumberNotice());
         return UsageErrorStatus;
     }
-    PrintUnmarkedCorrections(sweep.Points, { SweptField(command.Sweep.Over) }, printer);
+    PrintUnmarkedCorrections(sweep.Points, {}, printer);
     printer.Output(SweepCsv(sweep));
     printer.Errors(BestAngleLines(sweep));
     return AnyPointFlown(sweep) ? FlownStatus : FailedStatus;

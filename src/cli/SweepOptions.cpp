@@ -20,6 +20,8 @@ std::optional<TSweepOver> OverOf(const QString& value)
         return TSweepOver::Angle;
     if (value == QLatin1StringView("speed"))
         return TSweepOver::Speed;
+    if (value == QLatin1StringView("azimuth"))
+        return TSweepOver::Azimuth;
     return std::nullopt;
 }
 
@@ -61,22 +63,20 @@ std::optional<QString> ReadPoints(const QCommandLineParser& parser, std::optiona
 void AddSweepOptions(QCommandLineParser& parser)
 {
     parser.addOption({ OverOption,
-        TCommandLineText::tr(
-            "Для sweep: что меняется от точки к точке, angle (угол пуска) или speed "
-            "(скорость пуска); по умолчанию angle."),
-        QStringLiteral("angle|speed") });
+        TCommandLineText::tr("Для sweep: что меняется от точки к точке, angle (угол пуска), speed "
+                       "(скорость пуска) или azimuth (азимут пуска); по умолчанию angle."),
+        QStringLiteral("angle|speed|azimuth") });
     parser.addOption({ FromOption,
-        TCommandLineText::tr("Для sweep: первое значение (град. или м./сек.); по умолчанию 1."),
+        TCommandLineText::tr("Для sweep: первое значение (град. или м./сек.); по умолчанию 1, для "
+                       "азимута 0."),
         TCommandLineText::tr("число") });
     parser.addOption({ ToOption,
-        TCommandLineText::tr(
-            "Для sweep: последнее значение (град. или м./сек.); по умолчанию 89,99 "
-            "град. или 0,9 первой космической скорости тела."),
+        TCommandLineText::tr("Для sweep: последнее значение (град. или м./сек.); по умолчанию 89,99 "
+                       "град., 0,9 первой космической скорости тела или 355 град. азимута."),
         TCommandLineText::tr("число") });
     parser.addOption({ PointsOption,
-        TCommandLineText::tr(
-            "Для sweep: число точек, концы включительно, через равные промежутки; по "
-            "умолчанию 90 для угла и 100 для скорости."),
+        TCommandLineText::tr("Для sweep: число точек, концы включительно, через равные промежутки; по "
+                       "умолчанию 90 для угла, 100 для скорости и 72 для азимута."),
         QStringLiteral("N") });
 }
 
@@ -97,8 +97,8 @@ TSweepOptionsRead ReadSweepOptions(const QCommandLineParser& parser)
         const QString value = parser.value(OverOption);
         const std::optional<TSweepOver> over = OverOf(value);
         if (!over) {
-            read.Error
-                = TCommandLineText::tr("Параметр --over: «%1» — нужно angle или speed.").arg(value);
+            read.Error = TCommandLineText::tr("Параметр --over: «%1» — нужно angle, speed или azimuth.")
+                             .arg(value);
             return read;
         }
         read.Options.Over = *over;

@@ -1,10 +1,11 @@
 #pragma once
 
 // The options of `ballistics sweep` beside the speed mode's: what is swept
-// (--over angle|speed), its ends (--from, --to) and its number of points
-// (--points). The ends and the count left out are the sweep's own: the
-// angle from 1 to 89.99 degrees in 90 points, the speed from 1 m/s to 0.9
-// of the first cosmic speed in 100.
+// (--over angle|speed|azimuth), its ends (--from, --to) and its number of
+// points (--points). The ends and the count left out are the sweep's own:
+// the angle from 1 to 89.99 degrees in 90 points, the speed from 1 m/s to
+// 0.9 of the first cosmic speed in 100, the azimuth from 0 to 355 degrees
+// in 72.
 
 #include <QCommandLineParser>
 #include <QString>

@@ -1,6 +1,7 @@
 #include "Comparison.h"
 
 #include <string>
+#include <vector>
 
 #include "BodyCatalogue.h"
 #include "BodyNames.h"
@@ -31,6 +32,18 @@ public:
 private:
     std::vector<TCorrection>& corrections;
 };
+
+bool IsSiteField(TField field)
+{
+    return field == TField::RotationPeriod || field == TField::Latitude || field == TField::Azimuth;
+}
+
+// The flight over the turning body of a row whose run was flown (in any
+// outcome) from its launch site.
+TSpinningFlight RotatingFlightOf(const TComparisonRow& row)
+{
+    return SpinningBodyFlight(SpinningLaunchOf(LaunchOf(row), row.Site));
+}
 
 bool SameNumber(const QString& typed, const QString& catalogue)
 {
@@ -84,6 +97,11 @@ QStringList CsvCells(const TComparisonRow& row)
               << PointNumberText(((row.RoundBody.Range - flight.Range) / flight.Range) * 100);
     else
         cells << QStringList(3, QString());
+    const bool solved = row.FieldsRead && row.Outcome != TRunOutcome::Cancelled;
+    cells << (row.FieldsRead ? PointNumberText(row.Site.RotationPeriodHours) : QString())
+          << (solved && row.Rotating.Outcome == TExactOutcome::Flown
+                     ? PointNumberText(row.Rotating.Range)
+                     : QString());
     return cells;
 }
 
@@ -105,6 +123,7 @@ TRunFields CatalogueFields(int index, const TRunFields& request)
     fields.Mass = NumberText(body.Mass);
     fields.Radius = NumberText(body.Radius);
     fields.Tolerance = NumberText(body.Tolerance);
+    fields.RotationPeriod = NumberText(body.RotationPeriodHours);
     return fields;
 }
 
@@ -116,19 +135,20 @@ int CatalogueBodyOf(const TRunFields& fields, bool compareTolerance)
     return -1;
 }
 
-std::vector<TComparisonBody> ComparisonBodies(
-    const TRunFields& fields, const std::optional<QString>& toleranceForAll)
+std::vector<TComparisonBody> ComparisonBodies(const TRunFields& fields,
+    const std::optional<QString>& toleranceForAll, const std::optional<QString>& periodForAll)
 {
-    std::vector<TComparisonBody> bodies;
-    for (int index = 0; index < CatalogueSize; ++index) {
-        TRunFields body = CatalogueFields(index, fields);
+    const auto forAll = [&toleranceForAll, &periodForAll](TRunFields body) {
         if (toleranceForAll)
             body.Tolerance = *toleranceForAll;
-        bodies.push_back({ index, body });
-    }
-    TRunFields handCorrected = fields;
-    if (toleranceForAll)
-        handCorrected.Tolerance = *toleranceForAll;
+        if (periodForAll)
+            body.RotationPeriod = *periodForAll;
+        return body;
+    };
+    std::vector<TComparisonBody> bodies;
+    for (int index = 0; index < CatalogueSize; ++index)
+        bodies.push_back({ index, forAll(CatalogueFields(index, fields)) });
+    const TRunFields handCorrected = forAll(fields);
     if (CatalogueBodyOf(handCorrected, !toleranceForAll) < 0)
         bodies.push_back({ HandCorrectedBody, handCorrected });
     return bodies;
@@ -145,7 +165,8 @@ TComparisonRow ComputeComparisonRow(const TComparisonBody& body, TRunControl& co
     }
     TCorrectionSink sink(row.Corrections);
     TFlight flight;
-    row.FieldsRead = PrepareSpeedRun(body.Fields, flight, sink);
+    row.FieldsRead
+        = PrepareSpeedRun(body.Fields, flight, sink) && ReadLaunchSite(body.Fields, row.Site, sink);
     if (!row.FieldsRead) {
         row.Flight = flight;
         return row;
@@ -153,9 +174,25 @@ TComparisonRow ComputeComparisonRow(const TComparisonBody& body, TRunControl& co
     const TRunReport report = ReportSpeedRun(ComputeSpeedRun(flight, false, control));
     row.Outcome = report.Outcome;
     row.Flight = report.Flight;
-    if (row.Outcome != TRunOutcome::Cancelled)
+    if (row.Outcome != TRunOutcome::Cancelled) {
         row.RoundBody = RoundBodyFlight(LaunchOf(report, TRunMode::Speed));
+        row.Rotating = RotatingFlightOf(row);
+    }
     return row;
+}
+
+TComparisonRow ComparisonRowFromSite(const TComparisonRow& row, const TRunFields& fields)
+{
+    TComparisonRow fromSite = row;
+    fromSite.Fields = fields;
+    if (!row.FieldsRead || row.Outcome == TRunOutcome::Cancelled)
+        return fromSite;
+    std::erase_if(fromSite.Corrections,
+        [](const TCorrection& correction) { return IsSiteField(correction.Field); });
+    TCorrectionSink sink(fromSite.Corrections);
+    fromSite.FieldsRead = ReadLaunchSite(fields, fromSite.Site, sink);
+    fromSite.Rotating = fromSite.FieldsRead ? RotatingFlightOf(fromSite) : TSpinningFlight {};
+    return fromSite;
 }
 
 std::vector<TComparisonRow> ComputeComparisonTable(const std::vector<TComparisonBody>& bodies,
@@ -168,6 +205,13 @@ std::vector<TComparisonRow> ComputeComparisonTable(const std::vector<TComparison
         return row;
     };
     return MapInOrder(bodies, computeRow, execution);
+}
+
+TExactLaunch LaunchOf(const TComparisonRow& row)
+{
+    const TFlight& flight = row.Flight;
+    return { flight.Mass, flight.Radius, flight.LaunchSpeed, flight.LaunchAngle,
+        flight.ContactHeight };
 }
 
 bool TableCancelled(const std::vector<TComparisonRow>& rows)

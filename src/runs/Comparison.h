@@ -21,6 +21,7 @@
 
 #include "ExactSolutions.h"
 #include "Integration.h"
+#include "LaunchSite.h"
 #include "RunReport.h"
 #include "RunSink.h"
 #include "TableExecution.h"
@@ -51,6 +52,10 @@ struct TComparisonRow {
     std::vector<TCorrection> Corrections;
     // The same launch over a round body of the row's mass and radius.
     TExactFlight RoundBody;
+    // The launch site as read and checked after the run's fields, and the
+    // same launch from there over that body turning in its period.
+    TLaunchSite Site;
+    TSpinningFlight Rotating;
 
     bool Flown() const { return Outcome == TRunOutcome::Flown; }
     // The correction of field, or null when its value was in range.
@@ -58,9 +63,9 @@ struct TComparisonRow {
 };
 
 // The fields of a run on catalogue body index as the window holds them
-// after that body is chosen (the name as shown in the program's language,
-// mass, radius and tolerance in the number text of the locale), with the
-// request texts of request.
+// after that body is chosen (the name as shown in the program's language;
+// mass, radius, tolerance and rotation period in the number text of the
+// locale), with the request texts (and the latitude and azimuth) of request.
 TRunFields CatalogueFields(int index, const TRunFields& request);
 
 // The catalogue entry whose shown name (blanks around it aside), mass, radius and
@@ -68,17 +73,26 @@ TRunFields CatalogueFields(int index, const TRunFields& request);
 // none. With compareTolerance false the tolerance is left out.
 int CatalogueBodyOf(const TRunFields& fields, bool compareTolerance = true);
 
-// The bodies of a table on the fields' angle, speed and contact height:
-// every catalogue body at its own tolerance, then the hand-corrected body
-// of the fields when they hold no catalogue body. A tolerance for all
-// replaces every row's tolerance text (the hand-corrected body then stands
-// out by its name, mass or radius only).
-std::vector<TComparisonBody> ComparisonBodies(
-    const TRunFields& fields, const std::optional<QString>& toleranceForAll = std::nullopt);
+// The bodies of a table on the fields' angle, speed, contact height,
+// latitude and azimuth: every catalogue body at its own tolerance and
+// rotation period, then the hand-corrected body of the fields when they
+// hold no catalogue body. A tolerance for all replaces every row's
+// tolerance text (the hand-corrected body then stands out by its name, mass
+// or radius only); a period for all replaces every row's rotation period.
+std::vector<TComparisonBody> ComparisonBodies(const TRunFields& fields,
+    const std::optional<QString>& toleranceForAll = std::nullopt,
+    const std::optional<QString>& periodForAll = std::nullopt);
 
-// One speed-mode run on the body, without trace; shows nothing. Any thread.
-// A row begun after a stop request is not computed (its outcome Cancelled).
+// One speed-mode run on the body, without trace, then the launch site read
+// from the same fields; shows nothing. Any thread. A row begun after a stop
+// request is not computed (its outcome Cancelled).
 TComparisonRow ComputeComparisonRow(const TComparisonBody& body, TRunControl& control);
+
+// The row of the same run thrown from the launch site of fields (which
+// differ from the row's in the site's texts alone): the site read and
+// checked again, its corrections in place of the row's, and the flight over
+// the turning body from there. Nothing is flown again.
+TComparisonRow ComparisonRowFromSite(const TComparisonRow& row, const TRunFields& fields);
 
 // The rows in the order of the bodies. Parallel: mapped on the toolkit's
 // global thread pool (a thread of that pool that asks for the table lends
@@ -89,6 +103,9 @@ TComparisonRow ComputeComparisonRow(const TComparisonBody& body, TRunControl& co
 std::vector<TComparisonRow> ComputeComparisonTable(const std::vector<TComparisonBody>& bodies,
     TRunControl& control, TTableExecution execution = TTableExecution::Parallel,
     std::atomic<int>* finishedRows = nullptr);
+
+// The launch that the row's run flew, after its checks.
+TExactLaunch LaunchOf(const TComparisonRow& row);
 
 // True when some row was stopped before its end.
 bool TableCancelled(const std::vector<TComparisonRow>& rows);
@@ -106,11 +123,12 @@ inline const QStringList ComparisonCsvHeader { "body", "mass_kg", "radius_m",
     "first_cosmic_speed_ms", "speed_flown_ms", "speed_corrected", "contact_height_m",
     "contact_corrected", "range_m", "flight_time_s", "apex_height_m", "apex_time_s",
     "contact_speed_ms", "steps", "outcome", "sphere_range_m", "sphere_flight_time_s",
-    "range_difference_pct" };
+    "range_difference_pct", "rotation_period_h", "rotating_range_m" };
 
 // UTF-8 CSV: the header, then one line per row; commas, the point as the
 // decimal separator, 15 significant digits; the corrections as 1 or 0; the
 // results of a flight that did not come down are empty; the round body's
 // range and flight time, and its range's difference in percent of the
-// row's, where both came down. Lines end with LF.
+// row's, where both came down; the body's rotation period, and the range
+// over the turning body where that flight comes down. Lines end with LF.
 QString ComparisonCsv(const std::vector<TComparisonRow>& rows);

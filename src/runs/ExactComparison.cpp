@@ -3,19 +3,22 @@
 #include <cmath>
 
 #include "LocaleNumbers.h"
+#include "SpeedForRange.h"
 
 namespace {
 
-bool HasApex(const TExactFlight& flight)
+bool HasApex(TExactOutcome outcome)
 {
-    return flight.Outcome == TExactOutcome::Flown || flight.Outcome == TExactOutcome::Failed
-        || flight.Outcome == TExactOutcome::Orbits;
+    return outcome == TExactOutcome::Flown || outcome == TExactOutcome::Failed
+        || outcome == TExactOutcome::Orbits;
 }
 
-std::optional<Real> FlightValue(const TExactFlight& flight, TExactQuantity quantity)
+// A quantity of a closed form's flight (TExactFlight or TSpinningFlight).
+template <typename TClosedFormFlight>
+std::optional<Real> FlightValue(const TClosedFormFlight& flight, TExactQuantity quantity)
 {
     if (quantity == TExactQuantity::ApexHeight || quantity == TExactQuantity::ApexTime) {
-        if (!HasApex(flight))
+        if (!HasApex(flight.Outcome))
             return std::nullopt;
         return quantity == TExactQuantity::ApexHeight ? flight.ApexHeight : flight.ApexTime;
     }
@@ -35,6 +38,30 @@ std::optional<Real> FlightValue(const TExactFlight& flight, TExactQuantity quant
     default:
         return std::nullopt;
     }
+}
+
+// The launch speed whose flight over the turning body reaches the range at
+// the launch's angle from the site, as RoundBodySpeedForRange finds it over
+// the resting body. Every speed below the escape speed in space, in any
+// direction of the ground's own velocity, lies below the escape speed plus
+// the ground's speed.
+std::optional<Real> RotatingSpeedFor(
+    const TExactLaunch& launch, const TLaunchSite& site, Real range)
+{
+    const auto flyRotating = [&launch, &site](Real speed) {
+        TExactLaunch atSpeed = launch;
+        atSpeed.Speed = speed;
+        return SpinningBodyFlight(SpinningLaunchOf(atSpeed, site));
+    };
+    const auto fly = [&flyRotating](Real speed) {
+        const TSpinningFlight rotating = flyRotating(speed);
+        TExactFlight flight;
+        flight.Outcome = rotating.Outcome;
+        flight.Range = rotating.Range;
+        return flight;
+    };
+    const Real groundSpeed = std::fabs(flyRotating(launch.Speed).SurfaceSpeed);
+    return SpeedReachingRange(fly, EscapeSpeed(launch.Mass, launch.Radius) + groundSpeed, range);
 }
 
 QString CsvNumber(std::optional<Real> value) { return value ? PointNumberText(*value) : QString(); }
@@ -60,24 +87,34 @@ const TCsvRow CsvRows[] = {
     { "steps", TExactQuantity::Steps },
 };
 
-QString Line(const QString& key, const QString& model, const QString& exact, const QString& sphere)
+// The turning body's own rows, after the others.
+const TCsvRow RotatingCsvRows[] = {
+    { "cross_range_m", TExactQuantity::CrossRange },
+    { "surface_speed_ms", TExactQuantity::SurfaceSpeed },
+    { "rotation_period_h", TExactQuantity::RotationPeriod },
+};
+
+QString Line(const QString& key, const QString& model, const QString& exact, const QString& sphere,
+    const QString& rotating)
 {
-    return QStringList { key, model, exact, sphere }.join(u',') + u'\n';
+    return QStringList { key, model, exact, sphere, rotating }.join(u',') + u'\n';
 }
 
 } // namespace
 
-TExactComparison CompareWithExact(const TRunReport& report, TRunMode mode)
+TExactComparison CompareWithExact(const TRunReport& report, TRunMode mode, const TLaunchSite& site)
 {
     TExactComparison comparison;
     comparison.Mode = mode;
     comparison.Outcome = report.Outcome;
     comparison.Journalled = report.Journalled;
     comparison.Launch = LaunchOf(report, mode);
+    comparison.Site = site;
     comparison.Solved = mode == TRunMode::Speed || RunFlown(comparison);
     if (comparison.Solved) {
         comparison.Model = ExactModelFlight(comparison.Launch);
         comparison.RoundBody = RoundBodyFlight(comparison.Launch);
+        comparison.Rotating = SpinningBodyFlight(SpinningLaunchOf(comparison.Launch, site));
         comparison.PredictedSteps = PredictedStepCount(comparison.Launch, report.Flight.StepTime);
     }
     if (comparison.Solved && comparison.RoundBody.Outcome == TExactOutcome::Flown)
@@ -92,6 +129,8 @@ TExactComparison CompareWithExact(const TRunReport& report, TRunMode mode)
             launch.Angle, launch.ContactHeight, comparison.RequestedRange);
         comparison.RoundBodySpeedForRange = RoundBodySpeedForRange(launch.Mass, launch.Radius,
             launch.Angle, launch.ContactHeight, comparison.RequestedRange);
+        comparison.RotatingSpeedForRange
+            = RotatingSpeedFor(launch, site, comparison.RequestedRange);
     }
     return comparison;
 }
@@ -116,6 +155,9 @@ std::optional<Real> JournalledValue(const TExactComparison& comparison, TExactQu
     case TExactQuantity::ContactAngle:
         return Degrees(std::atan2(std::fabs(flight.ContactSpeedY), std::fabs(flight.SpeedX)));
     case TExactQuantity::CentralAngle:
+    case TExactQuantity::CrossRange:
+    case TExactQuantity::SurfaceSpeed:
+    case TExactQuantity::RotationPeriod:
         return std::nullopt;
     case TExactQuantity::Steps:
         return static_cast<Real>(flight.StepCount);
@@ -140,6 +182,24 @@ std::optional<Real> RoundBodyValue(const TExactComparison& comparison, TExactQua
     if (!comparison.Solved || quantity == TExactQuantity::Steps)
         return std::nullopt;
     return FlightValue(comparison.RoundBody, quantity);
+}
+
+std::optional<Real> RotatingValue(const TExactComparison& comparison, TExactQuantity quantity)
+{
+    if (!comparison.Solved)
+        return std::nullopt;
+    const TSpinningFlight& rotating = comparison.Rotating;
+    switch (quantity) {
+    case TExactQuantity::CrossRange:
+        return rotating.Outcome == TExactOutcome::Flown ? std::optional(rotating.CrossRange)
+                                                        : std::nullopt;
+    case TExactQuantity::SurfaceSpeed:
+        return rotating.SurfaceSpeed;
+    case TExactQuantity::RotationPeriod:
+        return comparison.Site.RotationPeriodHours;
+    default:
+        return FlightValue(rotating, quantity);
+    }
 }
 
 std::optional<Real> PercentOf(std::optional<Real> exact, std::optional<Real> journalled)
@@ -174,27 +234,33 @@ QString ExactCsv(const TExactComparison& comparison)
         text
             += Line(QString::fromLatin1(row.Key), format(JournalledValue(comparison, row.Quantity)),
                 format(ModelValue(comparison, row.Quantity)),
-                format(RoundBodyValue(comparison, row.Quantity)));
+                format(RoundBodyValue(comparison, row.Quantity)),
+                format(RotatingValue(comparison, row.Quantity)));
     }
     const auto solvedKey = [&comparison](TExactOutcome outcome) {
         return comparison.Solved ? ExactOutcomeKey(outcome) : QString();
     };
     text += Line(QStringLiteral("outcome"), OutcomeKey(comparison.Outcome),
-        solvedKey(comparison.Model.Outcome), solvedKey(comparison.RoundBody.Outcome));
+        solvedKey(comparison.Model.Outcome), solvedKey(comparison.RoundBody.Outcome),
+        solvedKey(comparison.Rotating.Outcome));
     const TCheapestHop& hop = comparison.Hop;
     const auto hopValue
         = [&hop](Real value) { return hop.Exists ? std::optional(value) : std::nullopt; };
-    text += Line(QStringLiteral("hop_angle_deg"), {}, {}, CsvNumber(hopValue(hop.Angle)));
-    text += Line(QStringLiteral("hop_speed_ms"), {}, {}, CsvNumber(hopValue(hop.Speed)));
+    text += Line(QStringLiteral("hop_angle_deg"), {}, {}, CsvNumber(hopValue(hop.Angle)), {});
+    text += Line(QStringLiteral("hop_speed_ms"), {}, {}, CsvNumber(hopValue(hop.Speed)), {});
     if (comparison.Mode == TRunMode::Distance) {
         const bool found = RunFlown(comparison);
         const auto foundValue
             = [found](Real value) { return found ? std::optional(value) : std::nullopt; };
         text += Line(QStringLiteral("speed_ms"), CsvNumber(foundValue(comparison.FoundSpeed)),
-            CsvNumber(comparison.ModelSpeedForRange), CsvNumber(comparison.RoundBodySpeedForRange));
+            CsvNumber(comparison.ModelSpeedForRange), CsvNumber(comparison.RoundBodySpeedForRange),
+            CsvNumber(comparison.RotatingSpeedForRange));
         const QString angle = CsvNumber(comparison.FoundAngle);
-        text += Line(QStringLiteral("angle_deg"), found ? angle : QString(), angle, angle);
+        text += Line(QStringLiteral("angle_deg"), found ? angle : QString(), angle, angle, angle);
     }
+    for (const TCsvRow& row : RotatingCsvRows)
+        text += Line(QString::fromLatin1(row.Key), {}, {}, {},
+            CsvNumber(RotatingValue(comparison, row.Quantity)));
     return text;
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 
 // A run beside the exact solutions of its launch: the same model in closed
-// form (the integration's true error) and the flight over a round body of
-// the same mass and radius (the model's own error), with the cheapest hop
-// over the round body's range and, after a distance-mode run, the speeds
-// that reach the requested range at the run's angle.
+// form (the integration's true error), the flight over a round body of the
+// same mass and radius (the model's own error) and over that body turning
+// in its rotation period, thrown from a launch site (what the spin does),
+// with the cheapest hop over the round body's range and, after a
+// distance-mode run, the speeds that reach the requested range at the run's
+// angle.
 //
 // Data flow: the run's report (the journalled flight and the found speed)
-// → the launch both closed forms solve → the values per quantity for the
-// page "Точное решение" and for `ballistics exact`, which show the same
-// numbers.
+// and the launch site read after the run's fields → the launch the closed
+// forms solve → the values per quantity for the page "Точное решение" and
+// for `ballistics exact`, which show the same numbers.
 
 #include <QPointF>
 #include <QString>
@@ -19,6 +21,7 @@
 
 #include "ExactSolutions.h"
 #include "Integration.h"
+#include "LaunchSite.h"
 #include "RunReport.h"
 #include "Trace.h"
 
@@ -30,8 +33,14 @@ enum class TExactQuantity {
     ApexTime,
     ContactSpeed,
     ContactAngle,
-    CentralAngle, // the round body's only
+    CentralAngle, // the round body's and the turning body's only
     Steps,
+    // The turning body's only: the landing point's distance to the right of
+    // the throw's great circle, the ground's speed at the launch site, the
+    // body's rotation period (hours).
+    CrossRange,
+    SurfaceSpeed,
+    RotationPeriod,
 };
 
 struct TExactComparison {
@@ -41,9 +50,11 @@ struct TExactComparison {
     // False after a distance-mode run that found no speed: there is no
     // launch to solve, only the speeds for the range below.
     bool Solved = false;
-    TExactLaunch Launch;          // the launch both closed forms solve
+    TExactLaunch Launch;          // the launch the closed forms solve
     TExactFlight Model;           // the same model, exactly
     TExactFlight RoundBody;       // the flight over the round body
+    TLaunchSite Site;             // where the launch sets off on the turning body
+    TSpinningFlight Rotating;     // the flight over the turning body
     long long PredictedSteps = 0; // the model's count at the run's step
     TCheapestHop Hop;             // over the round body's range
     // Distance mode: the requested range, the run's speed and angle
@@ -53,10 +64,13 @@ struct TExactComparison {
     Real FoundAngle = 0;
     std::optional<Real> ModelSpeedForRange;
     std::optional<Real> RoundBodySpeedForRange;
+    std::optional<Real> RotatingSpeedForRange; // at the site's azimuth
 };
 
-// The comparison of a run's report; any thread.
-TExactComparison CompareWithExact(const TRunReport& report, TRunMode mode);
+// The comparison of a run's report, thrown from site over the turning body
+// (left out: a body at rest); any thread.
+TExactComparison CompareWithExact(
+    const TRunReport& report, TRunMode mode, const TLaunchSite& site = {});
 
 // The run had numbers to compare: it was flown.
 inline bool RunFlown(const TExactComparison& comparison)
@@ -65,24 +79,29 @@ inline bool RunFlown(const TExactComparison& comparison)
 }
 
 // The value of a quantity as the run journalled it, in the same model
-// exactly, and over the round body; none where a column has no value.
+// exactly, over the round body and over the turning body; none where a
+// column has no value.
 std::optional<Real> JournalledValue(const TExactComparison& comparison, TExactQuantity quantity);
 std::optional<Real> ModelValue(const TExactComparison& comparison, TExactQuantity quantity);
 std::optional<Real> RoundBodyValue(const TExactComparison& comparison, TExactQuantity quantity);
+std::optional<Real> RotatingValue(const TExactComparison& comparison, TExactQuantity quantity);
 
 // (exact - journalled) / journalled * 100; none without both or for a
 // journalled 0.
 std::optional<Real> PercentOf(std::optional<Real> exact, std::optional<Real> journalled);
 
-// The outcome as the CSV names it: flown, failed, escapes, orbits.
+// The outcome as the CSV names it: flown, failed, escapes, orbits,
+// spins_too_fast.
 QString ExactOutcomeKey(TExactOutcome outcome);
 
 // The columns of the CSV.
-inline const QStringList ExactCsvHeader { "quantity", "model", "model_exact", "sphere" };
+inline const QStringList ExactCsvHeader { "quantity", "model", "model_exact", "sphere",
+    "rotating" };
 
 // UTF-8 CSV, the point as the separator, 15 significant digits, LF: one row
-// per quantity (range_m … steps), outcome, the cheapest hop, and after a
-// distance-mode run speed_ms and angle_deg.
+// per quantity (range_m … steps), outcome, the cheapest hop, after a
+// distance-mode run speed_ms and angle_deg, then the turning body's own
+// rows cross_range_m, surface_speed_ms and rotation_period_h.
 QString ExactCsv(const TExactComparison& comparison);
 
 // The paths for a picture, in metres in the launch point's frame (x along

@@ -19,6 +19,12 @@ const QString& TRunFields::Text(TField field) const
         return RequestedSpeed;
     case TField::RequestedRange:
         return RequestedRange;
+    case TField::RotationPeriod:
+        return RotationPeriod;
+    case TField::Latitude:
+        return Latitude;
+    case TField::Azimuth:
+        return Azimuth;
     case TField::RangeResult:
     case TField::SpeedResult:
         break;

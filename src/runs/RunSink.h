@@ -25,9 +25,14 @@ enum class TField {
     RequestedRange,
     RangeResult,
     SpeedResult,
+    RotationPeriod,
+    Latitude,
+    Azimuth,
 };
 
-// The texts of the input fields, as typed, at the start of a run.
+// The texts of the input fields, as typed, at the start of a run. The
+// launch site's texts (LaunchSite.h) that a caller leaves out stand for a
+// body at rest and a throw eastward from the equator.
 struct TRunFields {
     QString Name;
     QString Mass;
@@ -37,6 +42,9 @@ struct TRunFields {
     QString ContactHeight;
     QString RequestedSpeed;
     QString RequestedRange;
+    QString RotationPeriod = QStringLiteral("0"); // hours
+    QString Latitude = QStringLiteral("0");       // degrees
+    QString Azimuth = QStringLiteral("90");       // degrees from north through east
 
     const QString& Text(TField field) const;
 };

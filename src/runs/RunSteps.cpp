@@ -20,19 +20,15 @@ void JournalHeader(TRunSink& sink, const QString& name)
     sink.Journal(separator);
 }
 
-namespace {
-
-    bool ReadField(const TRunFields& fields, TField field, Real& value, TRunSink& sink)
-    {
-        Real number = 0;
-        const bool isNumber = TextToNumber(fields.Text(field), number);
-        if (isNumber)
-            value = number;
-        sink.FieldRead(field, isNumber);
-        return isNumber;
-    }
-
-} // namespace
+bool ReadField(const TRunFields& fields, TField field, Real& value, TRunSink& sink)
+{
+    Real number = 0;
+    const bool isNumber = TextToNumber(fields.Text(field), number);
+    if (isNumber)
+        value = number;
+    sink.FieldRead(field, isNumber);
+    return isNumber;
+}
 
 bool ReadInputFields(
     const TRunFields& fields, TField requestField, Real& request, TFlight& flight, TRunSink& sink)

@@ -48,6 +48,9 @@ inline Real ContactHeightBound(const TFlight& flight)
         / (flight.SurfaceGravity * 2);
 }
 
+// The highest launch speed of the speed mode: 0.9 of the first cosmic speed.
+inline Real LaunchSpeedBound(const TFlight& flight) { return 0.9L * flight.FirstCosmicSpeed; }
+
 // Steps per recorded trace point: about a hundred points per flight.
 inline std::int64_t TraceEveryFor(std::int64_t stepCount)
 {
@@ -60,6 +63,10 @@ void JournalValue(TRunSink& sink, const QString& caption, Real value);
 
 // An empty line, the separator, the body name as typed, the separator.
 void JournalHeader(TRunSink& sink, const QString& name);
+
+// Reads the field's text into value when it is a number, and tells the sink
+// whether it was; false when it was not.
+bool ReadField(const TRunFields& fields, TField field, Real& value, TRunSink& sink);
 
 // Reads mass, radius, tolerance, the mode's request, the angle (degrees) and
 // the contact height into the record, stopping at the first field that is

@@ -2,14 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "BestAngle.h"
 #include "ExactComparison.h"
 #include "LocaleNumbers.h"
 #include "NumberText.h"
 #include "PoolMapping.h"
+#include "RotatingExtremes.h"
+#include "RunChecks.h"
+#include "RunSteps.h"
 #include "SpeedModeRun.h"
 
 namespace {
+
+// The angles the speed mode flies.
+constexpr Real LowestAngle = 1;
+constexpr Real HighestAngle = 89.99L;
 
 // The value as its 15-digit number text reads back: what a run of that
 // text flies.
@@ -20,10 +29,23 @@ Real AsTyped(Real value)
     return typed;
 }
 
+QString TRunFields::*SweptField(TSweepOver over)
+{
+    switch (over) {
+    case TSweepOver::Angle:
+        return &TRunFields::Angle;
+    case TSweepOver::Speed:
+        return &TRunFields::RequestedSpeed;
+    case TSweepOver::Azimuth:
+        break;
+    }
+    return &TRunFields::Azimuth;
+}
+
 TRunFields FieldsAt(const TSweepRequest& request, Real value)
 {
     TRunFields fields = request.Fields;
-    (request.Over == TSweepOver::Angle ? fields.Angle : fields.RequestedSpeed) = NumberText(value);
+    fields.*SweptField(request.Over) = NumberText(value);
     return fields;
 }
 
@@ -33,99 +55,108 @@ TComparisonBody BodyAt(const TSweepRequest& request, Real value)
     return { CatalogueBodyOf(fields), fields };
 }
 
-// The greatest of a unimodal function on [low, high], by golden sections
-// down to the resolution of the reals.
-template <typename TFunction> Real GoldenSectionMaximum(TFunction f, Real low, Real high)
+std::vector<Real> PointValues(const TSweepRequest& request)
 {
-    const Real ratio = (std::sqrt(5.0L) - 1) / 2;
-    Real left = high - ratio * (high - low);
-    Real right = low + ratio * (high - low);
-    Real fLeft = f(left);
-    Real fRight = f(right);
-    for (int round = 0; round < 200 && high - low > 1e-13L * std::fabs(high); ++round) {
-        if (fLeft < fRight) {
-            low = left;
-            left = right;
-            fLeft = fRight;
-            right = low + ratio * (high - low);
-            fRight = f(right);
-        } else {
-            high = right;
-            right = left;
-            fRight = fLeft;
-            left = high - ratio * (high - low);
-            fLeft = f(left);
-        }
-    }
-    return (low + high) / 2;
+    std::vector<Real> values;
+    for (int index = 0; index < request.Points; ++index)
+        values.push_back(SweepValue(request, index));
+    return values;
 }
 
-// The grid's best point by range (the flown ones only), or -1.
-template <typename TRange> int BestIndex(const std::vector<TComparisonRow>& points, TRange range)
+// The lower and the upper of the sweep's ends, as their points fly them.
+struct TInterval {
+    Real Low = 0;
+    Real High = 0;
+};
+
+TInterval EndsOf(const TSweepRequest& request)
 {
-    int best = -1;
-    for (int index = 0; index < static_cast<int>(points.size()); ++index) {
-        const std::optional<Real> value = range(points[index]);
-        if (value && (best < 0 || *value > *range(points[best])))
-            best = index;
-    }
-    return best;
+    const Real first = SweepValue(request, 0);
+    const Real last = SweepValue(request, request.Points - 1);
+    return { std::min(first, last), std::max(first, last) };
 }
 
-std::optional<Real> ModelRange(const TComparisonRow& row)
+// The sweep's points of a speed-mode run each: over the angle or the speed.
+std::vector<TComparisonRow> RunEveryPoint(const TSweepRequest& request, TRunControl& control,
+    TTableExecution execution, std::atomic<int>* finishedPoints)
 {
-    return row.Flown() ? std::optional(row.Flight.Range) : std::nullopt;
+    std::vector<TComparisonBody> bodies;
+    for (const Real value : PointValues(request))
+        bodies.push_back(BodyAt(request, value));
+    return ComputeComparisonTable(bodies, control, execution, finishedPoints);
 }
 
-std::optional<Real> RoundBodyRange(const TComparisonRow& row)
+// The sweep's points over the azimuth: the first point's run thrown in
+// every direction of the sweep.
+std::vector<TComparisonRow> ThrowInEveryDirection(const TSweepRequest& request,
+    TRunControl& control, TTableExecution execution, std::atomic<int>* finishedPoints)
 {
-    return row.FieldsRead && row.RoundBody.Outcome == TExactOutcome::Flown
-        ? std::optional(row.RoundBody.Range)
-        : std::nullopt;
-}
-
-// The golden-section search on a closed form between the grid's
-// neighbours of its best point.
-template <typename TFly> Real SearchAroundGrid(const TSweep& sweep, int best, TFly fly)
-{
-    const TSweepRequest& request = sweep.Request;
-    const int last = request.Points - 1;
-    const Real low = SweepValue(request, std::max(best - 1, 0));
-    const Real high = SweepValue(request, std::min(best + 1, last));
-    const auto range = [&fly](Real degrees) {
-        const TExactFlight flight = fly(degrees);
-        return flight.Outcome == TExactOutcome::Flown ? flight.Range : Real(0);
+    const std::vector<Real> values = PointValues(request);
+    const TComparisonRow run = ComputeComparisonRow(BodyAt(request, values.front()), control);
+    const auto pointAt = [&request, &run, finishedPoints](Real azimuth) {
+        TComparisonRow point = ComparisonRowFromSite(run, FieldsAt(request, azimuth));
+        if (finishedPoints != nullptr)
+            finishedPoints->fetch_add(1, std::memory_order_relaxed);
+        return point;
     };
-    return AsTyped(GoldenSectionMaximum(range, std::min(low, high), std::max(low, high)));
+    return MapInOrder(values, pointAt, execution);
 }
 
+TBestAngle BestAngleOf(const TGreatestRange& greatest)
+{
+    return { greatest.Found, greatest.Angle, greatest.Found ? greatest.Range : Real(0) };
+}
+
+// The best angles of the model, the round body and the turning body over
+// the sweep's whole range of angles (within those the speed mode flies).
+// The model's range is the speed-mode run's at that angle, as the journal
+// would give it.
 void FindBestAngles(TSweep& sweep, TRunControl& control)
 {
-    const int bestModel = BestIndex(sweep.Points, ModelRange);
-    const int bestRoundBody = BestIndex(sweep.Points, RoundBodyRange);
-    const int any = bestModel >= 0 ? bestModel : bestRoundBody;
-    if (any < 0)
-        return;
-    const TFlight& flight = sweep.Points[any].Flight;
-    const auto launchAt = [&flight](Real degrees) {
-        return TExactLaunch { flight.Mass, flight.Radius, flight.LaunchSpeed, Radians(degrees),
-            flight.ContactHeight };
-    };
-    if (bestModel >= 0) {
-        const Real angle = SearchAroundGrid(
-            sweep, bestModel, [&](Real degrees) { return ExactModelFlight(launchAt(degrees)); });
-        // The range of the speed-mode run at that angle, as the journal would give it.
-        const TComparisonRow row = ComputeComparisonRow(BodyAt(sweep.Request, angle), control);
+    const TComparisonRow& first = sweep.Points.front();
+    const TExactLaunch launch = LaunchOf(first);
+    const TInterval ends = EndsOf(sweep.Request);
+    const Real low = std::clamp(ends.Low, LowestAngle, HighestAngle);
+    const Real high = std::clamp(ends.High, LowestAngle, HighestAngle);
+    const TGreatestRange model
+        = ModelBestAngle(launch.Mass, launch.Radius, launch.Speed, launch.ContactHeight, low, high);
+    if (model.Found) {
+        const TComparisonRow row
+            = ComputeComparisonRow(BodyAt(sweep.Request, model.Angle), control);
         if (row.Flown())
-            sweep.BestModel = { true, angle, row.Flight.Range };
+            sweep.BestModel = { true, model.Angle, row.Flight.Range };
     }
-    if (bestRoundBody >= 0) {
-        const Real angle = SearchAroundGrid(
-            sweep, bestRoundBody, [&](Real degrees) { return RoundBodyFlight(launchAt(degrees)); });
-        const TExactFlight best = RoundBodyFlight(launchAt(angle));
-        if (best.Outcome == TExactOutcome::Flown)
-            sweep.BestRoundBody = { true, angle, best.Range };
-    }
+    sweep.BestRoundBody = BestAngleOf(RoundBodyBestAngle(
+        launch.Mass, launch.Radius, launch.Speed, launch.ContactHeight, low, high));
+    sweep.BestRotating = BestAngleOf(RotatingBestAngle(launch, first.Site, low, high));
+}
+
+// The sweep's directions cover the circle when its points, evenly spaced
+// round it, would be the sweep's: 0 to 355 degrees in 72 points.
+bool GoesRound(const TSweepRequest& request, const TInterval& ends)
+{
+    return request.Points > 1
+        && (ends.High - ends.Low) * request.Points / (request.Points - 1) >= 360;
+}
+
+TBestDirection BestDirectionOf(const TDirectionRange& direction)
+{
+    return { direction.Found, direction.Azimuth, direction.Range };
+}
+
+void FindDirections(TSweep& sweep)
+{
+    const TComparisonRow& first = sweep.Points.front();
+    const TExactLaunch launch = LaunchOf(first);
+    const TInterval ends = EndsOf(sweep.Request);
+    const TInterval searched = GoesRound(sweep.Request, ends)
+        ? TInterval { 0, 360 }
+        : TInterval { std::clamp(ends.Low, Real(0), Real(360)),
+              std::clamp(ends.High, Real(0), Real(360)) };
+    sweep.FarthestDirection
+        = BestDirectionOf(FarthestDirection(launch, first.Site, searched.Low, searched.High));
+    sweep.NearestDirection
+        = BestDirectionOf(NearestDirection(launch, first.Site, searched.Low, searched.High));
 }
 
 TSweepPath PathAt(const TSweepRequest& request, Real value, TRunControl& control)
@@ -156,10 +187,31 @@ std::vector<TSweepPath> ComputeFamily(
     return MapInOrder(FamilyValues(request), pathAt, execution);
 }
 
-QStringList CsvCells(const TComparisonRow& row)
+bool HasApex(TExactOutcome outcome)
+{
+    return outcome == TExactOutcome::Flown || outcome == TExactOutcome::Failed
+        || outcome == TExactOutcome::Orbits;
+}
+
+// Range, flight time, apex height and outcome of a closed form's flight
+// (TExactFlight or TSpinningFlight), as far as it has them.
+template <typename TClosedFormFlight>
+QStringList ClosedFormCells(const TClosedFormFlight& flight, bool solved)
+{
+    const bool flown = solved && flight.Outcome == TExactOutcome::Flown;
+    const bool apex = solved && HasApex(flight.Outcome);
+    return { flown ? PointNumberText(flight.Range) : QString(),
+        flown ? PointNumberText(flight.FlightTime) : QString(),
+        apex ? PointNumberText(flight.ApexHeight) : QString(),
+        solved ? ExactOutcomeKey(flight.Outcome) : QString() };
+}
+
+QStringList CsvCells(const TComparisonRow& row, TSweepOver over)
 {
     QStringList cells;
     const TFlight& flight = row.Flight;
+    if (over == TSweepOver::Azimuth)
+        cells << (row.FieldsRead ? PointNumberText(row.Site.AzimuthDegrees) : QString());
     if (row.FieldsRead)
         cells << PointNumberText(Degrees(flight.LaunchAngle))
               << PointNumberText(flight.LaunchSpeed);
@@ -171,23 +223,23 @@ QStringList CsvCells(const TComparisonRow& row)
     else
         cells << QStringList(4, QString());
     cells << OutcomeKey(row.Outcome);
-    const TExactFlight& sphere = row.RoundBody;
     const bool solved = row.FieldsRead && row.Outcome != TRunOutcome::Cancelled;
-    const bool flown = solved && sphere.Outcome == TExactOutcome::Flown;
-    const bool apex = flown || (solved && sphere.Outcome != TExactOutcome::Escapes);
-    cells << (flown ? PointNumberText(sphere.Range) : QString())
-          << (flown ? PointNumberText(sphere.FlightTime) : QString())
-          << (apex ? PointNumberText(sphere.ApexHeight) : QString())
-          << (solved ? ExactOutcomeKey(sphere.Outcome) : QString());
+    cells << ClosedFormCells(row.RoundBody, solved) << ClosedFormCells(row.Rotating, solved);
     return cells;
+}
+
+QString BestLine(const char* curve, const char* argument, bool found, Real value, Real range)
+{
+    if (!found)
+        return QString();
+    return QStringLiteral("best %1: %2=%3 range_m=%4\n")
+        .arg(QString::fromLatin1(curve), QString::fromLatin1(argument), PointNumberText(value),
+            PointNumberText(range));
 }
 
 QString BestLine(const char* curve, const TBestAngle& best)
 {
-    if (!best.Found)
-        return QString();
-    return QStringLiteral("best %1: angle_deg=%2 range_m=%3\n")
-        .arg(QString::fromLatin1(curve), PointNumberText(best.Angle), PointNumberText(best.Range));
+    return BestLine(curve, "angle_deg", best.Found, best.Angle, best.Range);
 }
 
 } // namespace
@@ -202,9 +254,18 @@ std::optional<TSweepRequest> DefaultSweep(const TRunFields& fields, TSweepOver o
     request.Fields = fields;
     request.Over = over;
     if (over == TSweepOver::Speed) {
+        // What a speed beyond the bound is corrected to: its text reads back
+        // within the bound, so that the last point is flown as it is.
+        const TRangeCheck fastest = CheckRange(
+            1, RunSteps::LaunchSpeedBound(flight), std::numeric_limits<Real>::infinity());
         request.From = 1;
-        request.To = 0.9L * flight.FirstCosmicSpeed;
+        request.To = fastest.Shown;
         request.Points = 100;
+    }
+    if (over == TSweepOver::Azimuth) {
+        request.From = 0;
+        request.To = 355;
+        request.Points = 72;
     }
     return request;
 }
@@ -222,6 +283,8 @@ std::vector<Real> FamilyValues(const TSweepRequest& request)
 {
     if (request.Over == TSweepOver::Angle)
         return { 15, 30, 45, 60, 75 };
+    if (request.Over == TSweepOver::Azimuth)
+        return {};
     const Real top = std::max(request.From, request.To);
     return { AsTyped(top / 5), AsTyped(2 * top / 5), AsTyped(3 * top / 5), AsTyped(4 * top / 5),
         AsTyped(top) };
@@ -232,35 +295,55 @@ TSweep ComputeSweep(const TSweepRequest& request, TRunControl& control, TTableEx
 {
     TSweep sweep;
     sweep.Request = request;
-    std::vector<TComparisonBody> bodies;
-    for (int index = 0; index < request.Points; ++index)
-        bodies.push_back(BodyAt(request, SweepValue(request, index)));
-    sweep.Points = ComputeComparisonTable(bodies, control, execution, finishedPoints);
+    sweep.Points = request.Over == TSweepOver::Azimuth
+        ? ThrowInEveryDirection(request, control, execution, finishedPoints)
+        : RunEveryPoint(request, control, execution, finishedPoints);
     sweep.FieldsRead = !sweep.Points.empty() && sweep.Points.front().FieldsRead;
     if (sweep.FieldsRead && !control.StopRequested()) {
         if (request.Over == TSweepOver::Angle)
             FindBestAngles(sweep, control);
+        if (request.Over == TSweepOver::Azimuth)
+            FindDirections(sweep);
         sweep.Family = ComputeFamily(request, control, execution);
     }
     sweep.Cancelled = control.StopRequested() || TableCancelled(sweep.Points);
     return sweep;
 }
 
+QStringList SweepCsvColumns(TSweepOver over)
+{
+    if (over == TSweepOver::Azimuth)
+        return QStringList { QStringLiteral("azimuth_deg") } + SweepCsvHeader;
+    return SweepCsvHeader;
+}
+
 QString SweepCsv(const TSweep& sweep)
 {
-    QString text = SweepCsvHeader.join(u',') + u'\n';
+    const TSweepOver over = sweep.Request.Over;
+    QString text = SweepCsvColumns(over).join(u',') + u'\n';
     for (const TComparisonRow& row : sweep.Points)
-        text += CsvCells(row).join(u',') + u'\n';
+        text += CsvCells(row, over).join(u',') + u'\n';
     return text;
 }
 
 QString BestAngleLines(const TSweep& sweep)
 {
-    return BestLine("model", sweep.BestModel) + BestLine("sphere", sweep.BestRoundBody);
+    if (sweep.Request.Over == TSweepOver::Azimuth) {
+        const TBestDirection& farthest = sweep.FarthestDirection;
+        return BestLine(
+            "rotating", "azimuth_deg", farthest.Found, farthest.Azimuth, farthest.Range);
+    }
+    return BestLine("model", sweep.BestModel) + BestLine("sphere", sweep.BestRoundBody)
+        + BestLine("rotating", sweep.BestRotating);
 }
 
 bool AnyPointFlown(const TSweep& sweep)
 {
-    return std::any_of(sweep.Points.begin(), sweep.Points.end(),
-        [](const TComparisonRow& row) { return row.Flown(); });
+    const bool overAzimuth = sweep.Request.Over == TSweepOver::Azimuth;
+    return std::any_of(
+        sweep.Points.begin(), sweep.Points.end(), [overAzimuth](const TComparisonRow& row) {
+            return overAzimuth ? row.FieldsRead && row.Outcome != TRunOutcome::Cancelled
+                    && row.Rotating.Outcome == TExactOutcome::Flown
+                               : row.Flown();
+        });
 }

@@ -1,19 +1,24 @@
 #pragma once
 
 // How range, flight time and apex height change with the launch angle (or
-// the launch speed) on one body: a speed-mode run per point, beside the
-// same launch over a round body, the best angle of each curve, and a
-// handful of whole paths.
+// the launch speed, or the throw's direction) on one body: a speed-mode run
+// per point, beside the same launch over a round body at rest and turning,
+// the best angle of each curve (or the farthest and nearest directions),
+// and a handful of whole paths.
 //
 // Data flow: the window's (or the command line's) field texts → one
-// TRunFields per point, its angle or speed typed as the point's 15-digit
-// number text → the speed-mode run's three phases per point, exactly as
-// the comparison table runs its rows (on the thread pool, corrections
-// recorded, not shown) → the points in order → the best angles by a
-// golden-section search on the closed forms → the CSV.
+// TRunFields per point, its angle, speed or azimuth typed as the point's
+// 15-digit number text → the speed-mode run's three phases per point,
+// exactly as the comparison table runs its rows (on the thread pool,
+// corrections recorded, not shown) → the points in order → the best angles
+// (directions) by the closed forms' maximisers over the sweep's whole range
+// → the CSV.
 //
 // A point is exactly what the speed-mode run gives for the point's text in
-// the angle (or speed) field: the same checks and the same integration.
+// the angle (or speed, or azimuth) field: the same checks and the same
+// integration. The model's flight does not depend on the direction: a
+// sweep over the azimuth flies it once and throws that launch in every
+// direction over the turning body.
 
 #include <QPointF>
 #include <QString>
@@ -25,7 +30,7 @@
 #include "Comparison.h"
 #include "RunSink.h"
 
-enum class TSweepOver { Angle, Speed };
+enum class TSweepOver { Angle, Speed, Azimuth };
 
 struct TSweepRequest {
     TRunFields Fields; // the body, angle, speed and contact height of the window
@@ -36,9 +41,11 @@ struct TSweepRequest {
 };
 
 // The ends and point counts of a sweep when none are given: the angle from
-// 1 to 89.99 degrees in 90 points; the speed from 1 m/s to 0.9 of the first
-// cosmic speed of the fields' body in 100 points. Nothing when the fields'
-// mass or radius is not a number.
+// 1 to 89.99 degrees in 90 points; the speed from 1 m/s to the highest the
+// speed mode flies on the fields' body (0.9 of its first cosmic speed, as a
+// correction of a faster speed shows it) in 100 points; the azimuth from 0
+// to 355 degrees in 72 points. Nothing when a field the speed mode reads is
+// not a number.
 std::optional<TSweepRequest> DefaultSweep(const TRunFields& fields, TSweepOver over);
 
 // The value of point index (from 0) of the request, rounded to the number
@@ -52,6 +59,13 @@ struct TBestAngle {
     Real Range = 0; // m
 };
 
+// The farthest or nearest direction of a sweep over the azimuth.
+struct TBestDirection {
+    bool Found = false;
+    Real Azimuth = 0; // degrees from north through east
+    Real Range = 0;   // m, over the turning body
+};
+
 // A whole path of the family: height against horizontal distance.
 struct TSweepPath {
     Real Value = 0; // the angle (degrees) or the speed (m/s) it was flown at
@@ -63,9 +77,16 @@ struct TSweep {
     TSweepRequest Request;
     std::vector<TComparisonRow> Points; // in the order of the values
     // Angle sweeps only: the model's best angle (its range that of the
-    // speed-mode run at that angle) and the round body's.
+    // speed-mode run at that angle), the round body's and the turning
+    // body's, each searched over the sweep's whole range of angles.
     TBestAngle BestModel;
     TBestAngle BestRoundBody;
+    TBestAngle BestRotating;
+    // Azimuth sweeps only: where the throw lands farthest and nearest over
+    // the turning body, over the sweep's directions (the whole circle when
+    // its points go round it).
+    TBestDirection FarthestDirection;
+    TBestDirection NearestDirection;
     std::vector<TSweepPath> Family;
     bool Cancelled = false;
     // Every field was a number; when not, nothing was computed.
@@ -73,7 +94,8 @@ struct TSweep {
 };
 
 // The values of the family of paths: five angles from 15 to 75 degrees, or
-// five speeds up to the sweep's top.
+// five speeds up to the sweep's top; none over the azimuth, where the
+// model's path is the same in every direction.
 std::vector<Real> FamilyValues(const TSweepRequest& request);
 
 // The points, their best angles and the family; any thread. The points and
@@ -84,18 +106,25 @@ TSweep ComputeSweep(const TSweepRequest& request, TRunControl& control,
     TTableExecution execution = TTableExecution::Parallel,
     std::atomic<int>* finishedPoints = nullptr);
 
-// The columns of the sweep's CSV.
+// The columns of the sweep's CSV over the angle or the speed; a sweep over
+// the azimuth has azimuth_deg before them (the model's and the round body's
+// columns the same in every row).
 inline const QStringList SweepCsvHeader { "angle_deg", "speed_ms", "range_m", "flight_time_s",
     "apex_height_m", "steps", "outcome", "sphere_range_m", "sphere_flight_time_s",
-    "sphere_apex_height_m", "sphere_outcome" };
+    "sphere_apex_height_m", "sphere_outcome", "rotating_range_m", "rotating_flight_time_s",
+    "rotating_apex_height_m", "rotating_outcome" };
+QStringList SweepCsvColumns(TSweepOver over);
 
 // UTF-8 CSV, the point as separator, 15 significant digits, LF; a point's
 // results are empty where its flight did not come down.
 QString SweepCsv(const TSweep& sweep);
 
-// "best model: angle_deg=A range_m=R" and "best sphere: …", one line each
-// (empty for a speed sweep or a curve without a flown point).
+// "best model: angle_deg=A range_m=R", "best sphere: …" and "best
+// rotating: …", one line each, for an angle sweep; "best rotating:
+// azimuth_deg=A range_m=R" for an azimuth sweep (the farthest direction);
+// nothing for a speed sweep or a curve that nowhere comes down.
 QString BestAngleLines(const TSweep& sweep);
 
-// True when some point of the sweep came down.
+// True when some point of the sweep came down: the model's flight, or over
+// the azimuth the turning body's.
 bool AnyPointFlown(const TSweep& sweep);

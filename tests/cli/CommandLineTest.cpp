@@ -1,7 +1,9 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include "BodyCatalogue.h"
 #include "CommandLine.h"
+#include "LocaleNumbers.h"
 #include "QtPrinting.h"
 
 namespace {
@@ -53,6 +55,9 @@ TEST(CommandLine, HelpListsTheOptionsAndEnds)
         EXPECT_TRUE(outcome.Output.contains("-h, --help"));
         EXPECT_TRUE(outcome.Output.contains("-v, --version"));
         EXPECT_FALSE(outcome.Output.contains("-style")) << "the toolkit's options stay hidden";
+        for (const char* site : { "--period <ч>", "--latitude <град>", "--azimuth <град>",
+                 "--over <angle|speed|azimuth>" })
+            EXPECT_TRUE(outcome.Output.contains(QString::fromUtf8(site))) << site;
         EXPECT_EQ(outcome.Errors, QString());
     }
 }
@@ -92,6 +97,17 @@ const TErrorCase ErrorCases[] = {
     { "unknown option before help", { "--bogus", "--help" }, "Unknown option 'bogus'." },
     { "sweep of one point more than its message offers", { "sweep", "--points", "100001" },
         "Параметр --points: «100001» — нужно целое число от 2 до 100000." },
+    { "sweep over a direction it does not know", { "sweep", "--over", "north" },
+        "Параметр --over: «north» — нужно angle, speed или azimuth." },
+    { "period that is not a number", { "exact", "--period", "5 ч" },
+        "Параметр --period: «5 ч» — не число." },
+    { "empty latitude", { "compare", "--latitude", "" }, "Параметр --latitude: «» — не число." },
+    { "azimuth given to the speed mode", { "speed", "--azimuth", "270" },
+        "Параметр --azimuth не относится к команде speed." },
+    { "period given to the distance mode", { "distance", "--period", "3" },
+        "Параметр --period не относится к команде distance." },
+    { "latitude without a command", { "--latitude", "30" },
+        "Параметр --latitude действует только с командой compare, exact или sweep." },
 };
 
 TEST(CommandLine, UnknownOptionsAndCommandsAreUsageErrors)
@@ -126,6 +142,50 @@ TEST(CommandLine, SweepReadsTheCountsItsMessageOffers)
         ASSERT_TRUE(outcome.Command.has_value());
         EXPECT_EQ(outcome.Command->Sweep.Points, QString::fromUtf8(c.points).toInt());
     }
+}
+
+struct TSiteCase {
+    const char* name;
+    QStringList options;
+    int body;
+    const char* period; // the text of the fields, or null for the body's
+    const char* latitude;
+    const char* azimuth;
+    bool periodForAll;
+};
+
+// Left out, the site is the window's after the body is chosen: its period,
+// the equator, eastward.
+const TSiteCase SiteCases[] = {
+    { "exact's defaults", { "exact" }, 0, nullptr, "0", "90", false },
+    { "the Moon's period", { "sweep", "--body", "Луна" }, 21, nullptr, "0", "90", false },
+    { "every option", { "exact", "--period", "10.5", "--latitude", "-45", "--azimuth", "0" }, 0,
+        "10.5", "-45", "0", false },
+    { "a period for every body", { "compare", "--period", "3", "--body", "2" }, 1, "3", "0", "90",
+        true },
+    { "a latitude alone in compare", { "compare", "--latitude", "12" }, 0, nullptr, "12", "90",
+        false },
+};
+
+TEST(CommandLine, SiteOptionsAreWrittenOverTheWindowsSite)
+{
+    for (const TSiteCase& c : SiteCases) {
+        SCOPED_TRACE(c.name);
+        const TCommandLineOutcome outcome = Parse(c.options);
+        EXPECT_EQ(outcome.Errors, QString());
+        ASSERT_TRUE(outcome.Command.has_value());
+        const TRunFields& fields = outcome.Command->Fields;
+        EXPECT_EQ(fields.RotationPeriod,
+            c.period ? QString::fromLatin1(c.period)
+                     : NumberText(Catalogue[c.body].RotationPeriodHours));
+        EXPECT_EQ(fields.Latitude, QString::fromLatin1(c.latitude));
+        EXPECT_EQ(fields.Azimuth, QString::fromLatin1(c.azimuth));
+        EXPECT_EQ(outcome.Command->PeriodForAll.has_value(), c.periodForAll);
+    }
+    const TCommandLineOutcome azimuth = Parse({ "sweep", "--over", "azimuth", "--to", "400" });
+    ASSERT_TRUE(azimuth.Command.has_value());
+    EXPECT_EQ(azimuth.Command->Sweep.Over, TSweepOver::Azimuth);
+    EXPECT_EQ(azimuth.Command->Sweep.To, 400);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "BodyCatalogue.h"
 #include "CommandLine.h"
+#include "CommandOptions.h"
 #include "CommandRun.h"
 #include "Comparison.h"
 #include "ExactPage.h"
@@ -18,7 +19,9 @@
 #include "LocaleNumbers.h"
 #include "RunSteps.h"
 #include "Sweep.h"
+#include "SweepOptions.h"
 #include "SweepPage.h"
+#include "TurningBody.h"
 #include "WindowRunFixture.h"
 
 namespace {
@@ -43,6 +46,11 @@ TPrinted RunProgram(const QStringList& options)
     printed.status = RunCommand(*outcome.Command, printer);
     return printed;
 }
+
+// The window has no fields of the launch site yet: its runs and pages
+// throw over its body at rest (the texts TRunFields holds when nobody types
+// them). These options throw the same from the command line.
+const QStringList WindowsSite { "--period", "0" };
 
 QStringList Lines(const QString& text)
 {
@@ -189,10 +197,11 @@ TEST_P(Commands, CompareOptionsApplyToTheRows)
         std::function<void(Commands&, TMainWindow&)> choose;
         std::optional<QString> toleranceForAll;
         qsizetype rows;
+        int body; // chosen: the hand-corrected body turns in its period
     };
     const TCase cases[] = {
         { "tolerance for every row", { "compare", "--tolerance", "0.02" }, nullptr, Decimal("0.02"),
-            CatalogueSize },
+            CatalogueSize, 0 },
         { "hand-corrected body after the catalogue",
             { "compare", "--body", "4", "--mass", "3e19", "--speed", "20", "--contact", "-10" },
             [](Commands& t, TMainWindow& f) {
@@ -201,16 +210,18 @@ TEST_P(Commands, CompareOptionsApplyToTheRows)
                 t.Type(f.speedEdit, "20");
                 t.Type(f.contactHeightEdit, "-10");
             },
-            std::nullopt, CatalogueSize + 1 },
+            std::nullopt, CatalogueSize + 1, 3 },
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         form = std::make_unique<TMainWindow>();
         if (c.choose)
             c.choose(*this, *form);
+        TRunFields fields = form->FieldTexts();
+        fields.RotationPeriod = NumberText(Catalogue[c.body].RotationPeriodHours);
         TRunControl control;
-        const QString table = ComparisonCsv(ComputeComparisonTable(
-            ComparisonBodies(form->FieldTexts(), c.toleranceForAll), control));
+        const QString table = ComparisonCsv(
+            ComputeComparisonTable(ComparisonBodies(fields, c.toleranceForAll), control));
         const TPrinted printed = RunProgram(c.options);
         EXPECT_EQ(printed.status, FlownStatus);
         EXPECT_EQ(printed.output, table);
@@ -284,7 +295,7 @@ TEST_P(Commands, ExactPrintsThePagesComparisonOfTheSameRun)
         options[0] = QStringLiteral("exact");
         if (c.distance && !options.contains(QStringLiteral("--range")))
             options << QStringLiteral("--range") << QStringLiteral("5000");
-        const TPrinted printed = RunProgram(options);
+        const TPrinted printed = RunProgram(options + WindowsSite);
 
         form = std::make_unique<TMainWindow>();
         if (c.choose)
@@ -294,8 +305,8 @@ TEST_P(Commands, ExactPrintsThePagesComparisonOfTheSameRun)
         EXPECT_EQ(printed.status, c.status);
         ASSERT_TRUE(form->ExactPage()->Comparison().has_value());
         EXPECT_EQ(printed.output, ExactCsv(*form->ExactPage()->Comparison()));
-        EXPECT_TRUE(
-            printed.output.startsWith(QStringLiteral("quantity,model,model_exact,sphere\n")));
+        EXPECT_TRUE(printed.output.startsWith(
+            QStringLiteral("quantity,model,model_exact,sphere,rotating\n")));
         EXPECT_EQ(printed.output.contains(QStringLiteral("\nspeed_ms,")), c.distance);
     }
 }
@@ -318,14 +329,14 @@ TEST_P(Commands, ExactAndCompareTellTheRoundBodysDifference)
     EXPECT_NEAR(cells("flight_time_s").value(3).toDouble(), 291.40, 0.005);
     EXPECT_NEAR(cells("apex_height_m").value(3).toDouble(), 2567.39, 0.005);
     EXPECT_EQ(cells("steps").value(1), cells("steps").value(2));
-    EXPECT_EQ(cells("outcome"), QStringList({ "outcome", "flown", "flown", "flown" }));
+    EXPECT_EQ(cells("outcome"), QStringList({ "outcome", "flown", "flown", "flown", "flown" }));
     EXPECT_EQ(cells("central_angle_deg").value(1), QString());
 
     const TPrinted compare = RunProgram({ "compare" });
     const QStringList header = Lines(compare.output).constFirst().split(u',');
     const QStringList vesta = Lines(compare.output).at(1).split(u',');
     const qsizetype column = header.indexOf(QStringLiteral("range_difference_pct"));
-    ASSERT_EQ(column, header.size() - 1);
+    ASSERT_EQ(header.mid(column + 1), QStringList({ "rotation_period_h", "rotating_range_m" }));
     EXPECT_NEAR(vesta.at(column).toDouble(), 0.634, 0.0005);
     EXPECT_EQ(
         vesta.at(header.indexOf(QStringLiteral("sphere_range_m"))), cells("range_m").value(3));
@@ -353,6 +364,7 @@ struct TSweepCase {
     std::optional<Real> to;
     std::optional<int> points;
     int status;
+    std::optional<Real> speedCutTo = {}; // the end below 1 m/s, told as cut to the bound
 };
 
 // Ends and counts typed with a point are read in either locale.
@@ -373,7 +385,7 @@ const TSweepCase SweepCases[] = {
         TSweepOver::Speed, {}, {}, 7, FlownStatus },
     { "speed sweep from below its bound, downwards",
         { "sweep", "--over", "speed", "--from", "20.5", "--to", "0.5", "--points", "5" }, nullptr,
-        TSweepOver::Speed, 20.5L, 0.5L, 5, FlownStatus },
+        TSweepOver::Speed, 20.5L, 0.5L, 5, FlownStatus, 1 + 1e-10L },
     { "sweep where no point comes down", { "sweep", "--contact", "10000", "--points", "3" },
         [](Commands& t, TMainWindow& f) { t.Type(f.contactHeightEdit, "10000"); },
         TSweepOver::Angle, {}, {}, 3, FailedStatus },
@@ -396,12 +408,18 @@ TEST_P(Commands, SweepPrintsTheSweepOfTheWindowsFields)
         TRunControl control;
         const TSweep sweep = ComputeSweep(*request, control);
 
-        const TPrinted printed = RunProgram(c.options);
+        const TPrinted printed = RunProgram(c.options + WindowsSite);
         EXPECT_EQ(printed.status, c.status);
         EXPECT_EQ(printed.output, SweepCsv(sweep));
         EXPECT_EQ(Lines(printed.output).size(), 1 + request->Points);
-        EXPECT_EQ(printed.errors, BestAngleLines(sweep));
-        EXPECT_EQ(printed.errors.isEmpty(), c.over == TSweepOver::Speed || !AnyPointFlown(sweep));
+        const QString cut = c.speedCutTo
+            ? QStringLiteral("Значение параметра:\nСкорость пуска\nВНЕ ДОПУСКА!\nУстановлено "
+                             "значение:\n")
+                + NumberText(*c.speedCutTo) + u'\n'
+            : QString();
+        EXPECT_EQ(printed.errors, cut + BestAngleLines(sweep));
+        EXPECT_EQ(
+            BestAngleLines(sweep).isEmpty(), c.over == TSweepOver::Speed || !AnyPointFlown(sweep));
     }
 }
 
@@ -439,7 +457,7 @@ TEST_P(Commands, SweepPrintsThePagesTableAfterTheSameChoices)
         WaitForRun(*form);
         ASSERT_TRUE(page.Sweep().has_value());
 
-        const TPrinted printed = RunProgram(c.options);
+        const TPrinted printed = RunProgram(c.options + WindowsSite);
         EXPECT_EQ(printed.status, FlownStatus);
         EXPECT_EQ(printed.output, SweepCsv(*page.Sweep()));
         EXPECT_TRUE(printed.errors.endsWith(BestAngleLines(*page.Sweep())));
@@ -447,25 +465,137 @@ TEST_P(Commands, SweepPrintsThePagesTableAfterTheSameChoices)
 }
 
 // The ends beyond the angle's range are flown at its bounds, which the
-// table shows; the speed beyond its range is the same at every point and
-// told once.
-TEST_P(Commands, SweepTellsTheCorrectionOfTheFieldNotSweptOnce)
+// table shows, and told as the speed beyond its range is, which is the same
+// at every point: each once, in the order of the points.
+TEST_P(Commands, SweepTellsEachCorrectionOnce)
 {
     const TPrinted printed
         = RunProgram({ "sweep", "--speed", "1000", "--from", "0", "--to", "95", "--points", "3" });
     EXPECT_EQ(printed.status, FlownStatus);
     const Real high = 0.9L * Vesta().FirstCosmicSpeed;
+    const auto notice = [](const char* caption, Real shown) {
+        return QStringList({ "Значение параметра:", QString::fromUtf8(caption), "ВНЕ ДОПУСКА!",
+            "Установлено значение:", NumberText(shown) });
+    };
     const QStringList errors = Lines(printed.errors);
-    ASSERT_EQ(errors.size(), 7);
-    EXPECT_EQ(errors.mid(0, 5),
-        QStringList({ "Значение параметра:", "Скорость пуска", "ВНЕ ДОПУСКА!",
-            "Установлено значение:", NumberText(high - std::fabs(high * 1e-10L)) }));
-    EXPECT_TRUE(errors[5].startsWith(QStringLiteral("best model: angle_deg=")));
-    EXPECT_TRUE(errors[6].startsWith(QStringLiteral("best sphere: angle_deg=")));
+    ASSERT_EQ(errors.size(), 18);
+    EXPECT_EQ(errors.mid(0, 5), notice("Угол пуска", 1 + 1e-10L));
+    EXPECT_EQ(errors.mid(5, 5), notice("Скорость пуска", high - std::fabs(high * 1e-10L)));
+    EXPECT_EQ(errors.mid(10, 5), notice("Угол пуска", 89.99L - 89.99L * 1e-10L));
+    EXPECT_TRUE(errors[15].startsWith(QStringLiteral("best model: angle_deg=")));
+    EXPECT_TRUE(errors[16].startsWith(QStringLiteral("best sphere: angle_deg=")));
+    EXPECT_TRUE(errors[17].startsWith(QStringLiteral("best rotating: angle_deg=")));
     const QStringList rows = Lines(printed.output);
     ASSERT_EQ(rows.size(), 4);
     EXPECT_TRUE(rows[1].startsWith(QStringLiteral("1,")));
     EXPECT_TRUE(rows[3].startsWith(QStringLiteral("89.99,")));
+}
+
+// The cells of a CSV row by its first cell.
+QStringList RowOf(const QString& csv, const QString& key)
+{
+    for (const QString& line : Lines(csv))
+        if (line.section(u',', 0, 0) == key)
+            return line.split(u',');
+    return {};
+}
+
+struct TSiteRunCase {
+    const char* name;
+    QStringList options;
+    int body;
+    Real speed;
+    Real angle;
+    Real hours;
+    Real latitude;
+    Real azimuth;
+};
+
+// Throws over the turning body from the window's site and from others.
+const TSiteRunCase SiteRunCases[] = {
+    { "default throw eastward", { "exact" }, 0, 50, 45, 5.342128L, 0, 90 },
+    { "westward", { "exact", "--azimuth", "270" }, 0, 50, 45, 5.342128L, 0, 270 },
+    { "north-east from 60 south at 200 m/s",
+        { "exact", "--latitude", "-60", "--azimuth", "45", "--speed", "200", "--angle", "60" }, 0,
+        200, 60, 5.342128L, -60, 45 },
+    { "the Moon turning in 10 hours", { "exact", "--body", "Луна", "--period", "10" }, 21, 50, 45,
+        10, 0, 90 },
+};
+
+// exact's rotating column is the engine's flight from the site; compare
+// gives each body's period and the same range.
+TEST_P(Commands, ExactAndCompareThrowOverTheTurningBody)
+{
+    for (const TSiteRunCase& c : SiteRunCases) {
+        SCOPED_TRACE(c.name);
+        const TPrinted printed = RunProgram(c.options);
+        ASSERT_EQ(printed.status, FlownStatus);
+        const TCatalogueBody& body = Catalogue[c.body];
+        const TSpinningFlight engine
+            = TurningBodyFlight({ body.Mass, body.Radius, c.speed, Radians(c.angle), 0 }, c.hours,
+                c.latitude, c.azimuth);
+        EXPECT_EQ(RowOf(printed.output, "range_m").value(4), PointNumberText(engine.Range));
+        EXPECT_EQ(
+            RowOf(printed.output, "cross_range_m").value(4), PointNumberText(engine.CrossRange));
+        EXPECT_EQ(RowOf(printed.output, "surface_speed_ms").value(4),
+            PointNumberText(engine.SurfaceSpeed));
+        EXPECT_EQ(RowOf(printed.output, "rotation_period_h").value(4), PointNumberText(c.hours));
+    }
+    const TPrinted exact = RunProgram({ "exact" });
+    EXPECT_EQ(RowOf(exact.output, "range_m").value(4), QStringLiteral("12300.0391495505"));
+    const TPrinted compare = RunProgram({ "compare" });
+    const QStringList vesta = Lines(compare.output).at(1).split(u',');
+    EXPECT_EQ(vesta.mid(vesta.size() - 2), QStringList({ "5.342128", "12300.0391495505" }));
+    const TPrinted everyBody = RunProgram({ "compare", "--period", "10" });
+    for (const QString& row : Lines(everyBody.output).mid(1))
+        EXPECT_EQ(row.split(u',').value(18), QStringLiteral("10"));
+}
+
+// The site's corrections are told after the run's own, as the window's
+// fields would be checked.
+TEST_P(Commands, SiteCorrectionsAreToldAfterTheRunsOwn)
+{
+    const TPrinted printed
+        = RunProgram({ "exact", "--latitude", "100", "--angle", "95", "--azimuth", "-1" });
+    EXPECT_EQ(printed.status, FlownStatus);
+    const QStringList errors = Lines(printed.errors);
+    ASSERT_EQ(errors.size(), 15);
+    EXPECT_EQ(errors[1], QStringLiteral("Угол пуска"));
+    EXPECT_EQ(errors[6], QStringLiteral("Широта точки пуска"));
+    EXPECT_EQ(errors[9], NumberText(90 - 90 * 1e-10L));
+    EXPECT_EQ(errors[11], QStringLiteral("Азимут пуска"));
+    EXPECT_EQ(RowOf(printed.output, "surface_speed_ms").value(4),
+        PointNumberText(TurningBodyFlight(
+            { Catalogue[0].Mass, Catalogue[0].Radius, 50, Radians(89.99L), 0 }, 5.342128L, 90, 0)
+                            .SurfaceSpeed));
+}
+
+// A sweep over the azimuth is the sweep of the window's fields thrown in
+// every direction; its farthest direction follows on standard error, after
+// an end cut to its bound.
+TEST_P(Commands, SweepOverTheAzimuthPrintsEveryDirection)
+{
+    TSweepOptions options;
+    options.Over = TSweepOver::Azimuth;
+    const std::optional<TSweepRequest> request = SweepRequestOf(WindowFields(0), options);
+    ASSERT_TRUE(request.has_value());
+    TRunControl control;
+    const TSweep sweep = ComputeSweep(*request, control);
+    const TPrinted printed = RunProgram({ "sweep", "--over", "azimuth" });
+    EXPECT_EQ(printed.status, FlownStatus);
+    EXPECT_EQ(printed.output, SweepCsv(sweep));
+    EXPECT_EQ(Lines(printed.output).size(), 1 + 72);
+    EXPECT_TRUE(printed.output.startsWith(QStringLiteral("azimuth_deg,angle_deg,speed_ms,")));
+    EXPECT_EQ(
+        printed.errors, QStringLiteral("best rotating: azimuth_deg=90 range_m=12300.0391495505\n"));
+
+    const TPrinted cut = RunProgram(
+        { "sweep", "--over", "azimuth", "--from", "270", "--to", "400", "--points", "3" });
+    EXPECT_EQ(Lines(cut.errors).mid(0, 5),
+        QStringList({ "Значение параметра:", "Азимут пуска", "ВНЕ ДОПУСКА!",
+            "Установлено значение:", NumberText(360 - 360 * 1e-10L) }));
+    EXPECT_TRUE(
+        Lines(cut.errors).value(5).startsWith(QStringLiteral("best rotating: azimuth_deg=")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, Commands, testing::Bool(), SeparatorName);

@@ -13,6 +13,8 @@
 #include "RunFixture.h"
 #include "SameFlight.h"
 #include "SpeedModeRun.h"
+#include "SpinningBody.h"
+#include "TurningBody.h"
 
 namespace {
 
@@ -158,6 +160,36 @@ TEST_P(Comparison, ToleranceForAllReplacesEveryRowsTolerance)
         EXPECT_EQ(row.Flight.Tolerance, 0.02L);
 }
 
+// Each catalogue row turns in its body's period (or the period for all),
+// thrown from the fields' latitude in their direction; its range over the
+// turning body is the engine's for the row's launch.
+TEST_P(Comparison, EveryRowTurnsInItsBodysPeriodFromTheFieldsSite)
+{
+    fields.Latitude = Decimal("-20.5");
+    fields.Azimuth = QStringLiteral("200");
+    for (const std::optional<QString>& periodForAll :
+        { std::optional<QString>(), std::optional(Decimal("12.5")) }) {
+        SCOPED_TRACE(periodForAll.value_or(QStringLiteral("the body's")).toStdString());
+        TRunControl control;
+        const std::vector<TComparisonRow> rows
+            = ComputeComparisonTable(ComparisonBodies(fields, std::nullopt, periodForAll), control);
+        ASSERT_EQ(rows.size(), std::size_t(CatalogueSize));
+        const QStringList lines = CsvLines(rows);
+        for (int index = 0; index < CatalogueSize; ++index) {
+            SCOPED_TRACE(index);
+            const TComparisonRow& row = rows[index];
+            const Real hours = periodForAll ? 12.5L : Catalogue[index].RotationPeriodHours;
+            EXPECT_TRUE(SameBits(row.Site.RotationPeriodHours, hours));
+            const TSpinningFlight engine = TurningBodyFlight(LaunchOf(row), hours, -20.5L, 200);
+            ASSERT_EQ(row.Rotating.Outcome, engine.Outcome);
+            EXPECT_TRUE(SameBits(row.Rotating.Range, engine.Range));
+            EXPECT_TRUE(lines[index + 1].endsWith(u',' + PointNumberText(hours) + u','
+                + (engine.Outcome == TExactOutcome::Flown ? PointNumberText(engine.Range)
+                                                          : QString())));
+        }
+    }
+}
+
 // Each row notes its corrections and keeps the texts as typed.
 TEST_P(Comparison, ComputingShowsNothingAndRewritesNoField)
 {
@@ -228,25 +260,43 @@ TEST_P(Comparison, CsvHasTheFixedHeaderPointsAndOutcomes)
         "body,mass_kg,radius_m,first_cosmic_speed_ms,speed_flown_ms,speed_corrected,"
         "contact_height_m,contact_corrected,range_m,flight_time_s,apex_height_m,apex_time_s,"
         "contact_speed_ms,steps,outcome,sphere_range_m,sphere_flight_time_s,"
-        "range_difference_pct");
-    // The first body's apex is about 2.5 km: the flight does not come down.
-    EXPECT_EQ(
-        lines[1], "Астероид Веста,2.59076E20,262700,256.554336631237,50,0,3000,0,,,,,,,failed,,,");
+        "range_difference_pct,rotation_period_h,rotating_range_m");
+    const auto point = [](Real value) { return QString::fromStdString(FloatToText(value, ".")); };
+    // Thrown eastward from the equator of a turning body at the row's launch.
+    const auto rotating = [](const TComparisonRow& row) {
+        const TCatalogueBody& body = Catalogue[row.CatalogueIndex];
+        const TFlight& flight = row.Flight;
+        return SpinningBodyFlight({ body.Mass, body.Radius, flight.LaunchSpeed, flight.LaunchAngle,
+            flight.ContactHeight, body.RotationPeriodHours * 3600, 0, Pi / 2 });
+    };
+    // The first body's apex is about 2.5 km: the flight does not come down;
+    // thrown along the spin, from the ground moving at 86 m/s, it climbs to
+    // 3.2 km and does.
+    const TSpinningFlight vesta = rotating(rows[0]);
+    ASSERT_EQ(vesta.Outcome, TExactOutcome::Flown);
+    EXPECT_EQ(lines[1],
+        "Астероид Веста,2.59076E20,262700,256.554336631237,50,0,3000,0,,,,,,,failed,,,,5.342128,"
+            + point(vesta.Range));
     // A small body: the launch speed is held at 0.9 of its first cosmic speed.
     const TFlight& small = rows[9].Flight;
     ASSERT_EQ(rows[9].Outcome, TRunOutcome::Flown);
-    const auto point = [](Real value) { return QString::fromStdString(FloatToText(value, ".")); };
+    const TSpinningFlight smallRotating = rotating(rows[9]);
+    ASSERT_EQ(smallRotating.Outcome, TExactOutcome::Flown);
     EXPECT_EQ(lines[10],
         QStringList({ "Астероид Виктория", "1.5E18", "57175", point(small.FirstCosmicSpeed),
                         point(0.9L * small.FirstCosmicSpeed), "1", "3000", "0", point(small.Range),
                         point(small.FlightTime), point(small.ApexHeight), point(small.ApexTime),
                         point(small.ContactSpeed), QString::number(small.StepCount), "flown",
                         point(rows[9].RoundBody.Range), point(rows[9].RoundBody.FlightTime),
-                        point(((rows[9].RoundBody.Range - small.Range) / small.Range) * 100) })
+                        point(((rows[9].RoundBody.Range - small.Range) / small.Range) * 100),
+                        "8.6599", point(smallRotating.Range) })
             .join(u','));
     EXPECT_TRUE(
         lines[24].startsWith("\"Пылинка, лёгкая (ручная корректировка)\",10000000000,7000000,"));
-    EXPECT_TRUE(lines[24].endsWith(",1,1,3000,0,,,,,,,escapes,,,")) << lines[24].toStdString();
+    // The hand-corrected body turns in the period of the fields (the first
+    // body's), its ground far faster than its circular speed.
+    EXPECT_TRUE(lines[24].endsWith(",1,1,3000,0,,,,,,,escapes,,,,5.342128,"))
+        << lines[24].toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, Comparison, testing::Bool(), SeparatorName);

@@ -1,16 +1,21 @@
 // A run beside its exact solutions: the journalled column is the journal's
-// flight, the differences are in percent of it, and the round body's path
-// for the picture starts at the launch point and ends on the contact sphere.
+// flight, the differences are in percent of it, the round body's path for
+// the picture starts at the launch point and ends on the contact sphere,
+// and the turning body's column is the engine's flight from the site.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "Comparison.h"
 #include "DistanceModeRun.h"
 #include "ExactComparison.h"
+#include "LocaleNumbers.h"
 #include "RunSink.h"
+#include "SameFlight.h"
 #include "SpeedModeRun.h"
+#include "TurningBody.h"
 
 namespace {
 
@@ -116,5 +121,174 @@ TEST(ExactComparison, RoundBodyPathRunsFromTheLaunchToTheContactSphere)
         // The highest of 200 points lies within the sampling's reach of the apex.
         EXPECT_NEAR(top, double(comparison.RoundBody.ApexHeight),
             1e-4 * double(comparison.RoundBody.ApexHeight));
+    }
+}
+
+namespace {
+
+struct TRotatingCase {
+    const char* name;
+    TRunMode mode;
+    const char* speed;
+    const char* angle;
+    const char* contact;
+    TLaunchSite site;
+    TExactOutcome outcome;
+};
+
+constexpr Real VestaHours = 5.342128L;
+
+// Vesta's throws in every outcome of the turning body: eastward (the
+// default), westward, north-east from the southern hemisphere, on a body at
+// rest, under a contact its apex does not reach, faster than escape or in
+// orbit in space once the ground's speed is added, from ground faster than
+// the circular speed; and the distance mode's found throw.
+const TRotatingCase RotatingCases[] = {
+    { "default throw eastward", TRunMode::Speed, "50", "45", "0", { VestaHours, 0, 90 },
+        TExactOutcome::Flown },
+    { "westward", TRunMode::Speed, "50", "45", "0", { VestaHours, 0, 270 }, TExactOutcome::Flown },
+    { "north-east from 60 degrees south", TRunMode::Speed, "200", "60", "-2000",
+        { VestaHours, -60, 45 }, TExactOutcome::Flown },
+    { "body at rest", TRunMode::Speed, "200", "60", "0", { 0, 30, 10 }, TExactOutcome::Flown },
+    { "contact above the apex", TRunMode::Speed, "50", "45", "3000", { VestaHours, 0, 270 },
+        TExactOutcome::Failed },
+    { "escapes in space", TRunMode::Speed, "200", "45", "0", { 2, 0, 90 }, TExactOutcome::Escapes },
+    { "orbits in space", TRunMode::Speed, "200", "1", "-20000", { VestaHours, 0, 90 },
+        TExactOutcome::Orbits },
+    { "ground faster than circular", TRunMode::Speed, "50", "45", "0", { 0.5L, 0, 90 },
+        TExactOutcome::SpinsTooFast },
+    { "distance run eastward", TRunMode::Distance, "50", "60", "0", { VestaHours, 10, 80 },
+        TExactOutcome::Flown },
+};
+
+TRunReport RunOf(const TRotatingCase& c)
+{
+    TRunFields request;
+    request.Angle = QString::fromLatin1(c.angle);
+    request.ContactHeight = QString::fromLatin1(c.contact);
+    request.RequestedSpeed = QString::fromLatin1(c.speed);
+    request.RequestedRange = QStringLiteral("50000");
+    TSilentSink sink;
+    TFlight flight;
+    TRunControl control;
+    TRunReport report;
+    const TRunFields fields = CatalogueFields(0, request);
+    if (c.mode == TRunMode::Speed)
+        EXPECT_TRUE(RunSpeedModeWith(fields, flight, sink, false, control, report));
+    else
+        EXPECT_TRUE(RunDistanceModeWith(fields, flight, sink, false, control, report));
+    return report;
+}
+
+// The CSV's cells by row key.
+std::map<QString, QStringList> CsvCells(const QString& csv)
+{
+    std::map<QString, QStringList> cells;
+    for (const QString& line : csv.split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList row = line.split(u',');
+        cells[row.front()] = row;
+    }
+    return cells;
+}
+
+QString Point(std::optional<Real> value) { return value ? PointNumberText(*value) : QString(); }
+
+} // namespace
+
+// The rotating column is the engine's flight over the turning body for the
+// run's launch from the site: its quantities where the outcome has them,
+// the ground's speed and the period always, nothing in the other columns
+// of the turning body's own rows.
+TEST(ExactComparison, RotatingColumnIsTheTurningBodysFlight)
+{
+    for (const TRotatingCase& c : RotatingCases) {
+        SCOPED_TRACE(c.name);
+        const TRunReport report = RunOf(c);
+        const TExactComparison comparison = CompareWithExact(report, c.mode, c.site);
+        ASSERT_TRUE(comparison.Solved);
+        const TExactLaunch launch = LaunchOf(report, c.mode);
+        const TSpinningFlight engine = TurningBodyFlight(
+            launch, c.site.RotationPeriodHours, c.site.LatitudeDegrees, c.site.AzimuthDegrees);
+        ASSERT_EQ(engine.Outcome, c.outcome);
+        const bool flown = c.outcome == TExactOutcome::Flown;
+        const bool apex
+            = flown || c.outcome == TExactOutcome::Failed || c.outcome == TExactOutcome::Orbits;
+        const auto when
+            = [](bool has, Real value) { return has ? std::optional(value) : std::nullopt; };
+        const std::pair<const char*, std::optional<Real>> expected[] = {
+            { "range_m", when(flown, engine.Range) },
+            { "flight_time_s", when(flown, engine.FlightTime) },
+            { "apex_height_m", when(apex, engine.ApexHeight) },
+            { "apex_time_s", when(apex, engine.ApexTime) },
+            { "contact_speed_ms", when(flown, engine.ContactSpeed) },
+            { "contact_angle_deg", when(flown, engine.ContactAngle) },
+            { "central_angle_deg", when(flown, engine.CentralAngle) },
+            { "steps", std::nullopt },
+            { "hop_angle_deg", std::nullopt },
+            { "hop_speed_ms", std::nullopt },
+            { "cross_range_m", when(flown, engine.CrossRange) },
+            { "surface_speed_ms", engine.SurfaceSpeed },
+            { "rotation_period_h", c.site.RotationPeriodHours },
+        };
+        const QString csv = ExactCsv(comparison);
+        std::map<QString, QStringList> cells = CsvCells(csv);
+        EXPECT_EQ(cells["quantity"], ExactCsvHeader);
+        for (const auto& [key, value] : expected) {
+            SCOPED_TRACE(key);
+            const QStringList& row = cells[QString::fromLatin1(key)];
+            ASSERT_EQ(row.size(), 5);
+            EXPECT_EQ(row[4], Point(value));
+        }
+        EXPECT_EQ(cells["outcome"].value(4), ExactOutcomeKey(c.outcome));
+        EXPECT_EQ(csv.section(u'\n', -4, -2),
+            QStringLiteral("cross_range_m,,,,%1\nsurface_speed_ms,,,,%2\nrotation_period_h,,,,%3")
+                .arg(Point(expected[10].second), Point(engine.SurfaceSpeed),
+                    Point(c.site.RotationPeriodHours)))
+            << "the turning body's own rows come last";
+        EXPECT_EQ(RotatingValue(comparison, TExactQuantity::Range), expected[0].second);
+        EXPECT_EQ(RotatingValue(comparison, TExactQuantity::CrossRange), expected[10].second);
+        EXPECT_EQ(RotatingValue(comparison, TExactQuantity::SurfaceSpeed), engine.SurfaceSpeed);
+        if (c.site.RotationPeriodHours != 0)
+            continue;
+        for (TExactQuantity quantity = TExactQuantity::Range;
+             quantity <= TExactQuantity::CentralAngle; quantity = TExactQuantity(int(quantity) + 1))
+            EXPECT_EQ(RotatingValue(comparison, quantity), RoundBodyValue(comparison, quantity))
+                << "a body at rest is the round body";
+    }
+}
+
+// Vesta's default throw lands 2.2 km farther over the turning body than
+// over the resting one.
+TEST(ExactComparison, DefaultThrowOverTurningVestaLands12300MetresAway)
+{
+    const TRunReport report = RunOf(RotatingCases[0]);
+    const QString csv = ExactCsv(CompareWithExact(report, TRunMode::Speed, RotatingCases[0].site));
+    EXPECT_EQ(CsvCells(csv)["range_m"].value(4), QStringLiteral("12300.0391495505"));
+    EXPECT_EQ(CsvCells(csv)["rotation_period_h"].value(4), QStringLiteral("5.342128"));
+}
+
+// After a distance-mode run the turning body's speed for the requested
+// range lands there; over a body at rest it is the round body's, bit for
+// bit.
+TEST(ExactComparison, RotatingSpeedForTheRangeLandsThere)
+{
+    const TRotatingCase& distance = RotatingCases[8];
+    const TRunReport report = RunOf(distance);
+    for (const TLaunchSite& site : { distance.site, TLaunchSite { 0, 10, 80 } }) {
+        SCOPED_TRACE(site.RotationPeriodHours);
+        const TExactComparison comparison = CompareWithExact(report, TRunMode::Distance, site);
+        ASSERT_TRUE(comparison.RotatingSpeedForRange);
+        const Real speed = *comparison.RotatingSpeedForRange;
+        TExactLaunch launch = comparison.Launch;
+        launch.Speed = speed;
+        const TSpinningFlight flight = TurningBodyFlight(
+            launch, site.RotationPeriodHours, site.LatitudeDegrees, site.AzimuthDegrees);
+        ASSERT_EQ(flight.Outcome, TExactOutcome::Flown);
+        EXPECT_NEAR(double(flight.Range), 50000, 50000 * 1e-9);
+        EXPECT_EQ(CsvCells(ExactCsv(comparison))["speed_ms"].value(4), PointNumberText(speed));
+        EXPECT_EQ(CsvCells(ExactCsv(comparison))["angle_deg"].value(4), QStringLiteral("60"));
+        if (site.RotationPeriodHours == 0) {
+            EXPECT_TRUE(SameBits(speed, *comparison.RoundBodySpeedForRange));
+        }
     }
 }

@@ -10,14 +10,17 @@
 #include <memory>
 #include <thread>
 
+#include "BestAngle.h"
 #include "ExactSolutions.h"
 #include "Integration.h"
 #include "LocaleNumbers.h"
 #include "QtPrinting.h"
+#include "RecordingSink.h"
 #include "SameFlight.h"
 #include "ScopedLocale.h"
 #include "SpeedModeRun.h"
 #include "Sweep.h"
+#include "TurningBody.h"
 #include "X87Precision.h"
 
 namespace {
@@ -50,7 +53,10 @@ TSweep Sweep(const TSweepRequest& request, TTableExecution execution = TTableExe
 TFlight RunAt(const TSweepRequest& request, Real value)
 {
     TRunFields fields = request.Fields;
-    (request.Over == TSweepOver::Angle ? fields.Angle : fields.RequestedSpeed) = NumberText(value);
+    (request.Over == TSweepOver::Angle          ? fields.Angle
+            : request.Over == TSweepOver::Speed ? fields.RequestedSpeed
+                                                : fields.Azimuth)
+        = NumberText(value);
     TSilentSink sink;
     TRunControl control;
     TFlight flight;
@@ -114,14 +120,19 @@ TEST_P(SweepTest, DefaultsSpanTheWholeRangeWithTheEndsIncluded)
         Real from;
         Real to;
     };
-    const TRunFields fields = VestaFields("50");
+    // The speed up to what the speed mode flies for a speed beyond its bound:
+    // the value it puts into the speed field, which flies unchanged.
+    const TRunFields tooFast = VestaFields("1000");
     TFlight flight;
-    TSilentSink sink;
-    ASSERT_TRUE(PrepareSpeedRun(fields, flight, sink));
+    TRecordingSink sink;
+    ASSERT_TRUE(PrepareSpeedRun(tooFast, flight, sink));
+    ASSERT_EQ(sink.Corrections.size(), 1u);
     const TCase cases[] = {
         { "angle", TSweepOver::Angle, 90, 1, 89.99L },
-        { "speed", TSweepOver::Speed, 100, 1, 0.9L * flight.FirstCosmicSpeed },
+        { "speed", TSweepOver::Speed, 100, 1, sink.Corrections.front().Shown },
+        { "azimuth", TSweepOver::Azimuth, 72, 0, 355 },
     };
+    const TRunFields fields = VestaFields("50");
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         const TSweepRequest request = Request(fields, c.over);
@@ -258,9 +269,10 @@ TEST_P(SweepTest, BestAnglesAreFoundAtTheEndsOfTheGrid)
             EXPECT_LE(best.Angle, std::max(c.end, c.neighbour));
         }
         const QStringList lines = BestAngleLines(sweep).split(u'\n');
-        ASSERT_EQ(lines.size(), 3);
+        ASSERT_EQ(lines.size(), 4) << BestAngleLines(sweep).toStdString();
         EXPECT_TRUE(lines[0].startsWith(QStringLiteral("best model: angle_deg=")));
         EXPECT_TRUE(lines[1].startsWith(QStringLiteral("best sphere: angle_deg=")));
+        EXPECT_TRUE(lines[2].startsWith(QStringLiteral("best rotating: angle_deg=")));
     }
 }
 
@@ -329,13 +341,192 @@ TEST_P(SweepTest, CsvHasTheHeaderAndARowPerPoint)
     EXPECT_EQ(lines[0], SweepCsvHeader.join(u','));
     // Too low to reach 2000 m at 1 degree; high enough at 45,495 and 89,99.
     const QStringList low = lines[1].split(u',');
-    EXPECT_EQ(
-        low, QStringList({ "1", "50", "", "", "", "", "failed", "", "", low.value(9), "failed" }));
+    EXPECT_EQ(low,
+        QStringList({ "1", "50", "", "", "", "", "failed", "", "", low.value(9), "failed", "", "",
+            low.value(13), "failed" }));
     EXPECT_EQ(lines[2].split(u',').value(0), QStringLiteral("45.495"));
     EXPECT_EQ(lines[2].split(u',').value(6), QStringLiteral("flown"));
     EXPECT_EQ(lines[3].split(u',').value(0), QStringLiteral("89.99"));
     EXPECT_TRUE(AnyPointFlown(sweep));
     EXPECT_TRUE(BestAngleLines(sweep).startsWith(QStringLiteral("best model: angle_deg=")));
+}
+
+// Every point's turning-body columns are the engine's flight of the point's
+// launch from the fields' site (over the azimuth: in the point's
+// direction); the model's and the round body's stay those of the one run.
+TEST_P(SweepTest, RotatingColumnsAreTheTurningBodysFlightAtEachPoint)
+{
+    TRunFields fields = VestaFields("200");
+    fields.Latitude = QStringLiteral("-30");
+    fields.Azimuth = QStringLiteral("120");
+    for (const TSweepOver over : { TSweepOver::Angle, TSweepOver::Speed, TSweepOver::Azimuth }) {
+        SCOPED_TRACE(int(over));
+        TSweepRequest request = Request(fields, over);
+        request.Points = 12;
+        const TSweep sweep = Sweep(request);
+        QStringList lines = SweepCsv(sweep).split(u'\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(lines.takeFirst().split(u','), SweepCsvColumns(over));
+        ASSERT_EQ(lines.size(), request.Points);
+        const TFlight run = RunAt(request, SweepValue(request, 0));
+        for (int index = 0; index < request.Points; ++index) {
+            SCOPED_TRACE(index);
+            const Real value = SweepValue(request, index);
+            const TComparisonRow& point = sweep.Points[index];
+            const TFlight flight = over == TSweepOver::Azimuth ? run : RunAt(request, value);
+            const TSpinningFlight engine
+                = TurningBodyFlight({ flight.Mass, flight.Radius, flight.LaunchSpeed,
+                                        flight.LaunchAngle, flight.ContactHeight },
+                    5.342128L, -30, over == TSweepOver::Azimuth ? value : 120);
+            ASSERT_EQ(engine.Outcome, TExactOutcome::Flown);
+            EXPECT_TRUE(SameBits(point.Rotating.Range, engine.Range));
+            EXPECT_TRUE(SameBits(point.Rotating.CrossRange, engine.CrossRange));
+            EXPECT_TRUE(SameBits(point.Flight.Range, flight.Range));
+            EXPECT_EQ(lines[index].split(u',').mid(lines[index].count(u',') - 3),
+                QStringList({ PointNumberText(engine.Range), PointNumberText(engine.FlightTime),
+                    PointNumberText(engine.ApexHeight), "flown" }));
+            if (over == TSweepOver::Azimuth) {
+                EXPECT_EQ(lines[index].section(u',', 0, 0), PointNumberText(value));
+            }
+        }
+    }
+}
+
+struct TBestAngleCase {
+    const char* name;
+    const char* speed;
+    const char* latitude;
+    const char* azimuth;
+};
+
+// The default throw's speed and 200 m/s on Vesta, from the equator eastward
+// and from 45 degrees north towards the north-west.
+const TBestAngleCase BestAngleCases[] = {
+    { "50 m/s eastward", "50", "0", "90" },
+    { "200 m/s eastward", "200", "0", "90" },
+    { "200 m/s north-west from 45 north", "200", "45", "315" },
+};
+
+// The best angles are the engine's over the sweep's whole range, whatever
+// its number of points: the same bits and the same text for 3, 10 and 90
+// points; the model's range that of the speed-mode run at its angle.
+TEST_P(SweepTest, BestAnglesAreTheEnginesWhateverTheGrid)
+{
+    for (const TBestAngleCase& c : BestAngleCases) {
+        SCOPED_TRACE(c.name);
+        TRunFields fields = VestaFields(c.speed);
+        fields.Latitude = QString::fromLatin1(c.latitude);
+        fields.Azimuth = QString::fromLatin1(c.azimuth);
+        TSweepRequest request = Request(fields, TSweepOver::Angle);
+        std::optional<QString> lines;
+        for (const int points : { 3, 10, 90 }) {
+            SCOPED_TRACE(points);
+            request.Points = points;
+            const TSweep sweep = Sweep(request);
+            const TFlight& flight = sweep.Points.front().Flight;
+            const TExactLaunch launch { flight.Mass, flight.Radius, flight.LaunchSpeed,
+                flight.LaunchAngle, flight.ContactHeight };
+            const TGreatestRange model = ModelBestAngle(
+                launch.Mass, launch.Radius, launch.Speed, launch.ContactHeight, 1, 89.99L);
+            const TGreatestRange sphere = RoundBodyBestAngle(
+                launch.Mass, launch.Radius, launch.Speed, launch.ContactHeight, 1, 89.99L);
+            ASSERT_TRUE(
+                sweep.BestModel.Found && sweep.BestRoundBody.Found && sweep.BestRotating.Found);
+            EXPECT_TRUE(SameBits(sweep.BestModel.Angle, model.Angle));
+            EXPECT_TRUE(SameBits(sweep.BestModel.Range, RunAt(request, model.Angle).Range));
+            EXPECT_TRUE(SameBits(sweep.BestRoundBody.Angle, sphere.Angle));
+            EXPECT_TRUE(SameBits(sweep.BestRoundBody.Range, sphere.Range));
+            const QString text = BestAngleLines(sweep);
+            EXPECT_EQ(text.count(u'\n'), 3);
+            if (lines) {
+                EXPECT_EQ(text, *lines);
+            }
+            lines = text;
+        }
+    }
+}
+
+// The figures the page and the command line print, to every digit.
+TEST_P(SweepTest, BestAnglesPrintEveryDigitRight)
+{
+    const TSweep fast = Sweep(Request(VestaFields("200"), TSweepOver::Angle));
+    const QString model = PointNumberText(fast.BestModel.Angle);
+    EXPECT_TRUE(
+        model == QStringLiteral("51.8994152106347") || model == QStringLiteral("51.8994152106348"))
+        << model.toStdString();
+    const TSweep slow = Sweep(Request(VestaFields("50"), TSweepOver::Angle));
+    EXPECT_EQ(PointNumberText(slow.BestRoundBody.Angle), QStringLiteral("44.4453766690334"));
+}
+
+// Over the azimuth the speed-mode run is flown once and thrown in every
+// direction; the farthest and nearest directions are the engine's over the
+// whole circle when the sweep goes round it (east and west from the
+// equator; just west of north from near the south pole, past the last
+// direction of the sweep), over the sweep's directions otherwise.
+TEST_P(SweepTest, AzimuthSweepFindsTheFarthestAndNearestDirections)
+{
+    struct TCase {
+        const char* name;
+        const char* speed;
+        const char* angle;
+        Real latitude;
+        Real from;
+        Real to;
+        int points;
+        Real farthest;
+        Real nearest; // or -1 where it is not looked at
+    };
+    const TCase cases[] = {
+        { "the default round the circle", "50", "45", 0, 0, 355, 72, 90, 270 },
+        { "round it in 5 points", "50", "45", 0, 0, 355, 5, 90, 270 },
+        { "an arc south of east", "50", "45", 0, 100, 200, 11, 100, 200 },
+        { "the crest across the seam", "200", "57", -89.9L, 0, 355, 72, 359.81464961017L, -1 },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRunFields fields = VestaFields(c.speed);
+        fields.Angle = QString::fromLatin1(c.angle);
+        fields.Latitude = NumberText(c.latitude);
+        TSweepRequest request = Request(fields, TSweepOver::Azimuth);
+        request.From = c.from;
+        request.To = c.to;
+        request.Points = c.points;
+        const TSweep sweep = Sweep(request);
+        ASSERT_TRUE(AnyPointFlown(sweep));
+        EXPECT_TRUE(sweep.Family.empty());
+        ASSERT_TRUE(sweep.FarthestDirection.Found);
+        ASSERT_TRUE(sweep.NearestDirection.Found);
+        EXPECT_NEAR(double(sweep.FarthestDirection.Azimuth), double(c.farthest), 1e-9);
+        if (c.nearest >= 0) {
+            EXPECT_NEAR(double(sweep.NearestDirection.Azimuth), double(c.nearest), 1e-9);
+        }
+        const TFlight& run = sweep.Points.front().Flight;
+        const TExactLaunch launch { run.Mass, run.Radius, run.LaunchSpeed, run.LaunchAngle,
+            run.ContactHeight };
+        for (const TBestDirection* direction :
+            { &sweep.FarthestDirection, &sweep.NearestDirection })
+            EXPECT_TRUE(SameBits(direction->Range,
+                TurningBodyFlight(launch, 5.342128L, c.latitude, direction->Azimuth).Range));
+        EXPECT_EQ(BestAngleLines(sweep),
+            QStringLiteral("best rotating: azimuth_deg=%1 range_m=%2\n")
+                .arg(PointNumberText(sweep.FarthestDirection.Azimuth),
+                    PointNumberText(sweep.FarthestDirection.Range)));
+        EXPECT_FALSE(sweep.BestModel.Found) << "no best angle over the azimuth";
+    }
+    EXPECT_EQ(BestAngleLines(Sweep(Request(VestaFields("50"), TSweepOver::Azimuth))),
+        QStringLiteral("best rotating: azimuth_deg=90 range_m=12300.0391495505\n"));
+}
+
+// The default speed sweep ends at the speed the speed mode flies for a
+// faster one: its last point is flown as it is, without a correction.
+TEST_P(SweepTest, DefaultSpeedSweepFliesItsLastPointUncorrected)
+{
+    TSweepRequest request = Request(VestaFields("50"), TSweepOver::Speed);
+    request.Points = 2;
+    const TSweep sweep = Sweep(request);
+    ASSERT_EQ(sweep.Points.size(), 2u);
+    EXPECT_TRUE(sweep.Points.back().Corrections.empty());
+    EXPECT_EQ(PointNumberText(sweep.Points.back().Flight.LaunchSpeed),
+        QStringLiteral("230.898902945023"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, SweepTest, testing::Bool(),

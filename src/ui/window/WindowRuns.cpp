@@ -117,6 +117,12 @@ QLineEdit* TMainWindow::FieldEdit(TField field) const
         return rangeResult;
     case TField::SpeedResult:
         return speedResult;
+    // The launch site has no fields in the window yet: its runs read the
+    // body at rest (see FieldTexts).
+    case TField::RotationPeriod:
+    case TField::Latitude:
+    case TField::Azimuth:
+        break;
     }
     return nullptr;
 }

@@ -1,0 +1,162 @@
+// The launch site's fields: read as the other fields are, after them, each
+// held within its range with the usual notice, a text that is not a
+// number stopping the run; the catalogue's periods as the window holds
+// them; the launch turned into the engine's units.
+
+#include <cmath>
+
+#include "BodyCatalogue.h"
+#include "Constants.h"
+#include "LaunchSite.h"
+#include "RunChecks.h"
+#include "RunFixture.h"
+#include "SameFlight.h"
+
+namespace {
+
+using TReads = std::vector<std::pair<TField, bool>>;
+
+// The text of a launch site's field.
+QString& SiteText(TRunFields& fields, TField field)
+{
+    return field == TField::RotationPeriod ? fields.RotationPeriod
+        : field == TField::Latitude        ? fields.Latitude
+                                           : fields.Azimuth;
+}
+
+} // namespace
+
+class LaunchSite : public SeparatorTest { };
+
+// A caller without the site's fields throws over a body at rest, eastward
+// from the equator; each catalogue body turns in its own period.
+TEST_P(LaunchSite, UntypedTextsRestAndCatalogueBodiesTurnInTheirPeriods)
+{
+    TRecordingSink sink;
+    TLaunchSite site { 1, 1, 1 };
+    ASSERT_TRUE(ReadLaunchSite(TRunFields {}, site, sink));
+    EXPECT_EQ(site.RotationPeriodHours, 0);
+    EXPECT_EQ(site.LatitudeDegrees, 0);
+    EXPECT_EQ(site.AzimuthDegrees, 90);
+    EXPECT_EQ(sink.Reads,
+        (TReads { { TField::RotationPeriod, true }, { TField::Latitude, true },
+            { TField::Azimuth, true } }));
+    EXPECT_TRUE(sink.Corrections.empty());
+    EXPECT_TRUE(sink.Lines.isEmpty()) << "the site journals nothing";
+
+    for (int index = 0; index < CatalogueSize; ++index) {
+        SCOPED_TRACE(index);
+        const TRunFields fields = CatalogueFields(index, OpeningFields());
+        EXPECT_EQ(fields.RotationPeriod, NumberText(Catalogue[index].RotationPeriodHours));
+        ASSERT_TRUE(ReadLaunchSite(fields, site, sink));
+        EXPECT_TRUE(SameBits(site.RotationPeriodHours, Catalogue[index].RotationPeriodHours));
+    }
+}
+
+struct TOutOfRangeCase {
+    const char* name;
+    TField field;
+    const char* text;
+    const char* caption;
+    Real bound;
+};
+
+const TOutOfRangeCase OutOfRangeCases[] = {
+    { "period below 0", TField::RotationPeriod, "-1", "Период вращения тела", 0 },
+    { "period above a million hours", TField::RotationPeriod, "2e6", "Период вращения тела",
+        1000000 },
+    { "latitude south of the pole", TField::Latitude, "-95", "Широта точки пуска", -90 },
+    { "latitude north of the pole", TField::Latitude, "100", "Широта точки пуска", 90 },
+    { "azimuth below 0", TField::Azimuth, "-5", "Азимут пуска", 0 },
+    { "azimuth above 360", TField::Azimuth, "400", "Азимут пуска", 360 },
+};
+
+// The value goes on at the bound, the field is given a value just inside,
+// and the other two are read as they are.
+TEST_P(LaunchSite, ValueOutOfItsRangeIsFlownAtTheBoundWithTheNotice)
+{
+    for (const TOutOfRangeCase& c : OutOfRangeCases) {
+        SCOPED_TRACE(c.name);
+        TRunFields fields = OpeningFields();
+        fields.Latitude = Decimal("-30.5");
+        fields.Azimuth = Decimal("12.25");
+        SiteText(fields, c.field) = QString::fromLatin1(c.text);
+        TRecordingSink sink;
+        TLaunchSite site;
+        ASSERT_TRUE(ReadLaunchSite(fields, site, sink));
+        const Real values[]
+            = { site.RotationPeriodHours, site.LatitudeDegrees, site.AzimuthDegrees };
+        const Real expected[] = { c.field == TField::RotationPeriod ? c.bound : 5.342128L,
+            c.field == TField::Latitude ? c.bound : -30.5L,
+            c.field == TField::Azimuth ? c.bound : 12.25L };
+        for (int index = 0; index < 3; ++index)
+            EXPECT_TRUE(SameBits(values[index], expected[index])) << "value " << index;
+        ASSERT_EQ(sink.Corrections.size(), 1u);
+        const TRecordingSink::TCorrected& correction = sink.Corrections.front();
+        // A relative 1e-10 inside the range.
+        const Real shown = c.bound - c.bound * 1e-10L;
+        EXPECT_EQ(correction.Field, c.field);
+        EXPECT_EQ(correction.Shown, shown);
+        EXPECT_EQ(correction.Message,
+            QStringLiteral("Значение параметра:\r\n") + QString::fromUtf8(c.caption)
+                + QStringLiteral("\r\nВНЕ ДОПУСКА!\r\nУстановлено значение:\r\n")
+                + NumberText(shown));
+    }
+}
+
+// Read in the order of the fields; the first text that is not a number
+// ends the reading.
+TEST_P(LaunchSite, TextThatIsNotANumberStopsTheReadingThere)
+{
+    for (const TField field : { TField::RotationPeriod, TField::Latitude, TField::Azimuth }) {
+        SCOPED_TRACE(int(field));
+        TRunFields fields = OpeningFields();
+        SiteText(fields, field) = QStringLiteral("север");
+        TRecordingSink sink;
+        TLaunchSite site;
+        EXPECT_FALSE(ReadLaunchSite(fields, site, sink));
+        ASSERT_FALSE(sink.Reads.empty());
+        EXPECT_EQ(sink.Reads.back(), std::make_pair(field, false));
+        EXPECT_EQ(
+            std::count(sink.Reads.begin(), sink.Reads.end(), std::make_pair(field, false)), 1);
+        EXPECT_TRUE(sink.Corrections.empty()) << "nothing is checked before all are read";
+    }
+}
+
+// A row of the comparison reads the site after everything its run reads:
+// a mass that is not a number stops it before the site, a site that is not
+// one after the run's checks.
+TEST_P(LaunchSite, TableRowReadsTheSiteAfterTheRunsFields)
+{
+    TRunFields badMass = OpeningFields();
+    badMass.Mass = QStringLiteral("x");
+    badMass.RotationPeriod = QStringLiteral("x");
+    TRunFields badSite = OpeningFields();
+    badSite.ContactHeight = QStringLiteral("1e9");
+    badSite.Azimuth = QStringLiteral("x");
+    TRunControl control;
+    const TComparisonRow massRow = ComputeComparisonRow({ 0, badMass }, control);
+    const TComparisonRow siteRow = ComputeComparisonRow({ 0, badSite }, control);
+    EXPECT_FALSE(massRow.FieldsRead);
+    EXPECT_TRUE(massRow.Corrections.empty());
+    EXPECT_FALSE(siteRow.FieldsRead);
+    ASSERT_EQ(siteRow.Corrections.size(), 1u) << "the run's own checks came first";
+    EXPECT_EQ(siteRow.Corrections.front().Field, TField::ContactHeight);
+}
+
+// Hours as seconds, degrees as radians, the launch as it was.
+TEST_P(LaunchSite, LaunchFromTheSiteIsTheEnginesInItsUnits)
+{
+    const TExactLaunch launch { 2.59076e20L, 262700, 50, Radians(45), -10 };
+    const TSpinningLaunch spinning = SpinningLaunchOf(launch, { 5.342128L, -30.5L, 250 });
+    EXPECT_TRUE(SameBits(spinning.Mass, launch.Mass));
+    EXPECT_TRUE(SameBits(spinning.Radius, launch.Radius));
+    EXPECT_TRUE(SameBits(spinning.Speed, launch.Speed));
+    EXPECT_TRUE(SameBits(spinning.Angle, launch.Angle));
+    EXPECT_TRUE(SameBits(spinning.ContactHeight, launch.ContactHeight));
+    EXPECT_TRUE(SameBits(spinning.RotationPeriod, 5.342128L * 3600));
+    EXPECT_TRUE(SameBits(spinning.Latitude, (-30.5L * Pi) / 180));
+    EXPECT_TRUE(SameBits(spinning.Azimuth, (250 * Pi) / 180));
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, LaunchSite, testing::Bool(), SeparatorName);
