@@ -858,10 +858,6 @@ of steps</translation>
         <translation>Save CSV…</translation>
     </message>
     <message>
-        <source>Сохранить таблицу сравнения в файл CSV</source>
-        <translation>Save the comparison table to a CSV file</translation>
-    </message>
-    <message>
         <source>UTF-8, запятые, точка в числах</source>
         <translation>UTF-8, commas, a point in numbers</translation>
     </message>
@@ -890,10 +886,6 @@ Bodies calculated: %1 of %2
 Steps flown: %L3</translation>
     </message>
     <message>
-        <source>Расчет отменен; в таблице прежние строки.</source>
-        <translation>Calculation cancelled; the table keeps its former rows.</translation>
-    </message>
-    <message>
         <source>Угол пуска %1 град., скорость пуска %2 м./сек., высота контакта %3 м.; значок у числа: значение вне допуска, тело рассчитано с границей допуска (подробности в подсказке).</source>
         <translation>Launch angle %1 deg, launch speed %2 m/s, contact height %3 m; a sign beside a number: the value was out of range, the body was calculated at the bound (details in its tool tip).</translation>
     </message>
@@ -904,6 +896,18 @@ Steps flown: %L3</translation>
     <message>
         <source>Таблица CSV</source>
         <translation>CSV table</translation>
+    </message>
+    <message>
+        <source>Сохранить CSV… (таблица сравнения)</source>
+        <translation>Save CSV… (comparison table)</translation>
+    </message>
+    <message>
+        <source>сравнение</source>
+        <translation>comparison</translation>
+    </message>
+    <message>
+        <source>Расчет отменен, таблица не изменилась.</source>
+        <translation>Calculation cancelled; the table is unchanged.</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "BodyCatalogue.h"
 #include "ComparisonPage.h"
@@ -22,6 +23,7 @@
 #include "LocaleNumbers.h"
 #include "QtPrinting.h"
 #include "RunWaiting.h"
+#include "ScopedLanguage.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -273,6 +275,56 @@ TEST_F(ComparisonPage, CopyAndSaveGiveTheCsv)
     tab.SaveButton->click(); // cancelled: nothing happens
     EXPECT_EQ(dialogs.Texts(Kind::Save).size(), 2);
     EXPECT_EQ(dialogs.Texts(Kind::Message), QStringList());
+    // A name to begin with, then the file last saved.
+    EXPECT_EQ(
+        dialogs.suggestedNames, QStringList({ QStringLiteral("сравнение.csv"), file.fileName() }));
+}
+
+TEST_F(ComparisonPage, SaveDialogSuggestsANameInTheProgramsLanguage)
+{
+    form.reset();
+    TScopedLanguage english(TScopedLanguage::English());
+    form = std::make_unique<TMainWindow>();
+    TComparisonPage& page = *form->ComparisonPage();
+    page.ComputeButton->click();
+    WaitForRun(*form);
+    page.SaveButton->click();
+    EXPECT_EQ(dialogs.suggestedNames, QStringList { QStringLiteral("comparison.csv") });
+    form.reset();
+}
+
+TEST_F(ComparisonPage, StatusSaysWhatTheTableShowsAndIsHeard)
+{
+    const auto heard = [this] {
+        return QAccessible::queryAccessibleInterface(tab.Status)->text(QAccessible::Name);
+    };
+    EXPECT_TRUE(tab.Status->text().startsWith(QStringLiteral("Таблица пуста")));
+    EXPECT_EQ(heard(), tab.Status->text());
+
+    form->angleEdit->setText(QStringLiteral("30"));
+    form->speedEdit->setText(QStringLiteral(" 60"));
+    form->contactHeightEdit->setText(QStringLiteral("10"));
+    Compute();
+    const QString computed = QStringLiteral(
+        "Угол пуска 30 град., скорость пуска 60 м./сек., высота контакта 10 м.; значок у "
+        "числа: значение вне допуска, тело рассчитано с границей допуска (подробности в "
+        "подсказке).");
+    EXPECT_EQ(tab.Status->text(), computed);
+    EXPECT_EQ(heard(), computed) << "a screen reader hears the numbers";
+
+    // A cancelled computation keeps the rows, and the status keeps saying
+    // what they were computed with, whatever the fields hold now.
+    form->massEdit->setText(QStringLiteral("2,7E16"));
+    form->radiusEdit->setText(QStringLiteral("7000000"));
+    form->toleranceEdit->setText(QStringLiteral("0,002"));
+    form->speedEdit->setText(QStringLiteral("0,5")); // the hand-corrected body flies long
+    tab.ComputeButton->click();
+    form->CancelRun();
+    WaitForRun(*form);
+    EXPECT_EQ(tab.Table->rowCount(), CatalogueSize);
+    EXPECT_EQ(
+        tab.Status->text(), QStringLiteral("Расчет отменен, таблица не изменилась. ") + computed);
+    EXPECT_EQ(heard(), tab.Status->text());
 }
 
 } // namespace

@@ -145,9 +145,10 @@ TEST_F(StartUp, SpeedButtonsShowPicturesOnlyAndTakeFocus)
 
 TEST_F(StartUp, KeyboardOrderFollowsTheForm)
 {
-    // The tab bars take the focus of their page controls.
-    QWidget* speedTabs = form->modeTabs->findChild<QTabBar*>();
-    QWidget* journalTabs = form->outputTabs->findChild<QTabBar*>();
+    // The tab bars are the page controls' stops; the journal page comes
+    // first after its tab bar (WindowAccessTest walks every page by Tab).
+    QWidget* speedTabs = form->modeTabs->tabBar();
+    QWidget* journalTabs = form->outputTabs->tabBar();
     const std::vector<QWidget*> expected = {
         form->bodyList,
         speedTabs,

@@ -1,21 +1,34 @@
 // The window from the keyboard and for screen readers, in one language, and
 // no journal lost on close.
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTranslator>
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
+#include "ComparisonPage.h"
+#include "ExactPage.h"
 #include "JournalMemo.h"
 #include "JournalReading.h"
+#include "QtPrinting.h"
 #include "RunWaiting.h"
+#include "ScopedLanguage.h"
+#include "SweepPage.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -129,6 +142,183 @@ TEST_F(Keyboard, EveryControlHasAnAccessibleName)
     EXPECT_EQ(form->bodyListLabel->buddy(), form->bodyList);
     EXPECT_TRUE(form->rangeResult->isReadOnly());
     EXPECT_TRUE(form->speedResult->isReadOnly());
+}
+
+// The controls Tab stops at from the output tabs' tab bar (Shift+Tab with
+// backwards) until the focus comes to the widget that ends the walk.
+std::vector<QWidget*> TabWalk(QWidget* from, const QWidget* end, bool backwards = false)
+{
+    from->setFocus();
+    std::vector<QWidget*> reached;
+    for (int presses = 0; presses < 30; ++presses) {
+        QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+            backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == end || focus == nullptr)
+            return reached;
+        reached.push_back(focus);
+    }
+    ADD_FAILURE() << "Tab did not come to the end of its walk";
+    return reached;
+}
+
+std::string ClassesOf(const std::vector<QWidget*>& widgets)
+{
+    std::string classes;
+    for (const QWidget* widget : widgets)
+        classes += std::string(widget->metaObject()->className()) + " "
+            + widget->accessibleName().toStdString() + "; ";
+    return classes;
+}
+
+// The controls of a page that Tab can stop at now, in no particular order.
+std::vector<QWidget*> FocusableControls(const QWidget* page)
+{
+    std::vector<QWidget*> controls;
+    for (QWidget* widget : page->findChildren<QWidget*>())
+        if ((widget->focusPolicy() & Qt::TabFocus) != 0 && widget->focusProxy() == nullptr
+            && widget->isVisible() && widget->isEnabled())
+            controls.push_back(widget);
+    std::sort(controls.begin(), controls.end());
+    return controls;
+}
+
+TEST_F(Keyboard, TabWalksTheShownPageAfterItsTabBarThenTheLeftForm)
+{
+    form->ComparisonPage()->ComputeButton->click(); // its Copy and Save take the focus now
+    WaitForRun(*form);
+    const TComparisonPage& comparison = *form->ComparisonPage();
+    // The pages whose order the window or the page itself sets here; the
+    // others are walked in whatever order they give their controls.
+    const std::vector<std::pair<const QWidget*, std::vector<QWidget*>>> orders = {
+        { form->journalPage,
+            { form->journal, form->clearJournalButton, form->loadJournalButton,
+                form->saveJournalButton } },
+        { form->chartPage, { form->chartImage } },
+        { form->ComparisonPage(),
+            { comparison.ComputeButton, comparison.CopyButton, comparison.SaveButton,
+                comparison.Table } },
+    };
+    QTabBar* tabBar = form->outputTabs->tabBar();
+    for (int index = 0; index < form->outputTabs->count(); ++index) {
+        QWidget* page = form->outputTabs->widget(index);
+        SCOPED_TRACE(form->outputTabs->tabText(index).toStdString());
+        form->outputTabs->setCurrentIndex(index);
+        const std::vector<QWidget*> forwards = TabWalk(tabBar, form->bodyList);
+        EXPECT_EQ(QApplication::focusWidget(), form->bodyList) << "the left form comes next";
+        std::vector<QWidget*> backwards = TabWalk(form->bodyList, tabBar, true);
+        EXPECT_EQ(QApplication::focusWidget(), tabBar) << "Shift+Tab goes back to the tab bar";
+        std::reverse(backwards.begin(), backwards.end());
+        EXPECT_EQ(backwards, forwards) << ClassesOf(backwards);
+
+        const auto order = std::find_if(
+            orders.begin(), orders.end(), [&](const auto& known) { return known.first == page; });
+        if (order != orders.end()) {
+            EXPECT_EQ(forwards, order->second) << ClassesOf(forwards);
+            continue;
+        }
+        std::vector<QWidget*> reached = forwards;
+        std::sort(reached.begin(), reached.end());
+        EXPECT_EQ(reached, FocusableControls(page)) << "every control of the page, once";
+    }
+}
+
+// A widget's text as the eye sees it: the mnemonic's ampersand and the
+// markup of rich text are not seen.
+QString SeenText(const QString& text, bool richText)
+{
+    QString seen = richText ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+    seen.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    seen.remove(u'&');
+    return seen.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+}
+
+QString SeenText(const QLabel& label)
+{
+    const bool richText = label.textFormat() == Qt::RichText
+        || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
+    return SeenText(label.text(), richText);
+}
+
+// A combo box is announced by its current text; a label beside it whose
+// buddy it is names it (the toolkit finds such labels among its siblings).
+bool NamedByVisibleLabel(QAccessibleInterface* combo)
+{
+    for (const auto& [related, relation] : combo->relations(QAccessible::Label)) {
+        const auto* label = qobject_cast<const QLabel*>(related->object());
+        if (label != nullptr && !label->text().isEmpty()
+            && label->isVisibleTo(label->parentWidget()))
+            return true;
+    }
+    return false;
+}
+
+std::string Described(QAccessibleInterface* node)
+{
+    const QObject* object = node->object();
+    return std::string(object != nullptr ? object->metaObject()->className() : "item") + " \""
+        + node->text(QAccessible::Name).toStdString() + "\"";
+}
+
+// What a screen reader is told of a widget and everything in it, against
+// what the eye sees: every control has a name, a button's name holds its
+// caption, a label is heard with its text (a result or a status is not
+// hidden behind a name), and a combo box is named by a visible label. The
+// widgets left out are checked on their own.
+void ExpectHeardAsSeen(QAccessibleInterface* node, const std::vector<const QWidget*>& leftOut)
+{
+    auto* widget = qobject_cast<QWidget*>(node->object());
+    if (std::find(leftOut.begin(), leftOut.end(), widget) != leftOut.end())
+        return;
+    const QString name = node->text(QAccessible::Name);
+    if (node->state().focusable)
+        EXPECT_FALSE(name.isEmpty()) << Described(node);
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        EXPECT_TRUE(name.contains(SeenText(button->text(), false)))
+            << Described(node) << " shows " << button->text().toStdString();
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        EXPECT_TRUE(name.contains(SeenText(*label)))
+            << Described(node) << " shows " << label->text().toStdString();
+    if (qobject_cast<const QComboBox*>(widget) != nullptr) {
+        EXPECT_TRUE(NamedByVisibleLabel(node)) << Described(node);
+        return; // its list and its line edit are the combo box's own
+    }
+    if (qobject_cast<const QAbstractItemView*>(widget) != nullptr)
+        return; // the cells are read as the view's
+    for (int index = 0; index < node->childCount(); ++index)
+        if (QAccessibleInterface* child = node->child(index))
+            ExpectHeardAsSeen(child, leftOut);
+}
+
+void ExpectHeardAsSeen(QWidget* top, const std::vector<const QWidget*>& leftOut = {})
+{
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(top);
+    ASSERT_NE(node, nullptr);
+    ExpectHeardAsSeen(node, leftOut);
+}
+
+TEST_F(Keyboard, ScreenReadersHearWhatTheEyeSeesInEitherLanguage)
+{
+    for (const bool english : { false, true }) {
+        SCOPED_TRACE(english ? "English" : "Russian");
+        form.reset();
+        std::optional<TScopedLanguage> language;
+        if (english)
+            language.emplace(TScopedLanguage::English());
+        form = std::make_unique<TMainWindow>();
+        form->show();
+        // The exact and the sweep pages are left out for now; a page is
+        // walked on its own with ExpectHeardAsSeen(page).
+        const std::vector<const QWidget*> leftOut = { form->ExactPage(), form->SweepPage() };
+        ExpectHeardAsSeen(form.get(), leftOut);
+
+        // After a calculation: the results, the comparison's status and its table.
+        RunSpeedAndWait(*form);
+        form->ComparisonPage()->ComputeButton->click();
+        WaitForRun(*form);
+        ExpectHeardAsSeen(form.get(), leftOut);
+        form.reset();
+    }
 }
 
 TEST_F(Keyboard, ChangedJournalIsOfferedForSavingOnClose)

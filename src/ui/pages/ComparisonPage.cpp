@@ -142,7 +142,9 @@ TComparisonPage::TComparisonPage(TPageHost& host)
         tr("Тот же бросок на каждом теле каталога, F7")))
     , CopyButton(PageButton(tr("Копировать"), tr("Копировать таблицу сравнения"),
           tr("Таблица в буфер обмена в виде CSV")))
-    , SaveButton(PageButton(tr("Сохранить CSV…"), tr("Сохранить таблицу сравнения в файл CSV"),
+    // A button's accessible name holds its caption, so that a reader says what
+    // the eye sees.
+    , SaveButton(PageButton(tr("Сохранить CSV…"), tr("Сохранить CSV… (таблица сравнения)"),
           tr("UTF-8, запятые, точка в числах")))
     , Table(new QTableWidget(0, ColumnCount))
     , Status(new QLabel(NotComputedText()))
@@ -172,7 +174,8 @@ TComparisonPage::TComparisonPage(TPageHost& host)
            "возвращает угол, скорость и высоту контакта расчета"));
 
     Status->setWordWrap(true);
-    Status->setAccessibleName(tr("Состояние таблицы сравнения"));
+    // No accessible name: on Linux it would be read instead of the status.
+    Status->setAccessibleDescription(tr("Состояние таблицы сравнения"));
 
     auto* page = new QVBoxLayout(this);
     page->addLayout(buttons);
@@ -184,6 +187,7 @@ TComparisonPage::TComparisonPage(TPageHost& host)
     setTabOrder(SaveButton, Table);
 
     ComputeButton->setToolTip(tr("Тот же бросок на каждом теле каталога (F7)"));
+    saveDialog.SuggestedName = tr("сравнение") + QStringLiteral(".csv");
 
     connect(ComputeButton, &QPushButton::clicked, this, &TComparisonPage::ComputeTable);
     // The key shows the page whose table it computes.
@@ -225,7 +229,7 @@ void TComparisonPage::ComputeTable()
         },
         [this, computed] {
             if (TableCancelled(*computed)) {
-                Status->setText(tr("Расчет отменен; в таблице прежние строки."));
+                Status->setText(tr("Расчет отменен, таблица не изменилась.") + u' ' + ShownText());
                 return;
             }
             ShowRows(std::move(*computed));
@@ -242,14 +246,20 @@ void TComparisonPage::ShowRows(std::vector<TComparisonRow> computed)
         SetRow(static_cast<int>(row), rows[row]);
     Table->setSortingEnabled(true);
     Table->resizeColumnsToContents();
-
-    const TRunFields& fields = rows.front().Fields;
-    Status->setText(tr("Угол пуска %1 град., скорость пуска %2 м./сек., высота "
-                       "контакта %3 м.; значок у числа: значение вне допуска, тело "
-                       "рассчитано с границей допуска (подробности в подсказке).")
-                        .arg(fields.Angle.trimmed(), fields.RequestedSpeed.trimmed(),
-                            fields.ContactHeight.trimmed()));
+    Status->setText(ShownText());
     SetRunning(false);
+}
+
+QString TComparisonPage::ShownText() const
+{
+    if (rows.empty())
+        return NotComputedText();
+    const TRunFields& fields = rows.front().Fields;
+    return tr("Угол пуска %1 град., скорость пуска %2 м./сек., высота "
+              "контакта %3 м.; значок у числа: значение вне допуска, тело "
+              "рассчитано с границей допуска (подробности в подсказке).")
+        .arg(fields.Angle.trimmed(), fields.RequestedSpeed.trimmed(),
+            fields.ContactHeight.trimmed());
 }
 
 void TComparisonPage::SetRow(int row, const TComparisonRow& computed)

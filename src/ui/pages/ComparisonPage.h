@@ -74,6 +74,9 @@ private:
     void ShowRows(std::vector<TComparisonRow> computed);
     void SetRow(int row, const TComparisonRow& computed);
     void SetRunning(bool running);
+    // What the table shows: the throw its rows were computed with, or that
+    // it is empty.
+    QString ShownText() const;
 
     TPageHost& host;
     std::vector<TComparisonRow> rows;

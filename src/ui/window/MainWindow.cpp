@@ -57,6 +57,7 @@ TMainWindow::TMainWindow(QWidget* parent)
     AddPages();
     LetJournalAndChartGrow();
     new TChartMenu(chartImage, chart.get());
+    SetKeyboardOrder();
     RestoreSizeAndPages();
 }
 

@@ -136,6 +136,8 @@ private:
     void AddCommands();
     void PassUndoOnToTheJournal();
     void ShowKeysInButtonTips();
+    // After the pages are added and the chart takes the focus: places every
+    // page's controls, in the page's own order, after the output tabs.
     void SetKeyboardOrder();
     void SetUpAccessibility();
     void ApplyAccentColours();

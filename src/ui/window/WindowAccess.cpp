@@ -10,7 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
 #include <initializer_list>
+#include <vector>
 
 #include "MainWindow.h"
 
@@ -59,6 +62,31 @@ private:
     QAction* journalUndo;
 };
 
+// The controls inside a widget that Tab stops at, in the order of its own
+// focus chain; a page's chain joins the window's whole, in its own order.
+std::vector<QWidget*> TabStopsOf(QWidget* parent)
+{
+    std::vector<QWidget*> stops;
+    for (QWidget* widget = parent->nextInFocusChain(); widget != parent;
+         widget = widget->nextInFocusChain())
+        if (parent->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) != 0
+            && widget->focusProxy() == nullptr)
+            stops.push_back(widget);
+    return stops;
+}
+
+// The tab bar alone takes the focus of a page control, at its place in the
+// order: the page control would be a stop of its own wherever the toolkit
+// left it in the chain, handing the focus on to its bar. The bar's scroll
+// arrows are no stops either: the arrow keys on the bar scroll the tabs.
+void FocusOnlyTheTabBar(QTabWidget* pages)
+{
+    pages->setFocusProxy(nullptr);
+    pages->setFocusPolicy(Qt::NoFocus);
+    for (QToolButton* arrow : pages->tabBar()->findChildren<QToolButton*>())
+        arrow->setFocusPolicy(Qt::NoFocus);
+}
+
 } // namespace
 
 QColor AccentTextColour(const QPalette& palette)
@@ -96,7 +124,6 @@ void TMainWindow::SetUpKeyboard()
     AddCommands();
     PassUndoOnToTheJournal();
     ShowKeysInButtonTips();
-    SetKeyboardOrder();
 }
 
 void TMainWindow::AddCommands()
@@ -149,14 +176,27 @@ void TMainWindow::ShowKeysInButtonTips()
     }
 }
 
+// Tab walks the left form from top to bottom, then the output tabs' tab bar,
+// then the shown page's controls in the page's own order, and back to the
+// body list. Every page's controls follow the tab bar: those of the pages
+// not shown are hidden, and Tab passes them by.
 void TMainWindow::SetKeyboardOrder()
 {
     journal->setTabChangesFocus(true);
-    QWidget* const order[] = { bodyList, modeTabs, speedEdit, speedRunButton, rangeResult,
-        rangeEdit, distanceRunButton, speedResult, angleEdit, nameEdit, massEdit, radiusEdit,
-        toleranceEdit, contactHeightEdit, outputTabs, journal, clearJournalButton,
-        loadJournalButton, saveJournalButton };
-    for (std::size_t i = 1; i < std::size(order); ++i)
+    FocusOnlyTheTabBar(modeTabs);
+    FocusOnlyTheTabBar(outputTabs);
+    std::vector<QWidget*> order = { bodyList, modeTabs->tabBar(), speedEdit, speedRunButton,
+        rangeResult, rangeEdit, distanceRunButton, speedResult, angleEdit, nameEdit, massEdit,
+        radiusEdit, toleranceEdit, contactHeightEdit, outputTabs->tabBar() };
+    // The journal page is the window's own: the journal, then its buttons.
+    const std::vector<QWidget*> journalStops
+        = { journal, clearJournalButton, loadJournalButton, saveJournalButton };
+    for (int index = 0; index < outputTabs->count(); ++index) {
+        QWidget* page = outputTabs->widget(index);
+        const std::vector<QWidget*> stops = page == journalPage ? journalStops : TabStopsOf(page);
+        order.insert(order.end(), stops.begin(), stops.end());
+    }
+    for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
 
