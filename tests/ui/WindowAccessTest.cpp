@@ -271,14 +271,17 @@ void ExpectHeardAsSeen(QAccessibleInterface* node, const std::vector<const QWidg
     if (std::find(leftOut.begin(), leftOut.end(), widget) != leftOut.end())
         return;
     const QString name = node->text(QAccessible::Name);
-    if (node->state().focusable)
+    if (node->state().focusable) {
         EXPECT_FALSE(name.isEmpty()) << Described(node);
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
         EXPECT_TRUE(name.contains(SeenText(button->text(), false)))
             << Described(node) << " shows " << button->text().toStdString();
-    if (const auto* label = qobject_cast<const QLabel*>(widget))
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
         EXPECT_TRUE(name.contains(SeenText(*label)))
             << Described(node) << " shows " << label->text().toStdString();
+    }
     if (qobject_cast<const QComboBox*>(widget) != nullptr) {
         EXPECT_TRUE(NamedByVisibleLabel(node)) << Described(node);
         return; // its list and its line edit are the combo box's own
