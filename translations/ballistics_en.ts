@@ -917,30 +917,6 @@ Steps flown: %L3</translation>
         <translation>Quantity</translation>
     </message>
     <message>
-        <source>Расчет по шагам</source>
-        <translation>Stepwise</translation>
-    </message>
-    <message>
-        <source>Та же модель точно</source>
-        <translation>Same model, exact</translation>
-    </message>
-    <message>
-        <source>Шаровое тело точно</source>
-        <translation>Round body, exact</translation>
-    </message>
-    <message>
-        <source>Разница модели
-(%)</source>
-        <translation>Model difference
-(%)</translation>
-    </message>
-    <message>
-        <source>Разница шарового
-тела (%)</source>
-        <translation>Round body
-difference (%)</translation>
-    </message>
-    <message>
         <source>Дальность (м.)</source>
         <translation>Range (m)</translation>
     </message>
@@ -997,18 +973,6 @@ difference (%)</translation>
         <translation>Exact solution</translation>
     </message>
     <message>
-        <source>Состояние сравнения с точным решением</source>
-        <translation>State of the comparison with the exact solution</translation>
-    </message>
-    <message>
-        <source>Наименьшая скорость для этой дальности</source>
-        <translation>Lowest speed for this range</translation>
-    </message>
-    <message>
-        <source>Скорости для запрошенной дальности</source>
-        <translation>Speeds for the requested range</translation>
-    </message>
-    <message>
         <source>Копировать</source>
         <translation>Copy</translation>
     </message>
@@ -1023,14 +987,6 @@ difference (%)</translation>
     <message>
         <source>Сохранить CSV…</source>
         <translation>Save CSV…</translation>
-    </message>
-    <message>
-        <source>Сохранить сравнение с точным решением в файл CSV</source>
-        <translation>Save the comparison with the exact solution to a CSV file</translation>
-    </message>
-    <message>
-        <source>UTF-8, запятые, точка в числах</source>
-        <translation>UTF-8, commas, a point in numbers</translation>
     </message>
     <message>
         <source>(точно − по шагам) / по шагам × 100: истинная ошибка расчета по шагам</source>
@@ -1053,20 +1009,66 @@ difference (%)</translation>
         <translation>Launch at %1 m/s at an angle of %2 deg, contact height %3 m.</translation>
     </message>
     <message>
-        <source>Наименьшая скорость для этой дальности (шаровое тело) %1 м./сек. при угле %2 град.</source>
-        <translation>Lowest speed for this range (round body) %1 m/s at an angle of %2 deg.</translation>
-    </message>
-    <message>
-        <source>Наименьшая скорость для этой дальности: нет (шаровое тело не долетает или дальность не меньше половины окружности).</source>
-        <translation>Lowest speed for this range: none (the round body does not get there, or the range is not below half the circumference).</translation>
-    </message>
-    <message>
-        <source>Скорость для запрошенной дальности %1 м. при угле %2 град.: по шагам %3 м./сек.; та же модель точно %4; шаровое тело точно %5.</source>
-        <translation>Speed for the requested range of %1 m at an angle of %2 deg: stepwise %3 m/s; the same model exactly %4; the round body exactly %5.</translation>
-    </message>
-    <message>
         <source>Таблица CSV</source>
         <translation>CSV table</translation>
+    </message>
+    <message>
+        <source>Расчет
+по шагам</source>
+        <translation>Stepwise
+calculation</translation>
+    </message>
+    <message>
+        <source>Та же модель
+точно</source>
+        <translation>Same model,
+exact</translation>
+    </message>
+    <message>
+        <source>Шаровое тело
+точно</source>
+        <translation>Round body,
+exact</translation>
+    </message>
+    <message>
+        <source>Разница
+модели (%)</source>
+        <translation>Model
+difference (%)</translation>
+    </message>
+    <message>
+        <source>Разница
+шарового тела (%)</source>
+        <translation>Round body
+difference (%)</translation>
+    </message>
+    <message>
+        <source>Сохранить CSV… (сравнение с точным решением)</source>
+        <translation>Save CSV… (the comparison with the exact solution)</translation>
+    </message>
+    <message>
+        <source>Таблица в файл: UTF-8, запятые, точка в числах</source>
+        <translation>The table to a file: UTF-8, commas, a point in numbers</translation>
+    </message>
+    <message>
+        <source>точное решение</source>
+        <translation>exact solution</translation>
+    </message>
+    <message>
+        <source>Скорость для запрошенной дальности %1 м. при угле %2 град.: по шагам %3 м./сек.; та же модель точно %4; шаровое тело точно %5</source>
+        <translation>Speed for the requested range of %1 m at an angle of %2 deg: stepwise %3 m/s; the same model exactly %4; the round body exactly %5</translation>
+    </message>
+    <message>
+        <source>Наименьшая скорость для дальности шарового тела: нет (шаровое тело не опускается до высоты контакта).</source>
+        <translation>Lowest speed for the round body&apos;s range: none (the round body does not come down to the contact height).</translation>
+    </message>
+    <message>
+        <source>Наименьшая скорость для дальности шарового тела %1 м.: нет (дальность не меньше половины окружности).</source>
+        <translation>Lowest speed for the round body&apos;s range of %1 m: none (the range is not below half the circumference).</translation>
+    </message>
+    <message>
+        <source>Наименьшая скорость для дальности шарового тела %1 м.: %2 м./сек. при угле %3 град.</source>
+        <translation>Lowest speed for the round body&apos;s range of %1 m: %2 m/s at an angle of %3 deg.</translation>
     </message>
 </context>
 <context>
@@ -1076,16 +1078,44 @@ difference (%)</translation>
         <translation>Paths of the model and of the round body</translation>
     </message>
     <message>
-        <source>Полет модели над плоской поверхностью и полет над шаровым телом, в масштабе</source>
-        <translation>The model&apos;s flight over a flat surface and the flight over a round body, to scale</translation>
+        <source>%1 км.</source>
+        <translation>%1 km</translation>
     </message>
     <message>
-        <source>— модель (плоская поверхность)</source>
-        <translation>— model (flat surface)</translation>
+        <source>%1 м.</source>
+        <translation>%1 m</translation>
     </message>
     <message>
-        <source>- - шаровое тело</source>
-        <translation>- - round body</translation>
+        <source>модель (плоская поверхность)</source>
+        <translation>model (flat surface)</translation>
+    </message>
+    <message>
+        <source>шаровое тело</source>
+        <translation>round body</translation>
+    </message>
+    <message>
+        <source>уровень контакта %1 м.</source>
+        <translation>contact level %1 m</translation>
+    </message>
+    <message>
+        <source>уровень пуска</source>
+        <translation>launch level</translation>
+    </message>
+    <message>
+        <source>поверхность тела</source>
+        <translation>body&apos;s surface</translation>
+    </message>
+    <message>
+        <source>Здесь появятся траектории модели и шарового тела после расчета, в масштабе над поверхностью тела.</source>
+        <translation>After a run the paths of the model and of the round body appear here, to scale over the body&apos;s surface.</translation>
+    </message>
+    <message>
+        <source>Траектории в масштабе (отрезок внизу слева — %1): модель садится в %2 м. от точки пуска, шаровое тело — в %3 м. по поверхности, высота контакта %4 м.</source>
+        <translation>The paths to scale (the bar at the bottom left — %1): the model lands %2 m from the launch point, the round body %3 m along the surface; contact height %4 m.</translation>
+    </message>
+    <message>
+        <source>Траектории в масштабе (отрезок внизу слева — %1): модель садится в %2 м. от точки пуска, шаровое тело не опускается до высоты контакта %3 м.</source>
+        <translation>The paths to scale (the bar at the bottom left — %1): the model lands %2 m from the launch point; the round body does not come down to the contact height of %3 m.</translation>
     </message>
 </context>
 <context>

@@ -78,7 +78,9 @@ const PageAccessCase Cases[] = {
         },
         [](const TMainWindow& form) -> TWidgets {
             const TExactPage& page = *form.ExactPage();
-            return { page.Status, page.Hop, page.SpeedsForRange, page.Picture };
+            // The result lines have no name: a screen reader reads their
+            // text (ExactPageTest).
+            return { page.Picture };
         },
         Qt::Key_unknown,
         nullptr,

@@ -1,14 +1,20 @@
 #include "ExactPage.h"
 
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <charconv>
 
 #include "Constants.h"
 #include "ExactPicture.h"
@@ -19,11 +25,11 @@ namespace {
 
 const char* const ColumnTitles[TExactPage::ColumnCount] = {
     QT_TRANSLATE_NOOP("TExactPage", "Величина"),
-    QT_TRANSLATE_NOOP("TExactPage", "Расчет по шагам"),
-    QT_TRANSLATE_NOOP("TExactPage", "Та же модель точно"),
-    QT_TRANSLATE_NOOP("TExactPage", "Шаровое тело точно"),
-    QT_TRANSLATE_NOOP("TExactPage", "Разница модели\n(%)"),
-    QT_TRANSLATE_NOOP("TExactPage", "Разница шарового\nтела (%)"),
+    QT_TRANSLATE_NOOP("TExactPage", "Расчет\nпо шагам"),
+    QT_TRANSLATE_NOOP("TExactPage", "Та же модель\nточно"),
+    QT_TRANSLATE_NOOP("TExactPage", "Шаровое тело\nточно"),
+    QT_TRANSLATE_NOOP("TExactPage", "Разница\nмодели (%)"),
+    QT_TRANSLATE_NOOP("TExactPage", "Разница\nшарового тела (%)"),
 };
 
 struct TRow {
@@ -59,6 +65,29 @@ QString ValueText(std::optional<Real> value, TExactQuantity quantity)
     return NumberText(*value);
 }
 
+// The differences in percent have ten decimals in every row, 1e-12 of the
+// journalled value, as far as the closed forms hold: the integration's
+// error at the finest tolerance (about 1e-9 %) and the round body's tens of
+// percent show alike.
+constexpr int PercentDecimals = 10;
+
+// A sentence ends in one period, also after an abbreviation's ("м./сек.").
+QString Sentence(const QString& text) { return text.endsWith(u'.') ? text : text + u'.'; }
+
+// Number cells stay on one line, cut with an ellipsis rather than broken
+// between digits; the quantities' captions wrap.
+class TSingleLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->features &= ~QStyleOptionViewItem::WrapText;
+    }
+};
+
 QTableWidgetItem* RightAlignedItem(const QString& text)
 {
     auto* item = new QTableWidgetItem(text);
@@ -89,32 +118,67 @@ QString SpeedText(const std::optional<Real>& speed)
                  : TExactPage::tr("нет (ни одна скорость ниже второй космической)");
 }
 
-QLabel* TextLabel(const QString& accessibleName)
+// A line of results: no accessible name, so that a screen reader reads its
+// text, the numbers with it.
+QLabel* TextLabel()
 {
     auto* label = new QLabel;
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setAccessibleName(accessibleName);
     return label;
+}
+
+// The cell's text does not fit its column (or, wrapped, its row).
+bool TextIsCut(const QTableWidget& table, int row, int column)
+{
+    const QTableWidgetItem* item = table.item(row, column);
+    if (item == nullptr || item->text().isEmpty())
+        return false;
+    const QModelIndex index = table.model()->index(row, column);
+    const int grid = table.showGrid() ? 1 : 0;
+    QStyleOptionViewItem option;
+    option.initFrom(table.viewport());
+    option.font = table.font();
+    option.rect = QRect(0, 0, table.columnWidth(column) - grid, table.rowHeight(row) - grid);
+    if (table.wordWrap())
+        option.features |= QStyleOptionViewItem::WrapText;
+    const QSize needed = table.itemDelegateForIndex(index)->sizeHint(option, index);
+    return needed.width() > option.rect.width() || needed.height() > option.rect.height();
 }
 
 } // namespace
 
 QString TExactPage::Title() { return tr("Точное решение"); }
 
+QString TExactPage::PercentText(Real percent)
+{
+    std::array<char, 128> buffer {};
+    const std::to_chars_result written = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+        percent, std::chars_format::fixed, PercentDecimals);
+    if (written.ec != std::errc())
+        return NumberText(percent);
+    // A difference that rounds to nought has no sign.
+    const auto significant = [](char digit) { return digit >= '1' && digit <= '9'; };
+    char* start = buffer.data();
+    if (*start == '-' && std::none_of(start, written.ptr, significant))
+        ++start;
+    return QString::fromLatin1(start, written.ptr - start).replace(u'.', QLocale().decimalPoint());
+}
+
 TExactPage::TExactPage(QWidget* parent)
     : QWidget(parent)
-    , Status(TextLabel(tr("Состояние сравнения с точным решением")))
+    , Status(TextLabel())
     , Table(new QTableWidget(std::size(Rows), ColumnCount))
-    , Hop(TextLabel(tr("Наименьшая скорость для этой дальности")))
-    , SpeedsForRange(TextLabel(tr("Скорости для запрошенной дальности")))
+    , Hop(TextLabel())
+    , SpeedsForRange(TextLabel())
     , Picture(new TExactPicture)
     , CopyButton(PageButton(tr("Копировать"), tr("Копировать сравнение с точным решением"),
           tr("Таблица в буфер обмена в виде CSV")))
     , SaveButton(
-          PageButton(tr("Сохранить CSV…"), tr("Сохранить сравнение с точным решением в файл CSV"),
-              tr("UTF-8, запятые, точка в числах")))
+          PageButton(tr("Сохранить CSV…"), tr("Сохранить CSV… (сравнение с точным решением)"),
+              tr("Таблица в файл: UTF-8, запятые, точка в числах")))
 {
+    saveDialog.SuggestedName = tr("точное решение") + QStringLiteral(".csv");
     QStringList titles;
     for (const char* title : ColumnTitles)
         titles << tr(title);
@@ -128,7 +192,8 @@ TExactPage::TExactPage(QWidget* parent)
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setTabKeyNavigation(false);
     Table->verticalHeader()->hide();
-    Table->horizontalHeader()->setStretchLastSection(true);
+    for (int column = JournalledColumn; column < ColumnCount; ++column)
+        Table->setItemDelegateForColumn(column, new TSingleLineDelegate(Table));
     Table->setAccessibleName(tr("Сравнение с точным решением"));
     Table->setAccessibleDescription(
         tr("Строка на величину: расчет по шагам, та же модель точно, шаровое тело точно и их "
@@ -154,11 +219,56 @@ TExactPage::TExactPage(QWidget* parent)
 
     Table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    Table->installEventFilter(this);
+    connect(Table->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (!fitting)
+            MarkCutCells();
+    });
     connect(CopyButton, &QPushButton::clicked, this, &TExactPage::CopyTable);
     connect(SaveButton, &QPushButton::clicked, this, &TExactPage::SaveTable);
     ShowNothing(NotComputedText());
-    Table->resizeColumnsToContents();
+    FitTable();
+}
+
+bool TExactPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Table && event->type() == QEvent::Resize && Table->width() != fittedWidth)
+        FitTable();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TExactPage::FitTable()
+{
+    fitting = true;
+    fittedWidth = Table->width();
+    FitColumns();
     FitTableHeight();
+    fitting = false;
+    MarkCutCells();
+}
+
+// The numbers' columns as wide as their texts and titles; the quantities'
+// column in what is left, down to the width of its title (its captions
+// wrap); room to spare goes to the numbers' columns alike.
+void TExactPage::FitColumns()
+{
+    Table->resizeColumnsToContents();
+    const int available = Table->maximumViewportSize().width();
+    int numbers = 0;
+    for (int column = JournalledColumn; column < ColumnCount; ++column)
+        numbers += Table->columnWidth(column);
+    const int title = Table->horizontalHeader()->sectionSizeHint(QuantityColumn);
+    const int captions = Table->columnWidth(QuantityColumn);
+    const int quantity = std::clamp(available - numbers, std::min(title, captions), captions);
+    Table->setColumnWidth(QuantityColumn, quantity);
+    const int spare = available - numbers - quantity;
+    if (spare <= 0)
+        return;
+    const int numberColumns = ColumnCount - JournalledColumn;
+    for (int column = JournalledColumn; column < ColumnCount; ++column)
+        Table->setColumnWidth(column,
+            Table->columnWidth(column) + spare / numberColumns
+                + (column - JournalledColumn < spare % numberColumns ? 1 : 0));
 }
 
 // Every row in sight: the picture below takes the height that is left.
@@ -168,8 +278,22 @@ void TExactPage::FitTableHeight()
     int height = Table->horizontalHeader()->sizeHint().height() + 2 * Table->frameWidth();
     for (int row = 0; row < Table->rowCount(); ++row)
         height += Table->rowHeight(row);
-    // Room for the horizontal scroll bar of a narrow window.
-    Table->setFixedHeight(height + Table->horizontalScrollBar()->sizeHint().height());
+    // Room for the horizontal scroll bar when even the narrowest quantities
+    // leave the numbers too little.
+    int columns = 0;
+    for (int column = 0; column < ColumnCount; ++column)
+        columns += Table->columnWidth(column);
+    if (columns > Table->maximumViewportSize().width())
+        height += Table->horizontalScrollBar()->sizeHint().height();
+    Table->setFixedHeight(height);
+}
+
+void TExactPage::MarkCutCells()
+{
+    for (int row = 0; row < Table->rowCount(); ++row)
+        for (int column = 0; column < ColumnCount; ++column)
+            if (QTableWidgetItem* item = Table->item(row, column))
+                item->setToolTip(TextIsCut(*Table, row, column) ? item->text() : QString());
 }
 
 void TExactPage::ShowRun(const TRunReport& report, TRunMode mode)
@@ -180,10 +304,16 @@ void TExactPage::ShowRun(const TRunReport& report, TRunMode mode)
         return;
     }
     ShowNumbers(*comparison);
-    const Real speedX = report.Flight.SpeedX;
-    Picture->SetPaths(
-        report.Trace != nullptr ? ModelPath(*report.Trace, speedX) : std::vector<QPointF> {},
-        RoundBodyPath(*comparison), static_cast<double>(comparison->Launch.Radius));
+    TExactPaths paths;
+    if (report.Trace != nullptr)
+        paths.Model = ModelPath(*report.Trace, report.Flight.SpeedX);
+    paths.RoundBody = RoundBodyPath(*comparison);
+    paths.Radius = comparison->Launch.Radius;
+    paths.ContactHeight = comparison->Launch.ContactHeight;
+    paths.ModelRange = JournalledValue(*comparison, TExactQuantity::Range).value_or(0);
+    if (comparison->RoundBody.Outcome == TExactOutcome::Flown)
+        paths.RoundBodyRange = comparison->RoundBody.Range;
+    Picture->SetPaths(std::move(paths));
 }
 
 void TExactPage::ShowNumbers(const TExactComparison& shown)
@@ -198,35 +328,48 @@ void TExactPage::ShowNumbers(const TExactComparison& shown)
         Table->setItem(row, RoundBodyColumn, RightAlignedItem(ValueText(roundBody, quantity)));
         const auto difference = [&](std::optional<Real> exact) {
             const auto percent = PercentOf(exact, journalled);
-            return RightAlignedItem(percent ? NumberText(*percent) : QString());
+            return RightAlignedItem(percent ? PercentText(*percent) : QString());
         };
         Table->setItem(row, ModelDifferenceColumn, difference(model));
         Table->setItem(row, RoundBodyDifferenceColumn, difference(roundBody));
     }
-    Table->resizeColumnsToContents();
-    FitTableHeight();
+    FitTable();
     Table->setEnabled(true);
 
     Status->setText(
         tr("Пуск %1 м./сек. под углом %2 град., высота контакта %3 м.")
             .arg(NumberText(shown.Launch.Speed), NumberText(Degrees(shown.Launch.Angle)),
                 NumberText(shown.Launch.ContactHeight)));
-    const TCheapestHop& hop = shown.Hop;
-    Hop->setText(hop.Exists ? tr("Наименьшая скорость для этой дальности (шаровое тело) %1 м./сек. "
-                                 "при угле %2 град.")
-                                  .arg(NumberText(hop.Speed), NumberText(hop.Angle))
-                            : tr("Наименьшая скорость для этой дальности: нет (шаровое тело не "
-                                 "долетает или дальность не меньше половины окружности)."));
+    ShowHop(shown);
     SpeedsForRange->setVisible(shown.Mode == TRunMode::Distance);
     if (shown.Mode == TRunMode::Distance)
         SpeedsForRange->setText(
-            tr("Скорость для запрошенной дальности %1 м. при угле %2 град.: по шагам "
-               "%3 м./сек.; та же модель точно %4; шаровое тело точно %5.")
-                .arg(NumberText(shown.RequestedRange), NumberText(shown.FoundAngle),
-                    NumberText(shown.FoundSpeed), SpeedText(shown.ModelSpeedForRange),
-                    SpeedText(shown.RoundBodySpeedForRange)));
+            Sentence(tr("Скорость для запрошенной дальности %1 м. при угле %2 град.: по шагам "
+                        "%3 м./сек.; та же модель точно %4; шаровое тело точно %5")
+                         .arg(NumberText(shown.RequestedRange), NumberText(shown.FoundAngle),
+                             NumberText(shown.FoundSpeed), SpeedText(shown.ModelSpeedForRange),
+                             SpeedText(shown.RoundBodySpeedForRange))));
     CopyButton->setEnabled(true);
     SaveButton->setEnabled(true);
+}
+
+// The cheapest hop over the round body's range, which the line names: the
+// model's range is another.
+void TExactPage::ShowHop(const TExactComparison& shown)
+{
+    const TCheapestHop& hop = shown.Hop;
+    if (shown.RoundBody.Outcome != TExactOutcome::Flown)
+        Hop->setText(tr("Наименьшая скорость для дальности шарового тела: нет (шаровое тело не "
+                        "опускается до высоты контакта)."));
+    else if (!hop.Exists)
+        Hop->setText(tr("Наименьшая скорость для дальности шарового тела %1 м.: нет (дальность не "
+                        "меньше половины окружности).")
+                         .arg(NumberText(shown.RoundBody.Range)));
+    else
+        Hop->setText(tr("Наименьшая скорость для дальности шарового тела %1 м.: %2 м./сек. при "
+                        "угле %3 град.")
+                         .arg(NumberText(shown.RoundBody.Range), NumberText(hop.Speed),
+                             NumberText(hop.Angle)));
 }
 
 void TExactPage::ShowNothing(const QString& why)

@@ -37,6 +37,9 @@ public:
     };
 
     static QString Title();
+    // A difference in percent as the table shows it: fixed notation, the
+    // same number of decimals in every row, the locale's separator.
+    static QString PercentText(Real percent);
 
     explicit TExactPage(QWidget* parent = nullptr);
 
@@ -60,11 +63,23 @@ public:
     QPushButton* CopyButton;
     QPushButton* SaveButton;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void ShowNumbers(const TExactComparison& shown);
+    void ShowHop(const TExactComparison& shown);
     void ShowNothing(const QString& why);
+    // The table at the width it has: the numbers' columns to their texts,
+    // the quantities' in the rest, every row in sight, a tool tip on each
+    // cell whose text is cut.
+    void FitTable();
+    void FitColumns();
     void FitTableHeight();
+    void MarkCutCells();
 
     std::optional<TExactComparison> comparison;
     TFileDialog saveDialog;
+    int fittedWidth = -1;
+    bool fitting = false;
 };

@@ -1,20 +1,57 @@
 #include "ExactPicture.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
 
+#include "LocaleNumbers.h"
+
 namespace {
 
 constexpr int Margin = 12;
+constexpr int SampleLength = 28; // a legend entry's line
+constexpr int SampleGap = 6;     // between that line and the entry's text
+constexpr int EntryGap = 16;     // between legend entries
+constexpr double MarkSize = 4.5;
+constexpr int ArcPoints = 200;
+
+enum class TMark { None, Circle, Diamond };
+
+struct TStyle {
+    QPen Pen;
+    TMark Mark = TMark::None;
+};
+
+struct TLegendEntry {
+    QString Text;
+    TStyle Style;
+};
+
+// Colours that stand out on a light and a dark base alike; the model's and
+// the ground's come from the palette.
+const QColor RoundBodyColour(220, 90, 40);
+const QColor ContactColour(40, 170, 80, 150);
+
+TStyle ModelStyle(const QPalette& palette)
+{
+    return { QPen(palette.color(QPalette::Highlight), 2), TMark::Circle };
+}
+TStyle RoundBodyStyle() { return { QPen(RoundBodyColour, 2, Qt::DashLine), TMark::Diamond }; }
+// A wide band under the thin lines: visible where it lies on the launch
+// level and the surface (a contact height of 0) as where it lies apart.
+TStyle ContactStyle() { return { QPen(ContactColour, 5, Qt::SolidLine, Qt::FlatCap) }; }
+TStyle LaunchLevelStyle(const QPalette& palette)
+{
+    return { QPen(palette.color(QPalette::Text), 1, Qt::DotLine) };
+}
+TStyle SurfaceStyle(const QPalette& palette) { return { QPen(palette.color(QPalette::Text), 1) }; }
 
 // The box of both paths and of the ground under them.
-QRectF FlightBox(const std::vector<QPointF>& model, const std::vector<QPointF>& roundBody)
+QRectF FlightBox(const TExactPaths& paths)
 {
-    double left = 0, right = 0, bottom = 0, top = 0;
-    for (const auto* path : { &model, &roundBody })
+    double left = 0, right = 0, bottom = std::min(0.0, double(paths.ContactHeight)), top = 0;
+    for (const auto* path : { &paths.Model, &paths.RoundBody })
         for (const QPointF& point : *path) {
             left = std::min(left, point.x());
             right = std::max(right, point.x());
@@ -22,6 +59,84 @@ QRectF FlightBox(const std::vector<QPointF>& model, const std::vector<QPointF>& 
             top = std::max(top, point.y());
         }
     return QRectF(QPointF(left, bottom), QPointF(right, top));
+}
+
+// The largest of 1, 2 and 5 times a power of ten that is at most `atMost`.
+double RoundLength(double atMost)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(atMost)));
+    for (const double step : { 5.0, 2.0 })
+        if (step * power <= atMost)
+            return step * power;
+    return power;
+}
+
+QString LengthText(double metres)
+{
+    return metres >= 1000 ? TExactPicture::tr("%1 км.").arg(NumberText(Real(metres) / 1000))
+                          : TExactPicture::tr("%1 м.").arg(NumberText(Real(metres)));
+}
+
+std::vector<TLegendEntry> LegendOf(const TExactPaths& paths, const QPalette& palette)
+{
+    std::vector<TLegendEntry> legend {
+        { TExactPicture::tr("модель (плоская поверхность)"), ModelStyle(palette) },
+    };
+    if (!paths.RoundBody.empty())
+        legend.push_back({ TExactPicture::tr("шаровое тело"), RoundBodyStyle() });
+    legend.push_back(
+        { TExactPicture::tr("уровень контакта %1 м.").arg(NumberText(paths.ContactHeight)),
+            ContactStyle() });
+    legend.push_back({ TExactPicture::tr("уровень пуска"), LaunchLevelStyle(palette) });
+    legend.push_back({ TExactPicture::tr("поверхность тела"), SurfaceStyle(palette) });
+    return legend;
+}
+
+// Where everything goes at a size: the legend's entries in rows at the top,
+// the scale bar at the bottom, the flight to scale between them.
+struct TLayout {
+    std::vector<QPoint> Entries; // the top left corner of each legend entry
+    QRectF Area;                 // the flight's
+    QTransform ToScreen;         // metres to pixels, one scale for both axes
+    double PixelsPerMetre = 0;
+    double ScaleLength = 0; // metres
+    QPointF ScaleBarStart;  // pixels, the bar's left end
+};
+
+int EntryWidth(const TLegendEntry& entry, const QFontMetrics& metrics)
+{
+    return SampleLength + SampleGap + metrics.horizontalAdvance(entry.Text);
+}
+
+TLayout LayoutOf(const QRect& rect, const QFontMetrics& metrics,
+    const std::vector<TLegendEntry>& legend, const TExactPaths& paths)
+{
+    TLayout layout;
+    const int rowHeight = metrics.height() + 4;
+    QPoint corner(Margin, Margin / 2);
+    for (const TLegendEntry& entry : legend) {
+        const int width = EntryWidth(entry, metrics);
+        if (corner.x() > Margin && corner.x() + width > rect.width() - Margin)
+            corner = QPoint(Margin, corner.y() + rowHeight);
+        layout.Entries.push_back(corner);
+        corner.rx() += width + EntryGap;
+    }
+    const int legendBottom = corner.y() + rowHeight + Margin / 2;
+    const int scaleBarHeight = metrics.height() + Margin;
+    layout.Area = QRectF(rect).adjusted(Margin, legendBottom, -Margin, -scaleBarHeight);
+
+    const QRectF flight = FlightBox(paths);
+    const double border = 0.02 * std::max(flight.width(), flight.height()) + 1;
+    const QRectF box = flight.marginsAdded(QMarginsF(border, border, border, border));
+    layout.PixelsPerMetre = std::max(
+        std::min(layout.Area.width() / box.width(), layout.Area.height() / box.height()), 1e-300);
+    layout.ToScreen.translate(layout.Area.center().x(), layout.Area.center().y());
+    layout.ToScreen.scale(layout.PixelsPerMetre, -layout.PixelsPerMetre);
+    layout.ToScreen.translate(-box.center().x(), -box.center().y());
+
+    layout.ScaleLength = RoundLength(layout.Area.width() / 4 / layout.PixelsPerMetre);
+    layout.ScaleBarStart = QPointF(Margin, rect.height() - Margin / 2 - metrics.height() / 2.0);
+    return layout;
 }
 
 QPolygonF Mapped(const std::vector<QPointF>& points, const QTransform& toScreen)
@@ -32,6 +147,70 @@ QPolygonF Mapped(const std::vector<QPointF>& points, const QTransform& toScreen)
     return polygon;
 }
 
+// The circle of `arcRadius` about the body's centre, over the picture's
+// width of the flight.
+QPolygonF Arc(
+    double arcRadius, double radius, double left, double right, const QTransform& toScreen)
+{
+    QPolygonF arc;
+    if (arcRadius <= 0)
+        return arc;
+    const double leftAngle = std::asin(std::clamp(left / arcRadius, -1.0, 1.0));
+    const double rightAngle = std::asin(std::clamp(right / arcRadius, -1.0, 1.0));
+    for (int i = 0; i <= ArcPoints; ++i) {
+        const double angle = leftAngle + (rightAngle - leftAngle) * i / ArcPoints;
+        arc << toScreen.map(
+            QPointF(arcRadius * std::sin(angle), arcRadius * std::cos(angle) - radius));
+    }
+    return arc;
+}
+
+void DrawMark(QPainter& painter, const QPointF& at, const TStyle& style)
+{
+    if (style.Mark == TMark::None)
+        return;
+    painter.save();
+    painter.setPen(QPen(style.Pen.color(), 1));
+    painter.setBrush(style.Pen.color());
+    if (style.Mark == TMark::Circle)
+        painter.drawEllipse(at, MarkSize, MarkSize);
+    else
+        painter.drawPolygon(
+            QPolygonF { at + QPointF(0, -MarkSize - 1), at + QPointF(MarkSize + 1, 0),
+                at + QPointF(0, MarkSize + 1), at + QPointF(-MarkSize - 1, 0) });
+    painter.restore();
+}
+
+void DrawLegend(QPainter& painter, const std::vector<TLegendEntry>& legend,
+    const std::vector<QPoint>& corners, const QColor& text)
+{
+    const QFontMetrics metrics = painter.fontMetrics();
+    for (std::size_t i = 0; i < legend.size(); ++i) {
+        const TLegendEntry& entry = legend[i];
+        const QPointF middle(corners[i].x(), corners[i].y() + metrics.height() / 2.0 + 2);
+        painter.setPen(entry.Style.Pen);
+        painter.drawLine(middle, middle + QPointF(SampleLength, 0));
+        DrawMark(painter, middle + QPointF(SampleLength - MarkSize - 1, 0), entry.Style);
+        painter.setPen(text);
+        painter.drawText(QPointF(corners[i].x() + SampleLength + SampleGap,
+                             corners[i].y() + 2 + metrics.ascent()),
+            entry.Text);
+    }
+}
+
+void DrawScaleBar(QPainter& painter, const TLayout& layout, const QColor& text)
+{
+    const QPointF start = layout.ScaleBarStart;
+    const QPointF end = start + QPointF(layout.ScaleLength * layout.PixelsPerMetre, 0);
+    painter.setPen(QPen(text, 2, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(start, end);
+    for (const QPointF& tip : { start, end })
+        painter.drawLine(tip + QPointF(0, -4), tip + QPointF(0, 4));
+    const QFontMetrics metrics = painter.fontMetrics();
+    painter.drawText(
+        end + QPointF(SampleGap, metrics.ascent() / 2.0 - 1), LengthText(layout.ScaleLength));
+}
+
 } // namespace
 
 TExactPicture::TExactPicture(QWidget* parent)
@@ -39,66 +218,99 @@ TExactPicture::TExactPicture(QWidget* parent)
 {
     setMinimumHeight(120);
     setAccessibleName(tr("Траектории модели и шарового тела"));
-    setAccessibleDescription(
-        tr("Полет модели над плоской поверхностью и полет над шаровым телом, в масштабе"));
+    Describe();
 }
 
-void TExactPicture::SetPaths(
-    std::vector<QPointF> modelPath, std::vector<QPointF> roundBodyPath, double bodyRadius)
+void TExactPicture::SetPaths(TExactPaths shown)
 {
-    model = std::move(modelPath);
-    roundBody = std::move(roundBodyPath);
-    radius = bodyRadius;
+    paths = std::move(shown);
+    Describe();
     update();
 }
 
-void TExactPicture::Clear() { SetPaths({}, {}, 0); }
+void TExactPicture::Clear() { SetPaths({}); }
+
+double TExactPicture::ScaleLength() const
+{
+    if (paths.Model.empty() && paths.RoundBody.empty())
+        return 0;
+    return LayoutOf(rect(), fontMetrics(), LegendOf(paths, palette()), paths).ScaleLength;
+}
+
+QTransform TExactPicture::ToScreen() const
+{
+    return LayoutOf(rect(), fontMetrics(), LegendOf(paths, palette()), paths).ToScreen;
+}
+
+void TExactPicture::resizeEvent(QResizeEvent*) { Describe(); }
+
+// What the eye sees, for a screen reader: where each path lands and the
+// scale, which follows the picture's size.
+void TExactPicture::Describe()
+{
+    if (paths.Model.empty() && paths.RoundBody.empty()) {
+        setAccessibleDescription(tr("Здесь появятся траектории модели и шарового тела после "
+                                    "расчета, в масштабе над поверхностью тела."));
+        return;
+    }
+    const QString scale = LengthText(ScaleLength());
+    if (paths.RoundBodyRange)
+        setAccessibleDescription(
+            tr("Траектории в масштабе (отрезок внизу слева — %1): модель садится в %2 м. от "
+               "точки пуска, шаровое тело — в %3 м. по поверхности, высота контакта %4 м.")
+                .arg(scale, NumberText(paths.ModelRange), NumberText(*paths.RoundBodyRange),
+                    NumberText(paths.ContactHeight)));
+    else
+        setAccessibleDescription(
+            tr("Траектории в масштабе (отрезок внизу слева — %1): модель садится в %2 м. от "
+               "точки пуска, шаровое тело не опускается до высоты контакта %3 м.")
+                .arg(scale, NumberText(paths.ModelRange), NumberText(paths.ContactHeight)));
+}
 
 void TExactPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().base());
-    if (model.empty() && roundBody.empty())
+    if (paths.Model.empty() && paths.RoundBody.empty())
         return;
     painter.setRenderHint(QPainter::Antialiasing);
 
-    const QRectF flight = FlightBox(model, roundBody);
-    const double border = 0.02 * std::max(flight.width(), flight.height()) + 1;
-    const QRectF box = flight.marginsAdded(QMarginsF(border, border, border, border));
-    const QRectF area = QRectF(rect()).adjusted(Margin, Margin + 16, -Margin, -Margin);
-    // One scale for both axes: the picture is to scale.
-    const double scale = std::min(area.width() / box.width(), area.height() / box.height());
-    QTransform toScreen;
-    toScreen.translate(area.center().x(), area.center().y());
-    toScreen.scale(scale, -scale);
-    toScreen.translate(-box.center().x(), -box.center().y());
+    const std::vector<TLegendEntry> legend = LegendOf(paths, palette());
+    const TLayout layout = LayoutOf(rect(), painter.fontMetrics(), legend, paths);
+    const QTransform& toScreen = layout.ToScreen;
+    const QRectF box = toScreen.inverted().mapRect(layout.Area);
+    const double radius = double(paths.Radius);
+    const double contactHeight = double(paths.ContactHeight);
 
+    // The ground and the paths stay in their area, off the legend and the
+    // scale bar; the marks may stand out of it by their size.
+    const double markRoom = MarkSize + 2;
+    painter.setClipRect(layout.Area.adjusted(-markRoom, -markRoom, markRoom, markRoom));
+    // The contact levels under the ground's thin lines: the model's flat one
+    // and the round body's sphere.
+    painter.setPen(ContactStyle().Pen);
+    painter.drawLine(toScreen.map(QPointF(box.left(), contactHeight)),
+        toScreen.map(QPointF(box.right(), contactHeight)));
+    painter.drawPolyline(Arc(radius + contactHeight, radius, box.left(), box.right(), toScreen));
     // The ground: the flat launch level and the body's surface under the flight.
-    const QColor text = palette().color(QPalette::Text);
-    painter.setPen(QPen(text, 1, Qt::DotLine));
+    painter.setPen(LaunchLevelStyle(palette()).Pen);
     painter.drawLine(toScreen.map(QPointF(box.left(), 0)), toScreen.map(QPointF(box.right(), 0)));
-    painter.setPen(QPen(text, 1));
-    QPolygonF surface;
-    const double leftAngle = std::asin(std::clamp(box.left() / radius, -1.0, 1.0));
-    const double rightAngle = std::asin(std::clamp(box.right() / radius, -1.0, 1.0));
-    for (int i = 0; i <= 200; ++i) {
-        const double angle = leftAngle + (rightAngle - leftAngle) * i / 200;
-        surface << toScreen.map(
-            QPointF(radius * std::sin(angle), radius * std::cos(angle) - radius));
-    }
-    painter.drawPolyline(surface);
+    painter.setPen(SurfaceStyle(palette()).Pen);
+    painter.drawPolyline(Arc(radius, radius, box.left(), box.right(), toScreen));
 
-    const QColor modelColour = palette().color(QPalette::Highlight);
-    const QColor roundBodyColour(220, 90, 40);
-    painter.setPen(QPen(modelColour, 2));
-    painter.drawPolyline(Mapped(model, toScreen));
-    painter.setPen(QPen(roundBodyColour, 2, Qt::DashLine));
-    painter.drawPolyline(Mapped(roundBody, toScreen));
+    const TStyle model = ModelStyle(palette());
+    painter.setPen(model.Pen);
+    painter.drawPolyline(Mapped(paths.Model, toScreen));
+    painter.setPen(RoundBodyStyle().Pen);
+    painter.drawPolyline(Mapped(paths.RoundBody, toScreen));
+    // Where each lands: the model on its flat contact level, the round body
+    // at its conic's end on the contact sphere.
+    DrawMark(painter, toScreen.map(QPointF(double(paths.ModelRange), contactHeight)), model);
+    if (!paths.RoundBody.empty())
+        DrawMark(painter, toScreen.map(paths.RoundBody.back()), RoundBodyStyle());
+    painter.setClipping(false);
 
-    const QString modelLegend = tr("— модель (плоская поверхность)");
-    painter.setPen(modelColour);
-    painter.drawText(Margin, Margin + 10, modelLegend);
-    painter.setPen(roundBodyColour);
-    painter.drawText(Margin + fontMetrics().horizontalAdvance(modelLegend) + 3 * Margin,
-        Margin + 10, tr("- - шаровое тело"));
+    const QColor text = palette().color(QPalette::Text);
+    DrawLegend(painter, legend, layout.Entries, text);
+    DrawScaleBar(painter, layout, text);
 }
