@@ -568,7 +568,7 @@ TEST_F(SweepPage, FamilyOfPathsIsTheModelsAtEqualScaleUnlessSwitchedOff)
     form->speedEdit->setText(QStringLiteral("200"));
     Compute();
     LetTheLayoutSettle();
-    const TSweepPlotView& view = *tab.PathsView;
+    TSweepPlotView& view = *tab.PathsView;
     EXPECT_TRUE(view.chart()->title().startsWith(QStringLiteral("Траектории модели")));
     EXPECT_TRUE(tab.EqualScaleBox->isChecked());
     const auto [across, up] = MetresPerPixel(view);
@@ -587,6 +587,21 @@ TEST_F(SweepPage, FamilyOfPathsIsTheModelsAtEqualScaleUnlessSwitchedOff)
     LetTheLayoutSettle();
     const auto [grownAcross, grownUp] = MetresPerPixel(view);
     EXPECT_NEAR(grownAcross / grownUp, 1, 1e-9) << "the scale follows the plot's size";
+
+    // A frame drawn over a part of the paths zooms in at equal scale too.
+    const QRect area = PlotAreaInView(view);
+    const QPoint from = area.topLeft() + QPoint(area.width() / 20, area.height() / 10);
+    const QPoint to = area.topLeft() + QPoint(area.width() / 4, area.height() * 4 / 5);
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(view.viewport(), to);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, to);
+    LetTheLayoutSettle();
+    EXPECT_TRUE(view.Zoomed());
+    EXPECT_LT(x->max() - x->min(), view.WholeX().Span() * 0.9);
+    EXPECT_GE(x->min(), view.WholeX().Low);
+    EXPECT_LE(y->max(), view.WholeY().High);
+    const auto [zoomedAcross, zoomedUp] = MetresPerPixel(view);
+    EXPECT_NEAR(zoomedAcross / zoomedUp, 1, 1e-9) << "the zoom keeps the scale";
 
     tab.EqualScaleBox->setChecked(false);
     LetTheLayoutSettle();

@@ -10,6 +10,7 @@
 #include <QValueAxis>
 #include <QXYSeries>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -136,13 +137,20 @@ void TSweepPlotView::FitWhole()
     wholeY = y;
 }
 
+// The chart lays itself out again as an axis's range (and so its labels)
+// changes: a change of the plot area meanwhile is followed once both
+// ranges are set, not between them.
 void TSweepPlotView::ShowRanges(TAxisRange x, TAxisRange y)
 {
     if (!xAxis || !yAxis)
         return;
+    settingRanges = true;
     xAxis->setRange(x.Low, x.High);
     yAxis->setRange(y.Low, y.High);
     UpdateTicks();
+    settingRanges = false;
+    if (std::exchange(plotAreaChangedMeanwhile, false))
+        FollowPlotArea();
 }
 
 // A zoomed view stays inside the whole plot, and at equal scale its
@@ -181,6 +189,10 @@ void TSweepPlotView::FollowPlotArea()
 {
     if (!xAxis || !yAxis)
         return;
+    if (settingRanges) {
+        plotAreaChangedMeanwhile = true;
+        return;
+    }
     if (++fittingPasses > MostFittingPasses) {
         UpdateTicks();
         return;
@@ -258,11 +270,20 @@ void TSweepPlotView::mouseReleaseEvent(QMouseEvent* event)
     }
     const TAxisRange x = xAxis ? RangeOf(*xAxis) : TAxisRange();
     const TAxisRange y = yAxis ? RangeOf(*yAxis) : TAxisRange();
+    // The plot area may change while the chart zooms (its labels change):
+    // the whole plot is fitted again after the zoom, not midway.
+    settingRanges = true;
     QChartView::mouseReleaseEvent(event);
-    if (!xAxis || !yAxis || (RangeOf(*xAxis) == x && RangeOf(*yAxis) == y))
+    settingRanges = false;
+    const bool areaChanged = std::exchange(plotAreaChangedMeanwhile, false);
+    if (!xAxis || !yAxis || (RangeOf(*xAxis) == x && RangeOf(*yAxis) == y)) {
+        if (areaChanged)
+            FollowPlotArea();
         return;
+    }
     fittingPasses = 0;
     zoomed = true;
+    FitWhole();
     KeepZoomWithinWhole();
 }
 

@@ -88,5 +88,7 @@ private:
     TAxisRange wholeY;
     bool equalScale = false;
     bool zoomed = false;
+    bool settingRanges = false; // the view's or the chart's own zoom is setting the ranges
+    bool plotAreaChangedMeanwhile = false;
     int fittingPasses = 0; // plot area changes answered since the last user action
 };
