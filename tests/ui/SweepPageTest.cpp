@@ -418,6 +418,21 @@ TEST_F(SweepPage, LineAboveThePlotsTellsTheHeldValuesFlownAtTheirBound)
             + QStringLiteral(" м. (граница допуска; в поле -1000000000); угол пуска от 1 до "
                              "89,99 град."))
             .toStdString());
+
+    // A mass beyond its bound is told beside the body, which is no longer
+    // the catalogue's.
+    form->speedEdit->setText(QStringLiteral("50"));
+    form->contactHeightEdit->setText(QStringLiteral("0"));
+    form->massEdit->setText(QStringLiteral("1E30"));
+    Compute();
+    const TComparisonRow& heavy = tab.Sweep()->Points.front();
+    ASSERT_NE(heavy.CorrectionOf(TField::Mass), nullptr);
+    EXPECT_EQ(tab.Inputs->text().toStdString(),
+        (QStringLiteral("Астероид Веста (ручная корректировка); масса ")
+            + NumberText(heavy.Flight.Mass)
+            + QStringLiteral(" кг. (граница допуска; в поле 1E30); скорость пуска 50 м./сек.; "
+                             "высота контакта 0 м.; угол пуска от 1 до 89,99 град."))
+            .toStdString());
 }
 
 TEST_F(SweepPage, LineOfInputsTellsTheSweptValuesFlownAtTheBound)

@@ -219,10 +219,12 @@ QString SweepStatusText(const TSweep& sweep, TSweepQuantity quantity)
     };
     const TSweepOver over = sweep.Request.Over;
     if (any([over](const TComparisonRow& row) { return SweptAtBound(row, over); }))
-        text += TSweepText::tr(
-            " Квадраты: значение вне допуска, точка рассчитана с границей допуска.");
+        text = EndedSentence(text)
+            + TSweepText::tr(
+                " Квадраты: значение вне допуска, точка рассчитана с границей допуска.");
     else if (any([](const TComparisonRow& row) { return !row.Corrections.empty(); }))
-        text += TSweepText::tr(" Значение вне допуска: все точки рассчитаны с границей допуска.");
+        text = EndedSentence(text)
+            + TSweepText::tr(" Значение вне допуска: все точки рассчитаны с границей допуска.");
     return text;
 }
 
