@@ -1422,7 +1422,7 @@ About %1 left</translation>
     </message>
     <message>
         <source>Построить графики</source>
-        <translation>Draw the plots</translation>
+        <translation>Plot the sweep</translation>
     </message>
     <message>
         <source>Полет при каждом угле или скорости, F8</source>
@@ -1431,14 +1431,6 @@ About %1 left</translation>
     <message>
         <source>Весь график</source>
         <translation>Whole plot</translation>
-    </message>
-    <message>
-        <source>Показать весь график</source>
-        <translation>Show the whole plot</translation>
-    </message>
-    <message>
-        <source>Отменяет увеличение; рамка мышью увеличивает</source>
-        <translation>Undoes the zoom; a frame drawn with the mouse zooms in</translation>
     </message>
     <message>
         <source>Копировать</source>
@@ -1457,10 +1449,6 @@ About %1 left</translation>
         <translation>Save CSV…</translation>
     </message>
     <message>
-        <source>Сохранить точки графика в файл CSV</source>
-        <translation>Save the plot&apos;s points to a CSV file</translation>
-    </message>
-    <message>
         <source>UTF-8, запятые, точка в числах</source>
         <translation>UTF-8, commas, a point in numbers</translation>
     </message>
@@ -1469,28 +1457,8 @@ About %1 left</translation>
         <translation>Save image…</translation>
     </message>
     <message>
-        <source>Сохранить графики в файл PNG</source>
-        <translation>Save the plots to a PNG file</translation>
-    </message>
-    <message>
-        <source>Оба графика одним изображением</source>
-        <translation>Both plots in one image</translation>
-    </message>
-    <message>
         <source>График по углу или скорости</source>
         <translation>Plot over the angle or the speed</translation>
-    </message>
-    <message>
-        <source>Модель программы и шаровое тело; наибольшая дальность и текущее значение отмечены</source>
-        <translation>The program&apos;s model and the round body; the longest range and the current value are marked</translation>
-    </message>
-    <message>
-        <source>Траектории при нескольких углах или скоростях</source>
-        <translation>Paths at several angles or speeds</translation>
-    </message>
-    <message>
-        <source>Высота над точкой пуска против расстояния</source>
-        <translation>Height above the launch point against distance</translation>
     </message>
     <message>
         <source>По углу пуска</source>
@@ -1499,10 +1467,6 @@ About %1 left</translation>
     <message>
         <source>По скорости пуска</source>
         <translation>Over launch speed</translation>
-    </message>
-    <message>
-        <source>Что меняется</source>
-        <translation>What changes</translation>
     </message>
     <message>
         <source>Список: угол или скорость</source>
@@ -1527,10 +1491,6 @@ About %1 left</translation>
     <message>
         <source>Список величин</source>
         <translation>List of quantities</translation>
-    </message>
-    <message>
-        <source>Наибольшая дальность и состояние графиков</source>
-        <translation>Longest range and state of the plots</translation>
     </message>
     <message>
         <source>Полет при каждом угле или скорости (F8)</source>
@@ -1569,14 +1529,6 @@ Steps flown: %L3</translation>
         <translation>round body</translation>
     </message>
     <message>
-        <source>Скорость пуска от %1 до %2 м./сек. при угле %3 град.</source>
-        <translation>Launch speed from %1 to %2 m/s at an angle of %3 deg.</translation>
-    </message>
-    <message>
-        <source> Ромбы: значение вне допуска, точка рассчитана с границей допуска.</source>
-        <translation> Squares: the value was out of range, the point was calculated at the bound.</translation>
-    </message>
-    <message>
         <source>Таблица CSV</source>
         <translation>CSV table</translation>
     </message>
@@ -1587,14 +1539,6 @@ Steps flown: %L3</translation>
     <message>
         <source>Дальность (м.)</source>
         <translation>Range (m)</translation>
-    </message>
-    <message>
-        <source>Время полета (сек.)</source>
-        <translation>Flight time (s)</translation>
-    </message>
-    <message>
-        <source>Максимальная высота (м.)</source>
-        <translation>Apex height (m)</translation>
     </message>
     <message>
         <source>Угол пуска (град.)</source>
@@ -1643,6 +1587,190 @@ Steps flown: %L3</translation>
     <message>
         <source>%1 м./сек.</source>
         <translation>%1 m/s</translation>
+    </message>
+    <message>
+        <source>углы</source>
+        <translation>angles</translation>
+    </message>
+    <message>
+        <source>скорости</source>
+        <translation>speeds</translation>
+    </message>
+    <message>
+        <source>График:</source>
+        <translation>Sweep:</translation>
+    </message>
+    <message>
+        <source>Величина:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>Весь график (без увеличения)</source>
+        <translation>Whole plot (no zoom)</translation>
+    </message>
+    <message>
+        <source>Отменяет увеличение; рамка мышью увеличивает, правая кнопка уменьшает</source>
+        <translation>Undoes the zoom; a frame drawn with the mouse zooms in, the right button zooms out</translation>
+    </message>
+    <message>
+        <source>Сохранить CSV… (точки графика)</source>
+        <translation>Save CSV… (the plot&apos;s points)</translation>
+    </message>
+    <message>
+        <source>Сохранить изображение… (оба графика в файл PNG)</source>
+        <translation>Save image… (both plots to a PNG file)</translation>
+    </message>
+    <message>
+        <source>Оба графика одним изображением с исходными данными</source>
+        <translation>Both plots in one image, under their inputs</translation>
+    </message>
+    <message>
+        <source>Равный масштаб траекторий</source>
+        <translation>Paths at equal scale</translation>
+    </message>
+    <message>
+        <source>Модель программы и шаровое тело; наибольшая дальность и текущее значение отмечены; Ctrl+C копирует изображение</source>
+        <translation>The program&apos;s model and the round body; the longest range and the current value are marked; Ctrl+C copies the image</translation>
+    </message>
+    <message>
+        <source>Траектории модели при нескольких углах или скоростях</source>
+        <translation>The model&apos;s paths at several angles or speeds</translation>
+    </message>
+    <message>
+        <source>Высота над точкой пуска против расстояния; Ctrl+C копирует изображение</source>
+        <translation>Height above the launch point against distance; Ctrl+C copies the image</translation>
+    </message>
+    <message>
+        <source>График: по углу или по скорости пуска</source>
+        <translation>Sweep: over the launch angle or the launch speed</translation>
+    </message>
+    <message>
+        <source>Траектории модели: метр по горизонтали так же длинен, как по вертикали</source>
+        <translation>The model&apos;s paths: a metre across is as long as a metre up</translation>
+    </message>
+    <message>
+        <source>Траектории модели при нескольких углах пуска</source>
+        <translation>The model&apos;s paths at several launch angles</translation>
+    </message>
+    <message>
+        <source>Траектории модели при нескольких скоростях пуска</source>
+        <translation>The model&apos;s paths at several launch speeds</translation>
+    </message>
+    <message>
+        <source>Время полета&lt;br&gt;(сек.)</source>
+        <translation>Flight time&lt;br&gt;(s)</translation>
+    </message>
+    <message>
+        <source>Высота подъема&lt;br&gt;(м.)</source>
+        <translation>Apex height&lt;br&gt;(m)</translation>
+    </message>
+    <message>
+        <source>сек.</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>м.</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>масса</source>
+        <translation>mass</translation>
+    </message>
+    <message>
+        <source>кг.</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>радиус</source>
+        <translation>radius</translation>
+    </message>
+    <message>
+        <source>толерантность</source>
+        <translation>tolerance</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>угол пуска</source>
+        <translation>launch angle</translation>
+    </message>
+    <message>
+        <source>град.</source>
+        <translation>deg</translation>
+    </message>
+    <message>
+        <source>высота контакта</source>
+        <translation>contact height</translation>
+    </message>
+    <message>
+        <source>скорость пуска</source>
+        <translation>launch speed</translation>
+    </message>
+    <message>
+        <source>м./сек.</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>%1 (граница допуска; в поле %2)</source>
+        <translation>%1 (the bound; the field holds %2)</translation>
+    </message>
+    <message>
+        <source>%1 от %2 до %3</source>
+        <translation>%1 from %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 вместо значений от %2 до %3</source>
+        <translation>%1 instead of %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 вместо %2</source>
+        <translation>%1 instead of %2</translation>
+    </message>
+    <message>
+        <source>%1 на самой границе</source>
+        <translation>%1, right at the bound</translation>
+    </message>
+    <message>
+        <source>Наибольшая дальность среди точек: </source>
+        <translation>Longest range among the points: </translation>
+    </message>
+    <message>
+        <source>Наибольшее время полета среди точек: </source>
+        <translation>Longest flight time among the points: </translation>
+    </message>
+    <message>
+        <source>Наибольшая высота подъема среди точек: </source>
+        <translation>Highest apex among the points: </translation>
+    </message>
+    <message>
+        <source>%1 %2 при угле %3 град.</source>
+        <translation>%1 %2 at an angle of %3 deg</translation>
+    </message>
+    <message>
+        <source>%1 %2 при скорости %3 м./сек.</source>
+        <translation>%1 %2 at a speed of %3 m/s</translation>
+    </message>
+    <message>
+        <source> Вне допуска, с границей: %1</source>
+        <translation> Out of range, flown at the bound: %1</translation>
+    </message>
+    <message>
+        <source> Квадраты: значение вне допуска, точка рассчитана с границей допуска.</source>
+        <translation> Squares: the value was out of range, the point was calculated at the bound.</translation>
+    </message>
+    <message>
+        <source>название</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>Поля изменились после построения (%1): графики показывают прежний расчет; «Построить» (F8) рассчитает заново.</source>
+        <translation>The fields changed after the plots were drawn (%1): the plots show the former calculation; “Plot” (F8) calculates them anew.</translation>
+    </message>
+    <message>
+        <source> Значение вне допуска: все точки рассчитаны с границей допуска.</source>
+        <translation> A value was out of range: every point was calculated at the bound.</translation>
     </message>
 </context>
 <context>

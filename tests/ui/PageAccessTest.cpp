@@ -91,8 +91,9 @@ const PageAccessCase Cases[] = {
         [](const TMainWindow& form) -> QWidget* { return form.SweepPage(); },
         [](const TMainWindow& form) -> TWidgets {
             const TSweepPage& page = *form.SweepPage();
-            return { page.ComputeButton, page.Over, page.Quantity, page.CopyButton,
-                page.ImageButton, page.CurvesView };
+            return { page.ComputeButton, page.Over, page.Quantity, page.ResetZoomButton,
+                page.CopyButton, page.SaveButton, page.ImageButton, page.EqualScaleBox,
+                page.CurvesView, page.PathsView };
         },
         [](const TMainWindow&) -> TWidgets { return {}; },
         Qt::Key_F8,

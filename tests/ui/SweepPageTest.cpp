@@ -1,28 +1,56 @@
 // The page "Угол и скорость": the sweep of the window's throw over the
 // angle or the speed, computed as a long run; its plots, the check of the
-// fields, cancelling, the export as CSV and PNG, and the keyboard.
+// fields, cancelling, the export as CSV and PNG, and the keyboard; what the
+// page writes about its inputs and results, and when they are stale; the
+// plots' values at the pointer, their zoom, ticks, scale and colours; what
+// a screen reader hears and the order of Tab.
 
+#include <QAccessible>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScatterSeries>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
+#include <QValueAxis>
+#include <map>
+#include <set>
 
 #include "FieldChecks.h"
+#include "LocaleNumbers.h"
+#include "PlotScale.h"
+#include "QtPrinting.h"
 #include "RunWaiting.h"
+#include "ScopedLanguage.h"
 #include "SweepPage.h"
+#include "SweepPlotView.h"
+#include "SweepTexts.h"
 #include "WindowFixture.h"
 
 namespace {
 
 using Kind = TFakeDialogs::Kind;
+
+bool OfOneColour(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return false;
+    return true;
+}
 
 class SweepPage : public WindowTest {
 protected:
@@ -141,13 +169,29 @@ TEST_F(SweepPage, CopySaveAndImageGiveTheCsvAndThePlots)
     tab.ImageButton->click();
     EXPECT_EQ(dialogs.Texts(Kind::Save),
         QStringList({ "Таблица CSV (*.csv)|*.CSV", "Изображение PNG (*.png)|*.PNG" }));
+    EXPECT_EQ(dialogs.suggestedNames, QStringList({ "углы.csv", "углы.png" }));
     QFile file(folder.filePath(QStringLiteral("угол.csv")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), csv.toUtf8());
-    const QImage image(folder.filePath(QStringLiteral("графики.png")));
+    const QImage image = QImage(folder.filePath(QStringLiteral("графики.png")))
+                             .convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.height(), tab.CurvesView->grab().height() + tab.PathsView->grab().height());
+    // The line of inputs above both plots, each plot as the screen shows it.
+    const QImage curves = tab.CurvesView->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage paths = tab.PathsView->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int caption = image.height() - curves.height() - paths.height();
+    EXPECT_GT(caption, QFontMetrics(tab.font()).height());
+    EXPECT_EQ(image.copy(0, caption, curves.width(), curves.height()), curves);
+    EXPECT_EQ(image.copy(0, caption + curves.height(), paths.width(), paths.height()), paths);
+    EXPECT_FALSE(OfOneColour(image.copy(0, 0, image.width(), caption))) << "the caption's text";
     EXPECT_EQ(dialogs.Texts(Kind::Message), QStringList());
+
+    // Ctrl+C on a plot copies the same picture.
+    QGuiApplication::clipboard()->clear();
+    tab.PathsView->setFocus();
+    QTest::keyClick(tab.PathsView, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+        tab.PlotsImage().convertToFormat(QImage::Format_RGB32));
 }
 
 } // namespace
@@ -164,6 +208,573 @@ TEST_F(SweepPage, ClosingTheWindowDuringTheSweepStopsItAndEndsCleanly)
     EXPECT_FALSE(tab.Sweep().has_value());
     EXPECT_TRUE(tab.Status->text().startsWith(QStringLiteral("Расчет отменен")));
     form.reset();
+}
+
+} // namespace
+
+namespace {
+
+// The round steps of the ticks, the whole plot's ranges and the equal
+// scale, as numbers.
+TEST(SweepPlotScale, TicksStepInRoundNumbersAtEverySpan)
+{
+    struct Case {
+        const char* name;
+        double span;
+        int maxSteps;
+        TAxisUnit unit;
+        double step;
+        int decimals;
+    };
+    const Case cases[] = {
+        { "the whole angle sweep at the designed size", 88.99, 6, TAxisUnit::Degrees, 15, 0 },
+        { "the whole angle sweep in little room", 88.99, 3, TAxisUnit::Degrees, 30, 0 },
+        { "the whole angle sweep maximised", 88.99, 14, TAxisUnit::Degrees, 10, 0 },
+        { "a zoomed angle", 7.3, 6, TAxisUnit::Degrees, 2, 0 },
+        { "a closely zoomed angle", 0.37, 5, TAxisUnit::Degrees, 0.1, 1 },
+        { "a zoomed range", 274138 - 251007, 5, TAxisUnit::Plain, 5000, 0 },
+        { "a range of a few hundred metres", 3225.81 - 2990.4, 4, TAxisUnit::Plain, 100, 0 },
+        { "a whole range", 249185, 5, TAxisUnit::Plain, 50000, 0 },
+        { "a span on a round step", 100, 5, TAxisUnit::Plain, 20, 0 },
+        { "a flight time of a few hundredths", 0.037, 4, TAxisUnit::Plain, 0.01, 2 },
+        { "a speed", 229.9, 7, TAxisUnit::Plain, 50, 0 },
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(TickStep(c.span, c.maxSteps, c.unit), c.step) << c.name;
+        EXPECT_EQ(TickDecimals(c.step), c.decimals) << c.name;
+    }
+    EXPECT_EQ(StepsForLength(400, 60), 6);
+    EXPECT_EQ(StepsForLength(50, 60), 2) << "two steps at least";
+}
+
+TEST(SweepPlotScale, WholePlotEndsOnWholeStepsAndKeepsMetresEqual)
+{
+    EXPECT_EQ(WholeSteps({ 0, 249185.7 }, 25000), (TAxisRange { 0, 250000 }));
+    EXPECT_EQ(WholeSteps({ -12.5, 60 }, 10), (TAxisRange { -20, 60 })) << "an end on a step stays";
+    EXPECT_EQ(WholeSteps({ 3, 3 }, 1), (TAxisRange { 3, 4 })) << "a single value";
+
+    TAxisRange x { 0, 200000 };
+    TAxisRange y { 0, 100000 };
+    WidenToEqualScale(x, y, 400, 100);
+    EXPECT_EQ(x, (TAxisRange { 0, 400000 })) << "the height sets the scale";
+    EXPECT_EQ(y, (TAxisRange { 0, 100000 }));
+    x = { 0, 200000 };
+    y = { -10000, 10000 };
+    WidenToEqualScale(x, y, 400, 100);
+    EXPECT_EQ(x, (TAxisRange { 0, 200000 })) << "the width sets the scale";
+    EXPECT_EQ(y, (TAxisRange { -10000, 40000 }));
+
+    const TAxisRange whole { 1, 89.99 };
+    EXPECT_EQ(CentredWithin({ 40, 50 }, 20, whole), (TAxisRange { 35, 55 }));
+    EXPECT_EQ(CentredWithin({ 2, 12 }, 20, whole), (TAxisRange { 1, 21 })) << "moved inside";
+    EXPECT_EQ(CentredWithin({ 80, 89 }, 20, whole), (TAxisRange { 69.99, 89.99 }));
+    EXPECT_EQ(CentredWithin({ 30, 60 }, 120, whole), whole) << "never beyond the whole plot";
+}
+
+// A tick at a round number, with as many decimals as its step needs.
+void ExpectRoundTicks(const QValueAxis& axis, const char* which)
+{
+    EXPECT_EQ(axis.tickType(), QValueAxis::TicksDynamic) << which;
+    EXPECT_EQ(axis.tickAnchor(), 0) << which;
+    const double step = axis.tickInterval();
+    const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    const double mantissa = step / power;
+    const bool round = std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9
+        || std::abs(mantissa - 5) < 1e-9 || step == 15 || step == 30 || step == 45;
+    EXPECT_TRUE(round) << which << " step " << step;
+    EXPECT_EQ(axis.labelFormat(), QStringLiteral("%.%1f").arg(TickDecimals(step))) << which;
+    const double span = axis.max() - axis.min();
+    EXPECT_LE(span / step, 16) << which << ": not crowded";
+    EXPECT_GE(span / step, 1) << which << ": a tick at least";
+}
+
+QValueAxis* AxisOf(const QChartView& view, Qt::Orientation orientation)
+{
+    const QList<QAbstractAxis*> axes = view.chart()->axes(orientation);
+    return axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.front());
+}
+
+// Where a value of a series is in the view's viewport.
+QPointF PositionOf(const QChartView& view, const QXYSeries* series, QPointF value)
+{
+    QChart* chart = view.chart();
+    return view.mapFromScene(
+        chart->mapToScene(chart->mapToPosition(value, const_cast<QXYSeries*>(series))));
+}
+
+QRect PlotAreaInView(const QChartView& view)
+{
+    return view.mapFromScene(view.chart()->mapToScene(view.chart()->plotArea())).boundingRect();
+}
+
+void LetTheLayoutSettle()
+{
+    for (int round = 0; round < 5; ++round)
+        QCoreApplication::processEvents();
+}
+
+// Each line of each axis title is no longer than its axis.
+void ExpectAxisTitlesFit(const QChartView& view, const QString& quantity)
+{
+    const QRectF area = view.chart()->plotArea();
+    for (const Qt::Orientation orientation : { Qt::Horizontal, Qt::Vertical }) {
+        const QValueAxis* axis = AxisOf(view, orientation);
+        ASSERT_NE(axis, nullptr);
+        const QFontMetrics metrics(axis->titleFont());
+        const double length = orientation == Qt::Horizontal ? area.width() : area.height();
+        for (const QString& line : axis->titleText().split(QStringLiteral("<br>")))
+            EXPECT_LE(metrics.horizontalAdvance(line), length)
+                << quantity.toStdString() << ": " << line.toStdString();
+    }
+}
+
+TEST_F(SweepPage, StatusLineAndAxisTitleFollowTheQuantityShown)
+{
+    form->speedEdit->setText(QStringLiteral("200"));
+    form->angleEdit->setText(QStringLiteral("60"));
+    Compute();
+    const TSweep& sweep = *tab.Sweep();
+    struct Case {
+        TSweepQuantity quantity;
+        const char* heading;
+        const char* title;
+    };
+    const Case cases[] = {
+        { TSweepQuantity::Range, "Наибольшая дальность: модель ", "Дальность (м.)" },
+        { TSweepQuantity::FlightTime, "Наибольшее время полета среди точек: модель ",
+            "Время полета<br>(сек.)" },
+        { TSweepQuantity::ApexHeight, "Наибольшая высота подъема среди точек: модель ",
+            "Высота подъема<br>(м.)" },
+    };
+    for (const Case& c : cases) {
+        tab.Quantity->setCurrentIndex(static_cast<int>(c.quantity));
+        LetTheLayoutSettle();
+        EXPECT_TRUE(tab.Status->text().startsWith(QString::fromUtf8(c.heading)))
+            << tab.Status->text().toStdString();
+        EXPECT_EQ(AxisOf(*tab.CurvesView, Qt::Vertical)->titleText(), QString::fromUtf8(c.title));
+        ExpectAxisTitlesFit(*tab.CurvesView, tab.Quantity->currentText());
+    }
+
+    // The longest flight among the points: the model's, then the round body's.
+    tab.Quantity->setCurrentIndex(static_cast<int>(TSweepQuantity::FlightTime));
+    const auto longest = [&sweep](auto time) {
+        const TComparisonRow* best = nullptr;
+        for (const TComparisonRow& row : sweep.Points)
+            if (time(row) && (best == nullptr || *time(row) > *time(*best)))
+                best = &row;
+        return NumberText(*time(*best)) + QStringLiteral(" сек. при угле ")
+            + NumberText(Degrees(best->Flight.LaunchAngle)) + QStringLiteral(" град.");
+    };
+    EXPECT_EQ(tab.Status->text(),
+        QStringLiteral("Наибольшее время полета среди точек: модель ")
+            + longest([](const TComparisonRow& row) {
+                  return row.Flown() ? std::optional(row.Flight.FlightTime) : std::nullopt;
+              })
+            + QStringLiteral("; шаровое тело ") + longest([](const TComparisonRow& row) {
+                  return row.RoundBody.Outcome == TExactOutcome::Flown
+                      ? std::optional(row.RoundBody.FlightTime)
+                      : std::nullopt;
+              }));
+}
+
+TEST_F(SweepPage, LineAboveThePlotsNamesTheBodyTheValueHeldAndTheContactHeight)
+{
+    // After a distance run the speed field holds the speed it found: the
+    // sweep flies that one, and says so.
+    form->angleEdit->setText(QStringLiteral("60"));
+    RunDistanceAndWait(*form);
+    const QString found = form->speedEdit->text();
+    ASSERT_NE(found, QStringLiteral("50"));
+    Compute();
+    EXPECT_EQ(tab.Inputs->text().toStdString(),
+        (QStringLiteral("Астероид Веста; скорость пуска ") + found
+            + QStringLiteral(" м./сек.; высота контакта 0 м.; угол пуска от 1 до 89,99 град."))
+            .toStdString());
+
+    form->speedEdit->setText(QStringLiteral("200"));
+    form->contactHeightEdit->setText(QStringLiteral("-250,5"));
+    tab.Over->setCurrentIndex(1);
+    Compute();
+    const TSweepRequest& request = tab.Sweep()->Request;
+    const QString swept
+        = QStringLiteral("Астероид Веста; угол пуска 60 град.; высота контакта -250,5 м.; "
+                         "скорость пуска от 1 до ")
+        + NumberText(SweepValue(request, request.Points - 1)) + QStringLiteral(" м./сек.");
+    EXPECT_TRUE(tab.Inputs->text().startsWith(swept)) << tab.Inputs->text().toStdString();
+}
+
+TEST_F(SweepPage, LineAboveThePlotsTellsTheHeldValuesFlownAtTheirBound)
+{
+    form->speedEdit->setText(QStringLiteral("100000"));
+    form->contactHeightEdit->setText(QStringLiteral("-1000000000"));
+    Compute();
+    const TComparisonRow& first = tab.Sweep()->Points.front();
+    ASSERT_NE(first.CorrectionOf(TField::RequestedSpeed), nullptr);
+    ASSERT_NE(first.CorrectionOf(TField::ContactHeight), nullptr);
+    EXPECT_EQ(tab.Inputs->text().toStdString(),
+        (QStringLiteral("Астероид Веста; скорость пуска ") + NumberText(first.Flight.LaunchSpeed)
+            + QStringLiteral(" м./сек. (граница допуска; в поле 100000); высота контакта ")
+            + NumberText(first.Flight.ContactHeight)
+            + QStringLiteral(" м. (граница допуска; в поле -1000000000); угол пуска от 1 до "
+                             "89,99 град."))
+            .toStdString());
+
+    // A mass beyond its bound is told beside the body, which is no longer
+    // the catalogue's.
+    form->speedEdit->setText(QStringLiteral("50"));
+    form->contactHeightEdit->setText(QStringLiteral("0"));
+    form->massEdit->setText(QStringLiteral("1E30"));
+    Compute();
+    const TComparisonRow& heavy = tab.Sweep()->Points.front();
+    ASSERT_NE(heavy.CorrectionOf(TField::Mass), nullptr);
+    EXPECT_EQ(tab.Inputs->text().toStdString(),
+        (QStringLiteral("Астероид Веста (ручная корректировка); масса ")
+            + NumberText(heavy.Flight.Mass)
+            + QStringLiteral(" кг. (граница допуска; в поле 1E30); скорость пуска 50 м./сек.; "
+                             "высота контакта 0 м.; угол пуска от 1 до 89,99 град."))
+            .toStdString());
+}
+
+TEST_F(SweepPage, LineOfInputsTellsTheSweptValuesFlownAtTheBound)
+{
+    std::optional<TSweepRequest> request = DefaultSweep(form->FieldTexts(), TSweepOver::Speed);
+    ASSERT_TRUE(request.has_value());
+    request->To = 400;
+    request->Points = 5; // 1, 100,75, 200,5, 300,25 and 400 m/s; the bound near 230,9
+    TRunControl control;
+    const TSweep sweep = ComputeSweep(*request, control, TTableExecution::Sequential);
+    const TComparisonRow& last = sweep.Points.back();
+    ASSERT_NE(last.CorrectionOf(TField::RequestedSpeed), nullptr);
+    ASSERT_EQ(sweep.Points[2].CorrectionOf(TField::RequestedSpeed), nullptr);
+    EXPECT_EQ(SweepInputsText(sweep).toStdString(),
+        (QStringLiteral("Астероид Веста; угол пуска 45 град.; высота контакта 0 м.; скорость пуска "
+                        "от 1 до 400 м./сек. Вне допуска, с границей: скорость пуска ")
+            + NumberText(last.Flight.LaunchSpeed)
+            + QStringLiteral(" м./сек. вместо значений от 300,25 до 400 м./сек."))
+            .toStdString());
+
+    // The squares mark those points, and the status line says so by their shape.
+    QChart chart;
+    PlotCurves(chart, sweep, TSweepQuantity::Range, 50, { Qt::black, false });
+    const QScatterSeries* squares = nullptr;
+    for (QAbstractSeries* series : chart.series())
+        if (series->name() == QStringLiteral("Вне допуска"))
+            squares = qobject_cast<const QScatterSeries*>(series);
+    ASSERT_NE(squares, nullptr);
+    EXPECT_EQ(squares->markerShape(), QScatterSeries::MarkerShapeRectangle);
+    EXPECT_EQ(squares->count(), 2);
+    EXPECT_TRUE(SweepStatusText(sweep, TSweepQuantity::Range)
+                    .endsWith(QStringLiteral(" Квадраты: значение вне допуска, точка рассчитана с "
+                                             "границей допуска.")));
+}
+
+TEST_F(SweepPage, PlotsSayTheyAreStaleWhileAFieldTheSweepReadHoldsAnotherText)
+{
+    Compute();
+    EXPECT_TRUE(tab.Staleness->isHidden());
+    form->angleEdit->setText(QStringLiteral("30"));
+    tab.NoteChangedInputs();
+    EXPECT_TRUE(tab.Staleness->isHidden()) << "the angle sweep reads no angle but its own";
+
+    form->speedEdit->setText(QStringLiteral("60"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !tab.Staleness->isHidden(); }, 3000))
+        << "the shown page watches the fields";
+    EXPECT_EQ(tab.Staleness->text(),
+        QStringLiteral("Поля изменились после построения (скорость пуска): графики показывают "
+                       "прежний расчет; «Построить» (F8) рассчитает заново."));
+    form->speedEdit->setText(QStringLiteral("50"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return tab.Staleness->isHidden(); }, 3000));
+
+    form->ChooseCatalogueBody(3);
+    tab.NoteChangedInputs();
+    EXPECT_TRUE(tab.Staleness->text().contains(QStringLiteral("(название, масса, радиус")))
+        << tab.Staleness->text().toStdString();
+    Compute();
+    EXPECT_TRUE(tab.Staleness->isHidden()) << "a new sweep shows the fields";
+}
+
+TEST_F(SweepPage, ToolTipShowsTheNearestPointWithinAComfortableDistance)
+{
+    Compute();
+    TSweepPlotView& view = *tab.CurvesView;
+    const QLineSeries* model = Series(&view, QStringLiteral("Модель"));
+    ASSERT_NE(model, nullptr);
+    const QPointF point = PositionOf(view, model, model->at(20));
+    const QPointF pointer = point + QPointF(0, 8);
+    const std::optional<TPointedValue> pointed = view.PointNear(pointer);
+    ASSERT_TRUE(pointed.has_value()) << "8 px off the curve";
+    EXPECT_EQ(pointed->Series, model);
+    EXPECT_LE(QLineF(pointed->Position, pointer).length(), TSweepPlotView::PointingRadius);
+    EXPECT_LE(QLineF(pointed->Position, pointer).length(), QLineF(point, pointer).length())
+        << "the nearest point";
+
+    QTest::mouseMove(view.viewport(), pointer.toPoint());
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), view.ValuesText(*pointed));
+    EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("Модель\nУгол пуска (град.): ")))
+        << QToolTip::text().toStdString();
+
+    const QPoint empty = PlotAreaInView(view).topLeft() + QPoint(4, 4);
+    EXPECT_FALSE(view.PointNear(empty).has_value());
+    QTest::mouseMove(view.viewport(), empty);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+}
+
+TEST_F(SweepPage, ZoomStopsAtTheWholePlotAndKeepsItsTicksRound)
+{
+    form->speedEdit->setText(QStringLiteral("200"));
+    Compute();
+    LetTheLayoutSettle();
+    TSweepPlotView& view = *tab.CurvesView;
+    QValueAxis* x = AxisOf(view, Qt::Horizontal);
+    QValueAxis* y = AxisOf(view, Qt::Vertical);
+    EXPECT_EQ(view.WholeX(), (TAxisRange { 1, double(89.99L) }));
+    EXPECT_EQ(view.WholeY().Low, 0);
+    ExpectRoundTicks(*x, "the whole angle");
+    ExpectRoundTicks(*y, "the whole range");
+
+    const QRect area = PlotAreaInView(view);
+    const QPoint middle = area.center();
+    QTest::mouseClick(view.viewport(), Qt::RightButton, {}, middle);
+    EXPECT_EQ((TAxisRange { x->min(), x->max() }), view.WholeX()) << "no zoom out of the whole";
+    EXPECT_EQ((TAxisRange { y->min(), y->max() }), view.WholeY());
+
+    // A frame drawn with the mouse over an odd part of the plot.
+    const QPoint from = area.topLeft() + QPoint(area.width() * 3 / 10, area.height() / 7);
+    const QPoint to = area.topLeft() + QPoint(area.width() * 11 / 20, area.height() * 3 / 5);
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(view.viewport(), to);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, to);
+    ASSERT_TRUE(view.Zoomed());
+    EXPECT_LT(x->max() - x->min(), 40);
+    ExpectRoundTicks(*x, "a zoomed angle");
+    ExpectRoundTicks(*y, "a zoomed range");
+
+    for (int click = 0; click < 5; ++click) {
+        QTest::mouseClick(view.viewport(), Qt::RightButton, {}, middle);
+        EXPECT_GE(x->min(), view.WholeX().Low);
+        EXPECT_LE(x->max(), view.WholeX().High);
+        EXPECT_GE(y->min(), view.WholeY().Low);
+        EXPECT_LE(y->max(), view.WholeY().High);
+        ExpectRoundTicks(*x, "an angle zoomed out");
+        ExpectRoundTicks(*y, "a range zoomed out");
+    }
+    EXPECT_FALSE(view.Zoomed());
+
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(view.viewport(), to);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, to);
+    tab.ResetZoomButton->click();
+    EXPECT_FALSE(view.Zoomed());
+    EXPECT_EQ((TAxisRange { x->min(), x->max() }), view.WholeX());
+}
+
+// Metres per pixel across and up.
+std::pair<double, double> MetresPerPixel(const QChartView& view)
+{
+    const QRectF area = view.chart()->plotArea();
+    const QValueAxis* x = AxisOf(view, Qt::Horizontal);
+    const QValueAxis* y = AxisOf(view, Qt::Vertical);
+    return { (x->max() - x->min()) / area.width(), (y->max() - y->min()) / area.height() };
+}
+
+TEST_F(SweepPage, FamilyOfPathsIsTheModelsAtEqualScaleUnlessSwitchedOff)
+{
+    form->speedEdit->setText(QStringLiteral("200"));
+    Compute();
+    LetTheLayoutSettle();
+    TSweepPlotView& view = *tab.PathsView;
+    EXPECT_TRUE(view.chart()->title().startsWith(QStringLiteral("Траектории модели")));
+    EXPECT_TRUE(tab.EqualScaleBox->isChecked());
+    const auto [across, up] = MetresPerPixel(view);
+    EXPECT_NEAR(across / up, 1, 1e-9);
+    // Every path within the plot.
+    const QValueAxis* x = AxisOf(view, Qt::Horizontal);
+    const QValueAxis* y = AxisOf(view, Qt::Vertical);
+    for (const TSweepPath& path : tab.Sweep()->Family)
+        for (const QPointF& point : path.Points) {
+            EXPECT_LE(point.x(), x->max());
+            EXPECT_LE(point.y(), y->max());
+            EXPECT_GE(point.y(), y->min());
+        }
+
+    form->resize(form->size() + QSize(300, 250));
+    LetTheLayoutSettle();
+    const auto [grownAcross, grownUp] = MetresPerPixel(view);
+    EXPECT_NEAR(grownAcross / grownUp, 1, 1e-9) << "the scale follows the plot's size";
+
+    // A frame drawn over a part of the paths zooms in at equal scale too.
+    const QRect area = PlotAreaInView(view);
+    const QPoint from = area.topLeft() + QPoint(area.width() / 20, area.height() / 10);
+    const QPoint to = area.topLeft() + QPoint(area.width() / 4, area.height() * 4 / 5);
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(view.viewport(), to);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, to);
+    LetTheLayoutSettle();
+    EXPECT_TRUE(view.Zoomed());
+    EXPECT_LT(x->max() - x->min(), view.WholeX().Span() * 0.9);
+    EXPECT_GE(x->min(), view.WholeX().Low);
+    EXPECT_LE(y->max(), view.WholeY().High);
+    const auto [zoomedAcross, zoomedUp] = MetresPerPixel(view);
+    EXPECT_NEAR(zoomedAcross / zoomedUp, 1, 1e-9) << "the zoom keeps the scale";
+
+    tab.EqualScaleBox->setChecked(false);
+    LetTheLayoutSettle();
+    const auto [freeAcross, freeUp] = MetresPerPixel(view);
+    EXPECT_GT(std::max(freeAcross / freeUp, freeUp / freeAcross), 1.2) << "the paths fill the plot";
+}
+
+// The colour of a series as its legend shows it.
+QRgb ColourOf(const QAbstractSeries* series)
+{
+    if (const auto* scatter = qobject_cast<const QScatterSeries*>(series))
+        return scatter->color().rgb();
+    return qobject_cast<const QXYSeries*>(series)->pen().color().rgb();
+}
+
+TEST_F(SweepPage, EachColourMeansOneThingOnThePage)
+{
+    // A speed sweep beyond the bound, for the squares, beside the page's
+    // angle sweep with its best angles.
+    std::optional<TSweepRequest> request = DefaultSweep(form->FieldTexts(), TSweepOver::Speed);
+    ASSERT_TRUE(request.has_value());
+    request->To = 400;
+    request->Points = 5;
+    TRunControl control;
+    const TSweep beyond = ComputeSweep(*request, control, TTableExecution::Sequential);
+    Compute();
+    for (const bool dark : { false, true }) {
+        const TPlotColours colours { dark ? Qt::white : Qt::black, dark };
+        QChart angles, speeds, paths;
+        PlotCurves(angles, *tab.Sweep(), TSweepQuantity::Range, 45, colours);
+        PlotCurves(speeds, beyond, TSweepQuantity::Range, 50, colours);
+        PlotPaths(paths, *tab.Sweep(), colours);
+        std::map<QString, QRgb> curves;
+        for (const QChart* chart : { &angles, &speeds })
+            for (const QAbstractSeries* series : chart->series())
+                if (!series->property(WithoutValuesAtPointer).toBool())
+                    curves[series->name()] = ColourOf(series);
+        ASSERT_EQ(curves.size(), 4u) << "model, round body, points at a bound, best angles";
+        std::set<QRgb> distinct;
+        for (const auto& [name, colour] : curves)
+            EXPECT_TRUE(distinct.insert(colour).second) << name.toStdString();
+        std::set<QRgb> family;
+        for (const QAbstractSeries* series : paths.series()) {
+            EXPECT_TRUE(family.insert(ColourOf(series)).second) << series->name().toStdString();
+            EXPECT_EQ(distinct.count(ColourOf(series)), 0u) << series->name().toStdString();
+            EXPECT_NE(ColourOf(series), colours.Text.rgb());
+        }
+        EXPECT_EQ(family.size(), 5u);
+    }
+}
+
+// On Linux the toolkit reads a label's accessible name instead of its text.
+void ExpectHeardAsShown(const QLabel& label)
+{
+    QAccessibleInterface* accessible
+        = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(&label));
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_FALSE(label.text().isEmpty());
+    EXPECT_EQ(accessible->text(QAccessible::Name), label.text());
+}
+
+void ExpectButtonsNamedByTheirText(const QWidget& page)
+{
+    for (const QPushButton* button : page.findChildren<QPushButton*>()) {
+        const QString name = QAccessible::queryAccessibleInterface(const_cast<QPushButton*>(button))
+                                 ->text(QAccessible::Name);
+        EXPECT_TRUE(name.contains(QString(button->text()).remove(u'&')))
+            << name.toStdString() << " / " << button->text().toStdString();
+    }
+}
+
+TEST_F(SweepPage, ScreenReaderHearsTheNumbersAndANameForEachList)
+{
+    ExpectHeardAsShown(*tab.Status);
+    form->speedEdit->setText(QStringLiteral("100000"));
+    Compute();
+    form->speedEdit->setText(QStringLiteral("70"));
+    tab.NoteChangedInputs();
+    for (const QLabel* label : { tab.Inputs, tab.Staleness, tab.Status })
+        ExpectHeardAsShown(*label);
+    EXPECT_TRUE(tab.Status->text().contains(NumberText(tab.Sweep()->BestModel.Angle)));
+
+    const std::pair<const QLabel*, const QComboBox*> lists[]
+        = { { tab.OverLabel, tab.Over }, { tab.QuantityLabel, tab.Quantity } };
+    for (const auto& [label, list] : lists) {
+        EXPECT_EQ(label->buddy(), list);
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_TRUE(list->accessibleName().contains(QString(label->text()).remove(u':')))
+            << list->accessibleName().toStdString();
+    }
+    ExpectButtonsNamedByTheirText(tab);
+}
+
+TEST_F(SweepPage, TabWalksThePageInReadingOrderBeforeTheLeftForm)
+{
+    Compute();
+    const std::vector<QWidget*> order { tab.ComputeButton, tab.Over, tab.Quantity,
+        tab.ResetZoomButton, tab.CopyButton, tab.SaveButton, tab.ImageButton, tab.EqualScaleBox,
+        tab.CurvesView, tab.PathsView };
+    QTabBar* pages = form->outputTabs->findChild<QTabBar*>();
+    ASSERT_NE(pages, nullptr);
+    pages->setFocus();
+    std::vector<QWidget*> walked;
+    for (int press = 0; press < 30 && walked.size() < order.size(); ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        ASSERT_TRUE(form->outputTabs->isAncestorOf(focused))
+            << "the left form before the page: " << focused->accessibleName().toStdString();
+        if (tab.isAncestorOf(focused))
+            walked.push_back(focused);
+    }
+    EXPECT_EQ(walked, order);
+}
+
+TEST_F(SweepPage, SaveDialogsOfferTheSweepsName)
+{
+    tab.Over->setCurrentIndex(1);
+    Compute();
+    tab.SaveButton->click();
+    tab.ImageButton->click();
+    EXPECT_EQ(dialogs.suggestedNames, QStringList({ "скорости.csv", "скорости.png" }));
+}
+
+// The page in English: the titles fit, the buttons' names hold their
+// texts, the file names are English.
+class EnglishSweepPage : public testing::Test {
+protected:
+    EnglishSweepPage()
+    {
+        form->show();
+        form->outputTabs->setCurrentWidget(&tab);
+    }
+
+    TScopedLanguage language { TScopedLanguage::English() };
+    TFakeDialogs dialogs;
+    std::unique_ptr<TMainWindow> form = std::make_unique<TMainWindow>();
+    TSweepPage& tab = *form->SweepPage();
+};
+
+TEST_F(EnglishSweepPage, TitlesFitAndButtonsAreNamedByTheirTexts)
+{
+    tab.ComputeButton->click();
+    WaitForRun(*form);
+    ASSERT_TRUE(tab.Sweep().has_value());
+    for (int quantity = 0; quantity < tab.Quantity->count(); ++quantity) {
+        tab.Quantity->setCurrentIndex(quantity);
+        LetTheLayoutSettle();
+        ExpectAxisTitlesFit(*tab.CurvesView, tab.Quantity->currentText());
+    }
+    ExpectAxisTitlesFit(*tab.PathsView, QStringLiteral("paths"));
+    ExpectButtonsNamedByTheirText(tab);
+    EXPECT_TRUE(
+        tab.Inputs->text().startsWith(QStringLiteral("Asteroid Vesta; launch speed 50 m/s;")))
+        << tab.Inputs->text().toStdString();
+    tab.SaveButton->click();
+    tab.ImageButton->click();
+    EXPECT_EQ(dialogs.suggestedNames, QStringList({ "angles.csv", "angles.png" }));
 }
 
 } // namespace

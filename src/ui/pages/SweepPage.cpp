@@ -3,7 +3,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QChart>
-#include <QChartView>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
@@ -13,20 +13,26 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <atomic>
 #include <memory>
 
 #include "Dialogs.h"
-#include "LocaleNumbers.h"
 #include "LongRun.h"
 #include "PageButton.h"
 #include "PageHost.h"
 #include "RunSteps.h"
-#include "SweepPlots.h"
+#include "SweepPlotView.h"
+#include "SweepTexts.h"
 
 namespace {
+
+// How often the shown page compares the fields with the sweep's inputs.
+constexpr int InputsWatchMilliseconds = 300;
+
+// The margin around the caption of the saved picture, in pixels.
+constexpr int CaptionMargin = 6;
 
 QString NotComputedText()
 {
@@ -35,22 +41,19 @@ QString NotComputedText()
         "град. (или при каждой скорости) с текущими телом, скоростью и высотой контакта.");
 }
 
-QChartView* ChartView(const QString& name, const QString& description)
+QString FileNameOf(TSweepOver over)
 {
-    auto* view = new QChartView(new QChart);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setRubberBand(QChartView::RectangleRubberBand);
-    view->setAccessibleName(name);
-    view->setAccessibleDescription(description);
-    view->setFocusPolicy(Qt::StrongFocus);
-    view->viewport()->setAccessibleName(view->accessibleName());
-    view->setMinimumHeight(150);
-    QChart* chart = view->chart();
-    chart->setLocalizeNumbers(true);
-    chart->setMargins(QMargins(2, 2, 2, 2));
-    chart->setBackgroundRoundness(0);
-    chart->legend()->setAlignment(Qt::AlignRight);
-    return view;
+    return over == TSweepOver::Angle ? TSweepPage::tr("углы") : TSweepPage::tr("скорости");
+}
+
+// A label of a result or a state: what it shows is what a screen reader
+// reads (no accessible name), and it can be selected and copied.
+QLabel* ResultLabel(const QString& text = QString())
+{
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
 }
 
 } // namespace
@@ -58,81 +61,125 @@ QChartView* ChartView(const QString& name, const QString& description)
 QString TSweepPage::Title() { return tr("Угол и скорость"); }
 
 TSweepPage::TSweepPage(TPageHost& host)
-    : Over(new QComboBox)
+    : OverLabel(new QLabel(tr("График:")))
+    , Over(new QComboBox)
+    , QuantityLabel(new QLabel(tr("Величина:")))
     , Quantity(new QComboBox)
     , ComputeButton(PageButton(
           tr("Построить"), tr("Построить графики"), tr("Полет при каждом угле или скорости, F8")))
-    , ResetZoomButton(PageButton(tr("Весь график"), tr("Показать весь график"),
-          tr("Отменяет увеличение; рамка мышью увеличивает")))
+    , ResetZoomButton(PageButton(tr("Весь график"), tr("Весь график (без увеличения)"),
+          tr("Отменяет увеличение; рамка мышью увеличивает, правая кнопка уменьшает")))
     , CopyButton(PageButton(
           tr("Копировать"), tr("Копировать точки графика"), tr("Точки в буфер обмена в виде CSV")))
-    , SaveButton(PageButton(tr("Сохранить CSV…"), tr("Сохранить точки графика в файл CSV"),
+    , SaveButton(PageButton(tr("Сохранить CSV…"), tr("Сохранить CSV… (точки графика)"),
           tr("UTF-8, запятые, точка в числах")))
-    , ImageButton(PageButton(tr("Сохранить изображение…"), tr("Сохранить графики в файл PNG"),
-          tr("Оба графика одним изображением")))
-    , Status(new QLabel(NotComputedText()))
-    , CurvesView(ChartView(tr("График по углу или скорости"),
-          tr("Модель программы и шаровое тело; наибольшая дальность и текущее значение отмечены")))
-    , PathsView(ChartView(tr("Траектории при нескольких углах или скоростях"),
-          tr("Высота над точкой пуска против расстояния")))
+    , ImageButton(PageButton(tr("Сохранить изображение…"),
+          tr("Сохранить изображение… (оба графика в файл PNG)"),
+          tr("Оба графика одним изображением с исходными данными")))
+    , EqualScaleBox(new QCheckBox(tr("Равный масштаб траекторий")))
+    , Inputs(ResultLabel())
+    , Staleness(ResultLabel())
+    , Status(ResultLabel(NotComputedText()))
+    , CurvesView(new TSweepPlotView(tr("График по углу или скорости"),
+          tr("Модель программы и шаровое тело; наибольшая дальность и текущее значение "
+             "отмечены; Ctrl+C копирует изображение")))
+    , PathsView(new TSweepPlotView(tr("Траектории модели при нескольких углах или скоростях"),
+          tr("Высота над точкой пуска против расстояния; Ctrl+C копирует изображение")))
     , ComputeAction(host.AddWindowCommand(tr("Построить графики"), QKeySequence(Qt::Key_F8)))
     , host(host)
+    , inputsWatch(new QTimer(this))
 {
     Over->addItems({ tr("По углу пуска"), tr("По скорости пуска") });
-    Over->setAccessibleName(tr("Что меняется"));
+    Over->setAccessibleName(tr("График: по углу или по скорости пуска"));
     Over->view()->setAccessibleName(tr("Список: угол или скорость"));
     Quantity->addItems({ tr("Дальность"), tr("Время полета"), tr("Максимальная высота") });
     Quantity->setAccessibleName(tr("Величина на графике"));
     Quantity->view()->setAccessibleName(tr("Список величин"));
+    // On Linux a combo box is announced by its current text; its label names it.
+    OverLabel->setBuddy(Over);
+    QuantityLabel->setBuddy(Quantity);
+    EqualScaleBox->setChecked(true);
+    EqualScaleBox->setAccessibleName(EqualScaleBox->text());
+    EqualScaleBox->setToolTip(
+        tr("Траектории модели: метр по горизонтали так же длинен, как по вертикали"));
+    Staleness->hide();
+    ComputeButton->setToolTip(tr("Полет при каждом угле или скорости (F8)"));
+    csvDialog.SuggestedName = FileNameOf(TSweepOver::Angle) + QStringLiteral(".csv");
+    imageDialog.SuggestedName = FileNameOf(TSweepOver::Angle) + QStringLiteral(".png");
+    inputsWatch->setInterval(InputsWatchMilliseconds);
 
+    LayOut();
+    SetKeyboardOrder();
+    ConnectControls();
+    ApplyTheme();
+    SetRunning(false);
+}
+
+void TSweepPage::LayOut()
+{
     auto* controls = new QHBoxLayout;
-    for (QWidget* control :
-        std::initializer_list<QWidget*> { ComputeButton, Over, Quantity, ResetZoomButton })
+    for (QWidget* control : std::initializer_list<QWidget*> {
+             ComputeButton, OverLabel, Over, QuantityLabel, Quantity, ResetZoomButton })
         controls->addWidget(control);
     controls->addStretch();
     auto* exports = new QHBoxLayout;
     for (QWidget* control : std::initializer_list<QWidget*> { CopyButton, SaveButton, ImageButton })
         exports->addWidget(control);
     exports->addStretch();
-
-    Status->setWordWrap(true);
-    Status->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Status->setAccessibleName(tr("Наибольшая дальность и состояние графиков"));
+    exports->addWidget(EqualScaleBox);
 
     auto* page = new QVBoxLayout(this);
     page->addLayout(controls);
     page->addLayout(exports);
+    page->addWidget(Inputs);
+    page->addWidget(Staleness);
     page->addWidget(Status);
     // The user shares the height between the two plots.
     auto* plots = new QSplitter(Qt::Vertical);
     plots->addWidget(CurvesView);
     plots->addWidget(PathsView);
-    plots->setStretchFactor(0, 3);
-    plots->setStretchFactor(1, 2);
+    plots->setStretchFactor(0, 1);
+    plots->setStretchFactor(1, 1);
     plots->setChildrenCollapsible(false);
     page->addWidget(plots, 1);
+}
 
-    ComputeButton->setToolTip(tr("Полет при каждом угле или скорости (F8)"));
+// Tab walks the page as it reads: the run and its choices, the exports,
+// then the plots.
+void TSweepPage::SetKeyboardOrder()
+{
+    QWidget* const order[] = { ComputeButton, Over, Quantity, ResetZoomButton, CopyButton,
+        SaveButton, ImageButton, EqualScaleBox, CurvesView, PathsView };
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
 
+void TSweepPage::ConnectControls()
+{
     connect(ComputeButton, &QPushButton::clicked, this, &TSweepPage::ComputeSweep);
     // The key shows the page whose plots it computes.
-    connect(ComputeAction, &QAction::triggered, this, [this, &host] { host.ShowPage(this); });
+    connect(ComputeAction, &QAction::triggered, this, [this] { host.ShowPage(this); });
     connect(ComputeAction, &QAction::triggered, this, &TSweepPage::ComputeSweep);
     connect(Over, &QComboBox::activated, this, [this] {
         if (sweep)
             ComputeSweep();
     });
-    connect(Quantity, &QComboBox::currentIndexChanged, this, [this] { DrawCurves(); });
-    connect(ResetZoomButton, &QPushButton::clicked, this, [this] {
-        CurvesView->chart()->zoomReset();
-        PathsView->chart()->zoomReset();
+    connect(Quantity, &QComboBox::currentIndexChanged, this, [this] {
+        DrawCurves();
+        ShowStatus();
     });
+    connect(ResetZoomButton, &QPushButton::clicked, this, [this] {
+        CurvesView->ShowWhole();
+        PathsView->ShowWhole();
+    });
+    connect(EqualScaleBox, &QCheckBox::toggled, PathsView, &TSweepPlotView::SetEqualScale);
     connect(CopyButton, &QPushButton::clicked, this, &TSweepPage::CopyTable);
     connect(SaveButton, &QPushButton::clicked, this, &TSweepPage::SaveTable);
     connect(ImageButton, &QPushButton::clicked, this, &TSweepPage::SaveImage);
+    for (TSweepPlotView* view : { CurvesView, PathsView })
+        connect(view, &TSweepPlotView::CopyRequested, this, &TSweepPage::CopyImage);
     connect(host.LongRun(), &TLongRun::RunningChanged, this, &TSweepPage::SetRunning);
-    ApplyTheme();
-    SetRunning(false);
+    connect(inputsWatch, &QTimer::timeout, this, &TSweepPage::NoteChangedInputs);
 }
 
 void TSweepPage::ComputeSweep()
@@ -181,27 +228,45 @@ void TSweepPage::ShowSweep(TSweep computed, Real current)
     currentValue = current;
     DrawCurves();
     DrawPaths();
-
-    QString text;
-    const auto best = [](const QString& curve, const TBestAngle& angle) {
-        return angle.Found ? tr("%1 %2 м. при угле %3 град.")
-                                 .arg(curve, NumberText(angle.Range), NumberText(angle.Angle))
-                           : tr("%1 не долетает").arg(curve);
-    };
-    if (sweep->Request.Over == TSweepOver::Angle)
-        text = tr("Наибольшая дальность: ") + best(tr("модель"), sweep->BestModel)
-            + QStringLiteral("; ") + best(tr("шаровое тело"), sweep->BestRoundBody);
-    else
-        text = tr("Скорость пуска от %1 до %2 м./сек. при угле %3 град.")
-                   .arg(NumberText(SweepValue(sweep->Request, 0)),
-                       NumberText(SweepValue(sweep->Request, sweep->Request.Points - 1)),
-                       sweep->Request.Fields.Angle.trimmed());
-    const bool corrected = std::any_of(sweep->Points.begin(), sweep->Points.end(),
-        [](const TComparisonRow& row) { return !row.Corrections.empty(); });
-    if (corrected)
-        text += tr(" Ромбы: значение вне допуска, точка рассчитана с границей допуска.");
-    Status->setText(text);
+    Inputs->setText(SweepInputsText(*sweep));
+    ShowStatus();
+    NoteChangedInputs();
+    SuggestFileNames();
     SetRunning(false);
+}
+
+void TSweepPage::ShowStatus()
+{
+    if (sweep)
+        Status->setText(
+            SweepStatusText(*sweep, static_cast<TSweepQuantity>(Quantity->currentIndex())));
+}
+
+void TSweepPage::NoteChangedInputs()
+{
+    const QStringList changed
+        = sweep ? ChangedInputs(sweep->Request, host.FieldTexts()) : QStringList();
+    if (!changed.isEmpty())
+        Staleness->setText(StaleText(changed));
+    Staleness->setVisible(!changed.isEmpty());
+}
+
+// The file names the save dialogs offer follow the sweep shown, until the
+// user has chosen a name of their own.
+void TSweepPage::SuggestFileNames()
+{
+    for (const auto& [dialog, extension] : { std::pair { &csvDialog, QStringLiteral(".csv") },
+             std::pair { &imageDialog, QStringLiteral(".png") } }) {
+        const bool offered = dialog->SuggestedName == FileNameOf(TSweepOver::Angle) + extension
+            || dialog->SuggestedName == FileNameOf(TSweepOver::Speed) + extension;
+        if (offered)
+            dialog->SuggestedName = FileNameOf(sweep->Request.Over) + extension;
+    }
+}
+
+TPlotColours TSweepPage::Colours() const
+{
+    return { palette().color(QPalette::Text), palette().color(QPalette::Window).lightness() < 128 };
 }
 
 void TSweepPage::DrawCurves()
@@ -211,8 +276,8 @@ void TSweepPage::DrawCurves()
         ClearPlot(*CurvesView->chart());
         return;
     }
-    PlotCurves(*CurvesView->chart(), *sweep, static_cast<TSweepQuantity>(Quantity->currentIndex()),
-        currentValue, palette().color(QPalette::Text));
+    CurvesView->SetAxes(PlotCurves(*CurvesView->chart(), *sweep,
+        static_cast<TSweepQuantity>(Quantity->currentIndex()), currentValue, Colours()));
 }
 
 void TSweepPage::DrawPaths()
@@ -222,16 +287,17 @@ void TSweepPage::DrawPaths()
         ClearPlot(*PathsView->chart());
         return;
     }
-    PlotPaths(*PathsView->chart(), *sweep);
+    PathsView->SetEqualScale(EqualScaleBox->isChecked());
+    PathsView->SetAxes(PlotPaths(*PathsView->chart(), *sweep, Colours()));
 }
 
 // The charts follow the palette: a dark theme on a dark window.
 void TSweepPage::ApplyTheme()
 {
-    const bool dark = palette().color(QPalette::Window).lightness() < 128;
-    for (QChartView* view : { CurvesView, PathsView }) {
+    const QChart::ChartTheme theme
+        = Colours().Dark ? QChart::ChartThemeDark : QChart::ChartThemeLight;
+    for (TSweepPlotView* view : { CurvesView, PathsView }) {
         QChart* chart = view->chart();
-        const QChart::ChartTheme theme = dark ? QChart::ChartThemeDark : QChart::ChartThemeLight;
         if (chart->theme() != theme)
             chart->setTheme(theme);
         chart->setLocale(QLocale());
@@ -248,20 +314,54 @@ void TSweepPage::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+void TSweepPage::showEvent(QShowEvent* event)
+{
+    NoteChangedInputs();
+    inputsWatch->start();
+    QWidget::showEvent(event);
+}
+
+void TSweepPage::hideEvent(QHideEvent* event)
+{
+    inputsWatch->stop();
+    QWidget::hideEvent(event);
+}
+
 QImage TSweepPage::PlotsImage() const
 {
     const QPixmap curves = CurvesView->grab();
     const QPixmap paths = PathsView->grab();
     const qreal ratio = curves.devicePixelRatio();
-    QImage image(std::max(curves.width(), paths.width()), curves.height() + paths.height(),
+    const QSizeF curvesSize = curves.deviceIndependentSize();
+    const QSizeF pathsSize = paths.deviceIndependentSize();
+    const int width = int(std::max(curvesSize.width(), pathsSize.width()));
+    const QString caption = sweep ? SweepInputsText(*sweep) : QString();
+    const QRect captionArea = fontMetrics().boundingRect(
+        QRect(CaptionMargin, CaptionMargin, width - 2 * CaptionMargin, 10000), Qt::TextWordWrap,
+        caption);
+    const int captionHeight = captionArea.height() + 2 * CaptionMargin;
+
+    QImage image(
+        QSize(width, captionHeight + int(curvesSize.height() + pathsSize.height())) * ratio,
         QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(palette().color(QPalette::Window));
     QPainter painter(&image);
-    painter.drawPixmap(QPoint(0, 0), curves);
-    painter.drawPixmap(QPoint(0, curves.height()), paths);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(
+        QRect(CaptionMargin, CaptionMargin, width - 2 * CaptionMargin, captionArea.height()),
+        Qt::TextWordWrap, caption);
+    painter.drawPixmap(QPointF(0, captionHeight), curves);
+    painter.drawPixmap(QPointF(0, captionHeight + curvesSize.height()), paths);
     painter.end();
-    image.setDevicePixelRatio(ratio);
     return image;
+}
+
+void TSweepPage::CopyImage() const
+{
+    if (sweep)
+        QGuiApplication::clipboard()->setImage(PlotsImage());
 }
 
 void TSweepPage::CopyTable() const

@@ -5,14 +5,17 @@
 // the launch angle, or against the launch speed, for the program's model
 // (each point a speed-mode run) and for the round body (the closed form),
 // with the best angle of each curve and the current value marked; below
-// it, the family of paths for a handful of angles (or speeds).
+// it, the model's family of paths for a handful of angles (or speeds).
 //
 // Data flow: the window's field texts → checked for numbers as a run checks
 // them (the one message and the pink field) → the sweep (src/runs), computed
 // on the thread pool as a long run (progress, cancel, run controls disabled)
-// → the plots (Qt Charts) → a PNG of the plots, the CSV to a file or the
-// clipboard, the same CSV as `ballistics sweep`.
+// → the line of its inputs, the status line and the plots (Qt Charts) → a
+// PNG of the plots under the line of inputs, the CSV to a file or the
+// clipboard, the same CSV as `ballistics sweep`. While the plots are shown,
+// the fields are compared with the texts the sweep read: a change is told.
 
+#include <QCheckBox>
 #include <QWidget>
 #include <optional>
 
@@ -21,12 +24,12 @@
 #include "SweepPlots.h"
 
 class QAction;
-class QChart;
-class QChartView;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QTimer;
 class TPageHost;
+class TSweepPlotView;
 
 class TSweepPage : public QWidget {
     Q_OBJECT
@@ -41,36 +44,56 @@ public:
     void CopyTable() const;
     void SaveTable();
     void SaveImage();
-    // The plots as one picture at the screen's resolution.
+    // Ctrl+C on a plot: the picture of both plots to the clipboard.
+    void CopyImage() const;
+    // The line of inputs over both plots, as one picture at the screen's
+    // resolution.
     QImage PlotsImage() const;
+    // Tells (or stops telling) that a field the sweep read now holds
+    // another text; the page does it itself while it is shown.
+    void NoteChangedInputs();
 
     const std::optional<TSweep>& Sweep() const { return sweep; }
 
+    QLabel* OverLabel;
     QComboBox* Over;
+    QLabel* QuantityLabel;
     QComboBox* Quantity;
     QPushButton* ComputeButton;
     QPushButton* ResetZoomButton;
     QPushButton* CopyButton;
     QPushButton* SaveButton;
     QPushButton* ImageButton;
+    QCheckBox* EqualScaleBox;
+    QLabel* Inputs;
+    QLabel* Staleness;
     QLabel* Status;
-    QChartView* CurvesView;
-    QChartView* PathsView;
+    TSweepPlotView* CurvesView;
+    TSweepPlotView* PathsView;
     QAction* ComputeAction;
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    void LayOut();
+    void SetKeyboardOrder();
+    void ConnectControls();
     void ShowSweep(TSweep computed, Real current);
+    void ShowStatus();
     void DrawCurves();
     void DrawPaths();
     void ApplyTheme();
+    TPlotColours Colours() const;
+    void SuggestFileNames();
     void SetRunning(bool running);
 
     TPageHost& host;
     std::optional<TSweep> sweep;
     Real currentValue = 0; // the angle or speed of the fields when the sweep began
+    QTimer* inputsWatch;
     TFileDialog csvDialog;
     TFileDialog imageDialog;
 };

@@ -1,16 +1,14 @@
 #include "SweepPlots.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QCoreApplication>
-#include <QCursor>
+#include <QLegend>
 #include <QLineSeries>
-#include <QLocale>
 #include <QScatterSeries>
-#include <QToolTip>
 #include <QValueAxis>
 #include <algorithm>
 
-#include "Constants.h"
 #include "LocaleNumbers.h"
 
 namespace {
@@ -19,81 +17,24 @@ class TSweepPlotText {
     Q_DECLARE_TR_FUNCTIONS(TSweepPage)
 };
 
-QString QuantityTitle(TSweepQuantity quantity)
-{
-    switch (quantity) {
-    case TSweepQuantity::Range:
-        return TSweepPlotText::tr("Дальность (м.)");
-    case TSweepQuantity::FlightTime:
-        return TSweepPlotText::tr("Время полета (сек.)");
-    case TSweepQuantity::ApexHeight:
-        return TSweepPlotText::tr("Максимальная высота (м.)");
-    }
-    return QString();
-}
+QColor ModelColour(bool dark) { return dark ? QColor(90, 170, 255) : QColor(20, 100, 190); }
+QColor RoundBodyColour(bool dark) { return dark ? QColor(255, 165, 60) : QColor(215, 105, 0); }
+QColor AtBoundColour(bool dark) { return dark ? QColor(255, 85, 85) : QColor(200, 0, 0); }
 
-QString OverTitle(TSweepOver over)
+// Violet, lighter to darker on a light palette (darker to lighter on a
+// dark one) as the family's angle or speed grows; never as dark (or as
+// light) as the text's colour of the marks.
+QColor FamilyColour(int index, int count, bool dark)
 {
-    return over == TSweepOver::Angle ? TSweepPlotText::tr("Угол пуска (град.)")
-                                     : TSweepPlotText::tr("Скорость пуска (м./сек.)");
-}
-
-std::optional<Real> ModelValue(const TComparisonRow& row, TSweepQuantity quantity)
-{
-    if (!row.Flown())
-        return std::nullopt;
-    switch (quantity) {
-    case TSweepQuantity::Range:
-        return row.Flight.Range;
-    case TSweepQuantity::FlightTime:
-        return row.Flight.FlightTime;
-    case TSweepQuantity::ApexHeight:
-        return row.Flight.ApexHeight;
-    }
-    return std::nullopt;
-}
-
-std::optional<Real> RoundBodyValue(const TComparisonRow& row, TSweepQuantity quantity)
-{
-    const TExactFlight& roundBody = row.RoundBody;
-    if (!row.FieldsRead || row.Outcome == TRunOutcome::Cancelled)
-        return std::nullopt;
-    if (quantity == TSweepQuantity::ApexHeight)
-        return roundBody.Outcome != TExactOutcome::Escapes ? std::optional(roundBody.ApexHeight)
-                                                           : std::nullopt;
-    if (roundBody.Outcome != TExactOutcome::Flown)
-        return std::nullopt;
-    return quantity == TSweepQuantity::Range ? roundBody.Range : roundBody.FlightTime;
-}
-
-Real SweptValue(const TComparisonRow& row, TSweepOver over)
-{
-    return over == TSweepOver::Angle ? Degrees(row.Flight.LaunchAngle) : row.Flight.LaunchSpeed;
-}
-
-QString ShortNumberText(qreal value) { return QLocale().toString(value, 'g', 7); }
-
-// The values at the pointer, for the tool tip of a series.
-void ShowValuesOnHover(QXYSeries* series, const QString& xTitle, const QString& yTitle)
-{
-    QObject::connect(series, &QXYSeries::hovered, series,
-        [series, xTitle, yTitle](const QPointF& point, bool entered) {
-            if (!entered) {
-                QToolTip::hideText();
-                return;
-            }
-            QToolTip::showText(QCursor::pos(),
-                QStringLiteral("%1\n%2: %3\n%4: %5")
-                    .arg(series->name(), xTitle, ShortNumberText(point.x()), yTitle,
-                        ShortNumberText(point.y())));
-        });
+    const double share = count > 1 ? double(index) / (count - 1) : 0;
+    const int lightness = dark ? int(120 + 75 * share) : int(175 - 95 * share);
+    return QColor::fromHsl(280, 150, lightness);
 }
 
 QValueAxis* Axis(const QString& title)
 {
     auto* axis = new QValueAxis;
     axis->setTitleText(title);
-    axis->setLabelFormat(QStringLiteral("%.6g"));
     return axis;
 }
 
@@ -102,6 +43,32 @@ void Attach(QChart& chart, QAbstractSeries* series, QValueAxis* x, QValueAxis* y
     chart.addSeries(series);
     series->attachAxis(x);
     series->attachAxis(y);
+}
+
+QPen LinePen(const QColor& colour, Qt::PenStyle style = Qt::SolidLine, double width = 2)
+{
+    QPen pen(colour);
+    pen.setWidthF(width);
+    pen.setStyle(style);
+    return pen;
+}
+
+void PrepareLegend(QChart& chart)
+{
+    chart.legend()->setAlignment(Qt::AlignRight);
+    chart.legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+}
+
+QScatterSeries* Marks(const QString& name, QScatterSeries::MarkerShape shape, double size,
+    const QColor& fill, const QColor& border)
+{
+    auto* marks = new QScatterSeries;
+    marks->setName(name);
+    marks->setMarkerShape(shape);
+    marks->setMarkerSize(size);
+    marks->setColor(fill);
+    marks->setBorderColor(border);
+    return marks;
 }
 
 } // namespace
@@ -115,28 +82,29 @@ void ClearPlot(QChart& chart)
         chart.removeAxis(axis);
         delete axis;
     }
+    chart.setTitle(QString());
 }
 
-void PlotCurves(QChart& chart, const TSweep& sweep, TSweepQuantity quantity, Real current,
-    const QColor& markColour)
+TPlotAxes PlotCurves(QChart& chart, const TSweep& sweep, TSweepQuantity quantity, Real current,
+    const TPlotColours& colours)
 {
     ClearPlot(chart);
+    PrepareLegend(chart);
     const TSweepOver over = sweep.Request.Over;
-    const QString xTitle = OverTitle(over);
-    const QString yTitle = QuantityTitle(quantity);
-    QValueAxis* x = Axis(xTitle);
-    QValueAxis* y = Axis(yTitle);
+    QValueAxis* x = Axis(OverTitle(over));
+    QValueAxis* y = Axis(QuantityTitle(quantity));
     chart.addAxis(x, Qt::AlignBottom);
     chart.addAxis(y, Qt::AlignLeft);
 
     auto* model = new QLineSeries;
     model->setName(TSweepPlotText::tr("Модель"));
+    model->setPen(LinePen(ModelColour(colours.Dark)));
     auto* roundBody = new QLineSeries;
     roundBody->setName(TSweepPlotText::tr("Шаровое тело"));
-    auto* marked = new QScatterSeries;
-    marked->setName(TSweepPlotText::tr("Вне допуска"));
-    marked->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-    marked->setMarkerSize(8);
+    roundBody->setPen(LinePen(RoundBodyColour(colours.Dark), Qt::DashLine));
+    const QColor atBound = AtBoundColour(colours.Dark);
+    QScatterSeries* marked = Marks(TSweepPlotText::tr("Вне допуска"),
+        QScatterSeries::MarkerShapeRectangle, 8, atBound, atBound);
     double top = 0;
     for (const TComparisonRow& row : sweep.Points) {
         if (!row.FieldsRead)
@@ -145,7 +113,7 @@ void PlotCurves(QChart& chart, const TSweep& sweep, TSweepQuantity quantity, Rea
         if (const auto value = ModelValue(row, quantity)) {
             model->append(at, double(*value));
             top = std::max(top, double(*value));
-            if (!row.Corrections.empty())
+            if (SweptAtBound(row, over))
                 marked->append(at, double(*value));
         }
         if (const auto value = RoundBodyValue(row, quantity)) {
@@ -153,71 +121,63 @@ void PlotCurves(QChart& chart, const TSweep& sweep, TSweepQuantity quantity, Rea
             top = std::max(top, double(*value));
         }
     }
-    for (QXYSeries* series :
-        { static_cast<QXYSeries*>(model), static_cast<QXYSeries*>(roundBody) }) {
-        Attach(chart, series, x, y);
-        ShowValuesOnHover(series, xTitle, yTitle);
-    }
-    QPen dashed = roundBody->pen();
-    dashed.setStyle(Qt::DashLine);
-    dashed.setWidth(2);
-    roundBody->setPen(dashed);
+    Attach(chart, model, x, y);
+    Attach(chart, roundBody, x, y);
     if (marked->count() > 0)
         Attach(chart, marked, x, y);
     else
         delete marked;
 
     if (over == TSweepOver::Angle && quantity == TSweepQuantity::Range) {
-        auto* best = new QScatterSeries;
-        best->setName(TSweepPlotText::tr("Наибольшая дальность"));
-        best->setMarkerSize(11);
+        QScatterSeries* best = Marks(TSweepPlotText::tr("Наибольшая дальность"),
+            QScatterSeries::MarkerShapeCircle, 11, colours.Text, colours.Text);
         for (const TBestAngle* angle : { &sweep.BestModel, &sweep.BestRoundBody })
             if (angle->Found)
                 best->append(double(angle->Angle), double(angle->Range));
         Attach(chart, best, x, y);
-        ShowValuesOnHover(best, xTitle, yTitle);
     }
-    const double low = double(std::min(sweep.Request.From, sweep.Request.To));
-    const double high = double(std::max(sweep.Request.From, sweep.Request.To));
-    x->setRange(low, high);
-    if (over == TSweepOver::Angle) {
-        // Ticks at whole multiples of 15 degrees, whatever the ends.
-        x->setTickType(QValueAxis::TicksDynamic);
-        x->setTickAnchor(0);
-        x->setTickInterval(15);
-    } else {
-        x->applyNiceNumbers();
-    }
-    y->setRange(0, top > 0 ? top * 1.05 : 1);
-    y->applyNiceNumbers();
 
+    const TPlotAxes axes { x, y, over == TSweepOver::Angle ? TAxisUnit::Degrees : TAxisUnit::Plain,
+        { double(std::min(sweep.Request.From, sweep.Request.To)),
+            double(std::max(sweep.Request.From, sweep.Request.To)) },
+        { 0, top > 0 ? top * 1.05 : 1 }, over == TSweepOver::Angle };
+
+    // The mark of the current value spans every height the plot can show.
     auto* currentMark = new QLineSeries;
     currentMark->setName(over == TSweepOver::Angle ? TSweepPlotText::tr("Текущий угол")
                                                    : TSweepPlotText::tr("Текущая скорость"));
-    currentMark->append(double(current), y->min());
-    currentMark->append(double(current), y->max());
-    QPen thin = currentMark->pen();
-    thin.setStyle(Qt::DotLine);
-    thin.setColor(markColour);
-    currentMark->setPen(thin);
+    currentMark->setProperty(WithoutValuesAtPointer, true);
+    currentMark->append(double(current), axes.YData.Low);
+    currentMark->append(double(current), axes.YData.High * 10);
+    currentMark->setPen(LinePen(colours.Text, Qt::DotLine, 1.5));
     Attach(chart, currentMark, x, y);
+    return axes;
 }
 
-void PlotPaths(QChart& chart, const TSweep& sweep)
+TPlotAxes PlotPaths(QChart& chart, const TSweep& sweep, const TPlotColours& colours)
 {
     ClearPlot(chart);
+    PrepareLegend(chart);
+    const bool angles = sweep.Request.Over == TSweepOver::Angle;
+    chart.setTitle(angles ? TSweepPlotText::tr("Траектории модели при нескольких углах пуска")
+                          : TSweepPlotText::tr("Траектории модели при нескольких скоростях пуска"));
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    chart.setTitleFont(titleFont);
     QValueAxis* x = Axis(TSweepPlotText::tr("Расстояние (м.)"));
     QValueAxis* y = Axis(TSweepPlotText::tr("Высота (м.)"));
     chart.addAxis(x, Qt::AlignBottom);
     chart.addAxis(y, Qt::AlignLeft);
-    const bool angles = sweep.Request.Over == TSweepOver::Angle;
     double right = 1, top = 1, bottom = 0;
-    for (const TSweepPath& path : sweep.Family) {
+    const int count = static_cast<int>(sweep.Family.size());
+    for (int index = 0; index < count; ++index) {
+        const TSweepPath& path = sweep.Family[index];
         if (!path.Flown)
             continue;
         auto* series = new QLineSeries;
         series->setName(angles ? TSweepPlotText::tr("%1 град.").arg(NumberText(path.Value))
                                : TSweepPlotText::tr("%1 м./сек.").arg(NumberText(path.Value)));
+        series->setPen(LinePen(FamilyColour(index, count, colours.Dark)));
         for (const QPointF& point : path.Points) {
             series->append(point);
             right = std::max(right, point.x());
@@ -225,10 +185,6 @@ void PlotPaths(QChart& chart, const TSweep& sweep)
             bottom = std::min(bottom, point.y());
         }
         Attach(chart, series, x, y);
-        ShowValuesOnHover(series, x->titleText(), y->titleText());
     }
-    x->setRange(0, right);
-    y->setRange(bottom, top * 1.05);
-    x->applyNiceNumbers();
-    y->applyNiceNumbers();
+    return { x, y, TAxisUnit::Plain, { 0, right }, { bottom, top * 1.05 }, false };
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+// The quantities the page "Угол и скорость" plots against the swept angle
+// or speed, read off a point of the sweep for each curve.
+
+#include <QString>
+#include <optional>
+
+#include "Sweep.h"
+
+enum class TSweepQuantity { Range, FlightTime, ApexHeight };
+
+// The model's value at the point; nothing where its flight did not come down.
+std::optional<Real> ModelValue(const TComparisonRow& row, TSweepQuantity quantity);
+// The round body's; its apex also where it does not come down to the contact.
+std::optional<Real> RoundBodyValue(const TComparisonRow& row, TSweepQuantity quantity);
+// The angle (degrees) or speed (m/s) the point was flown at.
+Real SweptValue(const TComparisonRow& row, TSweepOver over);
+// The field whose value the sweep changes from point to point.
+TField SweptField(TSweepOver over);
+// The point's swept value was out of range: it was flown at the bound.
+bool SweptAtBound(const TComparisonRow& row, TSweepOver over);
+
+// The axis titles, short enough for the plot's height at the designed size;
+// a quantity's name and its unit on two lines (<br>).
+QString QuantityTitle(TSweepQuantity quantity);
+QString OverTitle(TSweepOver over);
+// The unit of the quantity, as the status line writes it after a number.
+QString QuantityUnit(TSweepQuantity quantity);

@@ -1,0 +1,249 @@
+#include "SweepTexts.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <vector>
+
+#include "Constants.h"
+#include "LocaleNumbers.h"
+
+namespace {
+
+class TSweepText {
+    Q_DECLARE_TR_FUNCTIONS(TSweepPage)
+};
+
+// The fields a sweep's run reads, each with its name and unit in the texts.
+struct TInput {
+    TField Field;
+    const char* Name;
+    const char* Unit;
+};
+
+const TInput Inputs[] = {
+    { TField::Mass, QT_TRANSLATE_NOOP("TSweepPage", "масса"),
+        QT_TRANSLATE_NOOP("TSweepPage", "кг.") },
+    { TField::Radius, QT_TRANSLATE_NOOP("TSweepPage", "радиус"),
+        QT_TRANSLATE_NOOP("TSweepPage", "м.") },
+    { TField::Tolerance, QT_TRANSLATE_NOOP("TSweepPage", "толерантность"),
+        QT_TRANSLATE_NOOP("TSweepPage", "%") },
+    { TField::Angle, QT_TRANSLATE_NOOP("TSweepPage", "угол пуска"),
+        QT_TRANSLATE_NOOP("TSweepPage", "град.") },
+    { TField::ContactHeight, QT_TRANSLATE_NOOP("TSweepPage", "высота контакта"),
+        QT_TRANSLATE_NOOP("TSweepPage", "м.") },
+    { TField::RequestedSpeed, QT_TRANSLATE_NOOP("TSweepPage", "скорость пуска"),
+        QT_TRANSLATE_NOOP("TSweepPage", "м./сек.") },
+};
+
+const TInput& InputOf(TField field)
+{
+    return *std::find_if(std::begin(Inputs), std::end(Inputs),
+        [field](const TInput& input) { return input.Field == field; });
+}
+
+QString NameOf(const TInput& input) { return TSweepText::tr(input.Name); }
+
+QString ValueText(const TInput& input, Real value)
+{
+    return NumberText(value) + u' ' + TSweepText::tr(input.Unit);
+}
+
+// The text with a full stop, unless its unit ends it already.
+QString EndedSentence(const QString& text) { return text.endsWith(u'.') ? text : text + u'.'; }
+
+// The value a point's run went on with (the bound, when it was corrected).
+Real FlownValue(const TComparisonRow& row, TField field)
+{
+    const TFlight& flight = row.Flight;
+    switch (field) {
+    case TField::Mass:
+        return flight.Mass;
+    case TField::Radius:
+        return flight.Radius;
+    case TField::Tolerance:
+        return flight.Tolerance;
+    case TField::RequestedSpeed:
+        return flight.LaunchSpeed;
+    case TField::Angle:
+        return Degrees(flight.LaunchAngle);
+    case TField::ContactHeight:
+        return flight.ContactHeight;
+    default:
+        return 0;
+    }
+}
+
+// "скорость пуска 200 м./сек.", or the bound flown and the field's text.
+QString HeldText(const TSweep& sweep, const TInput& input)
+{
+    const TComparisonRow& row = sweep.Points.front();
+    const QString flown = NameOf(input) + u' ' + ValueText(input, FlownValue(row, input.Field));
+    if (row.CorrectionOf(input.Field) == nullptr)
+        return flown;
+    return TSweepText::tr("%1 (граница допуска; в поле %2)")
+        .arg(flown, sweep.Request.Fields.Text(input.Field).trimmed());
+}
+
+QString SweptText(const TSweepRequest& request)
+{
+    const TInput& input = InputOf(SweptField(request.Over));
+    return TSweepText::tr("%1 от %2 до %3")
+        .arg(NameOf(input), NumberText(SweepValue(request, 0)),
+            ValueText(input, SweepValue(request, request.Points - 1)));
+}
+
+// The swept values flown at a bound, each run of neighbouring points that
+// went on with the same bound told once.
+QStringList SweptAtBoundTexts(const TSweep& sweep)
+{
+    const TSweepRequest& request = sweep.Request;
+    const TInput& input = InputOf(SweptField(request.Over));
+    QStringList texts;
+    const int count = static_cast<int>(sweep.Points.size());
+    for (int first = 0; first < count;) {
+        const TComparisonRow& row = sweep.Points[first];
+        if (!row.FieldsRead || row.CorrectionOf(input.Field) == nullptr) {
+            ++first;
+            continue;
+        }
+        const Real bound = FlownValue(row, input.Field);
+        int last = first;
+        while (last + 1 < count && sweep.Points[last + 1].CorrectionOf(input.Field) != nullptr
+            && FlownValue(sweep.Points[last + 1], input.Field) == bound)
+            ++last;
+        const QString flown = NameOf(input) + u' ' + ValueText(input, bound);
+        const QString requested = ValueText(input, SweepValue(request, first));
+        if (first != last)
+            texts << TSweepText::tr("%1 вместо значений от %2 до %3")
+                         .arg(flown, NumberText(SweepValue(request, first)),
+                             ValueText(input, SweepValue(request, last)));
+        else if (requested != ValueText(input, bound))
+            texts << TSweepText::tr("%1 вместо %2").arg(flown, requested);
+        else // the bound itself, to the digits shown
+            texts << TSweepText::tr("%1 на самой границе").arg(flown);
+        first = last + 1;
+    }
+    return texts;
+}
+
+struct TCurveBest {
+    bool Found = false;
+    Real Value = 0;
+    Real At = 0;
+};
+
+template <typename TValue>
+TCurveBest GreatestOnGrid(const TSweep& sweep, TSweepQuantity quantity, TValue value)
+{
+    TCurveBest best;
+    for (const TComparisonRow& row : sweep.Points) {
+        const std::optional<Real> point = value(row, quantity);
+        if (point && (!best.Found || *point > best.Value))
+            best = { true, *point, SweptValue(row, sweep.Request.Over) };
+    }
+    return best;
+}
+
+QString BestRangeText(const TSweep& sweep)
+{
+    const auto best = [](const QString& curve, const TBestAngle& angle) {
+        return angle.Found ? TSweepText::tr("%1 %2 м. при угле %3 град.")
+                                 .arg(curve, NumberText(angle.Range), NumberText(angle.Angle))
+                           : TSweepText::tr("%1 не долетает").arg(curve);
+    };
+    return TSweepText::tr("Наибольшая дальность: ")
+        + best(TSweepText::tr("модель"), sweep.BestModel) + QStringLiteral("; ")
+        + best(TSweepText::tr("шаровое тело"), sweep.BestRoundBody);
+}
+
+QString GreatestHeading(TSweepQuantity quantity)
+{
+    switch (quantity) {
+    case TSweepQuantity::Range:
+        return TSweepText::tr("Наибольшая дальность среди точек: ");
+    case TSweepQuantity::FlightTime:
+        return TSweepText::tr("Наибольшее время полета среди точек: ");
+    case TSweepQuantity::ApexHeight:
+        return TSweepText::tr("Наибольшая высота подъема среди точек: ");
+    }
+    return QString();
+}
+
+QString GreatestText(const TSweep& sweep, TSweepQuantity quantity)
+{
+    const bool angles = sweep.Request.Over == TSweepOver::Angle;
+    const auto greatest = [&](const QString& curve, const TCurveBest& best) {
+        if (!best.Found)
+            return TSweepText::tr("%1 не долетает").arg(curve);
+        const QString value = NumberText(best.Value) + u' ' + QuantityUnit(quantity);
+        return (angles ? TSweepText::tr("%1 %2 при угле %3 град.")
+                       : TSweepText::tr("%1 %2 при скорости %3 м./сек."))
+            .arg(curve, value, NumberText(best.At));
+    };
+    return GreatestHeading(quantity)
+        + greatest(TSweepText::tr("модель"), GreatestOnGrid(sweep, quantity, ModelValue))
+        + QStringLiteral("; ")
+        + greatest(TSweepText::tr("шаровое тело"), GreatestOnGrid(sweep, quantity, RoundBodyValue));
+}
+
+} // namespace
+
+QString SweepInputsText(const TSweep& sweep)
+{
+    if (sweep.Points.empty() || !sweep.Points.front().FieldsRead)
+        return QString();
+    const TSweepRequest& request = sweep.Request;
+    const TField held = request.Over == TSweepOver::Angle ? TField::RequestedSpeed : TField::Angle;
+    QStringList parts { RowTitle(sweep.Points.front()) };
+    // A corrected mass, radius or tolerance is told where the body is.
+    for (const TField field : { TField::Mass, TField::Radius, TField::Tolerance })
+        if (sweep.Points.front().CorrectionOf(field) != nullptr)
+            parts << HeldText(sweep, InputOf(field));
+    parts << HeldText(sweep, InputOf(held)) << HeldText(sweep, InputOf(TField::ContactHeight))
+          << SweptText(request);
+    QString text = EndedSentence(parts.join(QStringLiteral("; ")));
+    const QStringList atBound = SweptAtBoundTexts(sweep);
+    if (!atBound.isEmpty())
+        text += EndedSentence(
+            TSweepText::tr(" Вне допуска, с границей: %1").arg(atBound.join(QStringLiteral("; "))));
+    return text;
+}
+
+QString SweepStatusText(const TSweep& sweep, TSweepQuantity quantity)
+{
+    QString text = sweep.Request.Over == TSweepOver::Angle && quantity == TSweepQuantity::Range
+        ? BestRangeText(sweep)
+        : GreatestText(sweep, quantity);
+    const auto any = [&sweep](auto atBound) {
+        return std::any_of(sweep.Points.begin(), sweep.Points.end(), atBound);
+    };
+    const TSweepOver over = sweep.Request.Over;
+    if (any([over](const TComparisonRow& row) { return SweptAtBound(row, over); }))
+        text = EndedSentence(text)
+            + TSweepText::tr(
+                " Квадраты: значение вне допуска, точка рассчитана с границей допуска.");
+    else if (any([](const TComparisonRow& row) { return !row.Corrections.empty(); }))
+        text = EndedSentence(text)
+            + TSweepText::tr(" Значение вне допуска: все точки рассчитаны с границей допуска.");
+    return text;
+}
+
+QStringList ChangedInputs(const TSweepRequest& request, const TRunFields& now)
+{
+    const TRunFields& read = request.Fields;
+    QStringList changed;
+    if (read.Name != now.Name)
+        changed << TSweepText::tr("название");
+    for (const TInput& input : Inputs)
+        if (input.Field != SweptField(request.Over)
+            && read.Text(input.Field) != now.Text(input.Field))
+            changed << NameOf(input);
+    return changed;
+}
+
+QString StaleText(const QStringList& changedInputs)
+{
+    return TSweepText::tr("Поля изменились после построения (%1): графики показывают прежний "
+                          "расчет; «Построить» (F8) рассчитает заново.")
+        .arg(changedInputs.join(QStringLiteral(", ")));
+}
