@@ -172,9 +172,9 @@ void TExactPage::FitTableHeight()
     Table->setFixedHeight(height + Table->horizontalScrollBar()->sizeHint().height());
 }
 
-void TExactPage::ShowRun(const TRunReport& report, TRunMode mode)
+void TExactPage::ShowRun(const TRunReport& report, TRunMode mode, const TLaunchSite& site)
 {
-    comparison = CompareWithExact(report, mode);
+    comparison = CompareWithExact(report, mode, site);
     if (!RunFlown(*comparison)) {
         ShowNothing(WhyNoNumbers(report.Outcome));
         return;
