@@ -866,10 +866,6 @@ of steps</translation>
         <translation>Table of the bodies compared</translation>
     </message>
     <message>
-        <source>Щелчок по заголовку сортирует; двойной щелчок или Enter выбирает тело и возвращает угол, скорость и высоту контакта расчета</source>
-        <translation>A click on a column title sorts; a double click or Enter chooses the body and puts back the angle, speed and contact height of the calculation</translation>
-    </message>
-    <message>
         <source>Состояние таблицы сравнения</source>
         <translation>State of the comparison table</translation>
     </message>
@@ -884,10 +880,6 @@ of steps</translation>
         <translation>Comparing the bodies…
 Bodies calculated: %1 of %2
 Steps flown: %L3</translation>
-    </message>
-    <message>
-        <source>Угол пуска %1 град., скорость пуска %2 м./сек., высота контакта %3 м.; значок у числа: значение вне допуска, тело рассчитано с границей допуска (подробности в подсказке).</source>
-        <translation>Launch angle %1 deg, launch speed %2 m/s, contact height %3 m; a sign beside a number: the value was out of range, the body was calculated at the bound (details in its tool tip).</translation>
     </message>
     <message>
         <source>Тело полей для ручной корректировки</source>
@@ -908,6 +900,50 @@ Steps flown: %L3</translation>
     <message>
         <source>Расчет отменен, таблица не изменилась.</source>
         <translation>Calculation cancelled; the table is unchanged.</translation>
+    </message>
+    <message>
+        <source>Период
+вращения (ч.)</source>
+        <translation>Rotation
+period (h)</translation>
+    </message>
+    <message>
+        <source>Дальность при
+вращении (м.)</source>
+        <translation>Range with
+rotation (m)</translation>
+    </message>
+    <message>
+        <source>Над вращающимся телом не достигает высоты контакта</source>
+        <translation>Over the turning body it does not reach the contact height</translation>
+    </message>
+    <message>
+        <source>Над вращающимся телом не вернется</source>
+        <translation>Over the turning body it does not come back</translation>
+    </message>
+    <message>
+        <source>Над вращающимся телом выходит на орбиту</source>
+        <translation>Over the turning body it goes into orbit</translation>
+    </message>
+    <message>
+        <source>Тело вращается так быстро, что в точке пуска ничто не удержится</source>
+        <translation>The body turns so fast that nothing stays on the ground at the launch site</translation>
+    </message>
+    <message>
+        <source>Звездный период вращения тела; 0 — тело не вращается</source>
+        <translation>The body&apos;s sidereal rotation period; 0: the body does not turn</translation>
+    </message>
+    <message>
+        <source>Дальность того же броска над шаровым телом, вращающимся с периодом строки, с широты и по азимуту полей, по поверхности</source>
+        <translation>The range along the surface of the same throw over the round body turning in the row&apos;s period, from the latitude and at the azimuth of the fields</translation>
+    </message>
+    <message>
+        <source>Щелчок по заголовку сортирует; двойной щелчок или Enter выбирает тело и возвращает угол, скорость, высоту контакта, широту и азимут расчета</source>
+        <translation>A click on a column title sorts; a double click or Enter chooses the body and puts back the angle, speed, contact height, latitude and azimuth of the calculation</translation>
+    </message>
+    <message>
+        <source>Угол пуска %1 град., скорость пуска %2 м./сек., высота контакта %3 м., широта точки пуска %4 град., азимут %5 град.; значок у числа: значение вне допуска, тело рассчитано с границей допуска (подробности в подсказке).</source>
+        <translation>Launch angle %1 deg, launch speed %2 m/s, contact height %3 m, launch site latitude %4 deg, azimuth %5 deg; a sign beside a number: the value was out of range, the body was calculated at the bound (details in its tool tip).</translation>
     </message>
 </context>
 <context>
@@ -1298,10 +1334,6 @@ About %1 left</translation>
         <translation>Body</translation>
     </message>
     <message>
-        <source>Тело из каталога; его название, масса, радиус и толерантность переносятся в поля для ручной корректировки</source>
-        <translation>A body of the catalogue; its name, mass, radius and tolerance are copied into the fields for manual correction</translation>
-    </message>
-    <message>
         <source>Название объекта</source>
         <translation>Body name</translation>
     </message>
@@ -1404,6 +1436,46 @@ About %1 left</translation>
     <message>
         <source>журнал</source>
         <translation>journal</translation>
+    </message>
+    <message>
+        <source>Период вращения (ч.)</source>
+        <translation>Rotation period (h)</translation>
+    </message>
+    <message>
+        <source>Широта точки пуска (град.)</source>
+        <translation>Launch site latitude (deg)</translation>
+    </message>
+    <message>
+        <source>Азимут пуска (град.)</source>
+        <translation>Launch azimuth (deg)</translation>
+    </message>
+    <message>
+        <source>Тело из каталога; его название, масса, радиус, толерантность и период вращения переносятся в поля для ручной корректировки</source>
+        <translation>A body of the catalogue; its name, mass, radius, tolerance and rotation period go into the fields for manual correction</translation>
+    </message>
+    <message>
+        <source>Период вращения объекта, ч</source>
+        <translation>Rotation period of the body, h</translation>
+    </message>
+    <message>
+        <source>Звездный период вращения тела, от 0 до 1 000 000 ч; 0 — тело не вращается</source>
+        <translation>The body&apos;s sidereal rotation period, 0 to 1 000 000 h; 0: the body does not turn</translation>
+    </message>
+    <message>
+        <source>Широта точки пуска, град.</source>
+        <translation>Launch site latitude, deg</translation>
+    </message>
+    <message>
+        <source>От -90 до 90; место пуска на вращающемся теле</source>
+        <translation>-90 to 90; where the throw sets off on the turning body</translation>
+    </message>
+    <message>
+        <source>Азимут пуска, град.</source>
+        <translation>Launch azimuth, deg</translation>
+    </message>
+    <message>
+        <source>От 0 до 360 от севера через восток; 90 — на восток, по вращению тела</source>
+        <translation>0 to 360 from north through east; 90: east, with the body&apos;s spin</translation>
     </message>
 </context>
 <context>

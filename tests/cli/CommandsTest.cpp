@@ -47,11 +47,6 @@ TPrinted RunProgram(const QStringList& options)
     return printed;
 }
 
-// The window has no fields of the launch site yet: its runs and pages
-// throw over its body at rest (the texts TRunFields holds when nobody types
-// them). These options throw the same from the command line.
-const QStringList WindowsSite { "--period", "0" };
-
 QStringList Lines(const QString& text)
 {
     QStringList lines = text.split(u'\n');
@@ -197,11 +192,10 @@ TEST_P(Commands, CompareOptionsApplyToTheRows)
         std::function<void(Commands&, TMainWindow&)> choose;
         std::optional<QString> toleranceForAll;
         qsizetype rows;
-        int body; // chosen: the hand-corrected body turns in its period
     };
     const TCase cases[] = {
         { "tolerance for every row", { "compare", "--tolerance", "0.02" }, nullptr, Decimal("0.02"),
-            CatalogueSize, 0 },
+            CatalogueSize },
         { "hand-corrected body after the catalogue",
             { "compare", "--body", "4", "--mass", "3e19", "--speed", "20", "--contact", "-10" },
             [](Commands& t, TMainWindow& f) {
@@ -210,18 +204,16 @@ TEST_P(Commands, CompareOptionsApplyToTheRows)
                 t.Type(f.speedEdit, "20");
                 t.Type(f.contactHeightEdit, "-10");
             },
-            std::nullopt, CatalogueSize + 1, 3 },
+            std::nullopt, CatalogueSize + 1 },
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         form = std::make_unique<TMainWindow>();
         if (c.choose)
             c.choose(*this, *form);
-        TRunFields fields = form->FieldTexts();
-        fields.RotationPeriod = NumberText(Catalogue[c.body].RotationPeriodHours);
         TRunControl control;
-        const QString table = ComparisonCsv(
-            ComputeComparisonTable(ComparisonBodies(fields, c.toleranceForAll), control));
+        const QString table = ComparisonCsv(ComputeComparisonTable(
+            ComparisonBodies(form->FieldTexts(), c.toleranceForAll), control));
         const TPrinted printed = RunProgram(c.options);
         EXPECT_EQ(printed.status, FlownStatus);
         EXPECT_EQ(printed.output, table);
@@ -295,7 +287,7 @@ TEST_P(Commands, ExactPrintsThePagesComparisonOfTheSameRun)
         options[0] = QStringLiteral("exact");
         if (c.distance && !options.contains(QStringLiteral("--range")))
             options << QStringLiteral("--range") << QStringLiteral("5000");
-        const TPrinted printed = RunProgram(options + WindowsSite);
+        const TPrinted printed = RunProgram(options);
 
         form = std::make_unique<TMainWindow>();
         if (c.choose)
@@ -408,7 +400,7 @@ TEST_P(Commands, SweepPrintsTheSweepOfTheWindowsFields)
         TRunControl control;
         const TSweep sweep = ComputeSweep(*request, control);
 
-        const TPrinted printed = RunProgram(c.options + WindowsSite);
+        const TPrinted printed = RunProgram(c.options);
         EXPECT_EQ(printed.status, c.status);
         EXPECT_EQ(printed.output, SweepCsv(sweep));
         EXPECT_EQ(Lines(printed.output).size(), 1 + request->Points);
@@ -457,7 +449,7 @@ TEST_P(Commands, SweepPrintsThePagesTableAfterTheSameChoices)
         WaitForRun(*form);
         ASSERT_TRUE(page.Sweep().has_value());
 
-        const TPrinted printed = RunProgram(c.options + WindowsSite);
+        const TPrinted printed = RunProgram(c.options);
         EXPECT_EQ(printed.status, FlownStatus);
         EXPECT_EQ(printed.output, SweepCsv(*page.Sweep()));
         EXPECT_TRUE(printed.errors.endsWith(BestAngleLines(*page.Sweep())));

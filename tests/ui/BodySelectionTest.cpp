@@ -27,6 +27,9 @@ protected:
         form->speedResult->setText(QStringLiteral("4,5"));
         form->angleEdit->setText(QStringLiteral("30"));
         form->contactHeightEdit->setText(QStringLiteral("-7"));
+        form->rotationPeriodEdit->setText(QStringLiteral("3"));
+        form->latitudeEdit->setText(QStringLiteral("-30"));
+        form->azimuthEdit->setText(QStringLiteral("200"));
         form->speedEdit->setText(QStringLiteral("77"));
         form->rangeEdit->setText(QStringLiteral("999"));
         JournalAdd(form->journal, QStringLiteral("строка прогона"));
@@ -41,10 +44,13 @@ TEST_F(BodySelection, EveryEntryFillsTheBodyFields)
         EXPECT_EQ(form->massEdit->text(), NumberText(Catalogue[index].Mass)) << index;
         EXPECT_EQ(form->radiusEdit->text(), NumberText(Catalogue[index].Radius)) << index;
         EXPECT_EQ(form->toleranceEdit->text(), NumberText(Catalogue[index].Tolerance)) << index;
+        EXPECT_EQ(
+            form->rotationPeriodEdit->text(), NumberText(Catalogue[index].RotationPeriodHours))
+            << index;
     }
 }
 
-TEST_F(BodySelection, AfterARunResetsResultsAngleAndHeightButKeepsRequests)
+TEST_F(BodySelection, AfterARunResetsResultsThrowAndSiteButKeepsRequests)
 {
     AfterARun();
     const QString journal = JournalText(form->journal);
@@ -56,6 +62,9 @@ TEST_F(BodySelection, AfterARunResetsResultsAngleAndHeightButKeepsRequests)
     EXPECT_EQ(form->toleranceEdit->text(), QStringLiteral("0,05"));
     EXPECT_EQ(form->angleEdit->text(), QStringLiteral("45"));
     EXPECT_EQ(form->contactHeightEdit->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->rotationPeriodEdit->text(), QStringLiteral("655,72"));
+    EXPECT_EQ(form->latitudeEdit->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->azimuthEdit->text(), QStringLiteral("90"));
     EXPECT_TRUE(form->rangeResult->text().isEmpty());
     EXPECT_TRUE(form->speedResult->text().isEmpty());
     EXPECT_EQ(form->speedEdit->text(), QStringLiteral("77"));
@@ -86,6 +95,8 @@ TEST_F(BodySelection, WithoutSelectedEntryOnlyEmptiesTheResults)
     EXPECT_EQ(form->nameEdit->text(), QStringLiteral("Своё тело"));
     EXPECT_EQ(form->angleEdit->text(), QStringLiteral("30"));
     EXPECT_EQ(form->contactHeightEdit->text(), QStringLiteral("-7"));
+    EXPECT_EQ(form->rotationPeriodEdit->text(), QStringLiteral("3"));
+    EXPECT_EQ(form->latitudeEdit->text(), QStringLiteral("-30"));
 }
 
 // The list's text can be typed into: Enter on a name picks that body, Enter

@@ -18,6 +18,7 @@
 
 #include "BodyCatalogue.h"
 #include "ComparisonPage.h"
+#include "ExactPage.h"
 #include "FieldChecks.h"
 #include "JournalReading.h"
 #include "LocaleNumbers.h"
@@ -160,14 +161,19 @@ TEST_F(ComparisonPage, CorrectedSpeedAndContactHeightAreMarked)
 TEST_F(ComparisonPage, NumbersSortByValue)
 {
     Compute();
-    tab.Table->horizontalHeader()->setSortIndicator(
-        TComparisonPage::RangeColumn, Qt::AscendingOrder);
-    Real previous = 0;
-    for (int row = 0; row < tab.Table->rowCount(); ++row) {
-        Real range = 0;
-        ASSERT_TRUE(TextToNumber(Cell(row, TComparisonPage::RangeColumn), range));
-        EXPECT_LE(previous, range) << "row " << row;
-        previous = range;
+    for (const Column column : { TComparisonPage::RangeColumn,
+             TComparisonPage::RotationPeriodColumn, TComparisonPage::RotatingRangeColumn }) {
+        SCOPED_TRACE(column);
+        tab.Table->horizontalHeader()->setSortIndicator(column, Qt::AscendingOrder);
+        Real previous = 0;
+        int row = 0;
+        for (; row < tab.Table->rowCount() && !Cell(row, column).isEmpty(); ++row) {
+            Real value = 0;
+            ASSERT_TRUE(TextToNumber(Cell(row, column), value));
+            EXPECT_LE(previous, value) << "row " << row;
+            previous = value;
+        }
+        EXPECT_GT(row, tab.Table->rowCount() - 2) << "at most Egeria's turning flight leaves";
     }
     tab.Table->horizontalHeader()->setSortIndicator(
         TComparisonPage::NumberColumn, Qt::AscendingOrder);
@@ -198,12 +204,15 @@ TEST_F(ComparisonPage, DoubleClickChoosesTheBodyAndPutsBackTheInputs)
     form->angleEdit->setText(QStringLiteral("30"));
     form->speedEdit->setText(QStringLiteral("60"));
     form->contactHeightEdit->setText(QStringLiteral("10"));
+    form->latitudeEdit->setText(QStringLiteral("-40"));
+    form->azimuthEdit->setText(QStringLiteral("300"));
     Compute();
     tab.Table->horizontalHeader()->setSortIndicator(
         TComparisonPage::RangeColumn, Qt::DescendingOrder);
     form->bodyList->setCurrentIndex(5);
     form->ChooseListedBody();
     form->speedEdit->setText(QStringLiteral("1"));
+    form->latitudeEdit->setText(QStringLiteral("10"));
     form->rangeResult->setText(QStringLiteral("1234"));
 
     const int moon = RowOf(21);
@@ -218,23 +227,31 @@ TEST_F(ComparisonPage, DoubleClickChoosesTheBodyAndPutsBackTheInputs)
     EXPECT_EQ(form->nameEdit->text(), QStringLiteral(" Луна"));
     EXPECT_EQ(form->massEdit->text(), NumberText(Catalogue[21].Mass));
     EXPECT_EQ(form->toleranceEdit->text(), NumberText(Catalogue[21].Tolerance));
+    EXPECT_EQ(form->rotationPeriodEdit->text(), NumberText(Catalogue[21].RotationPeriodHours));
     EXPECT_EQ(form->angleEdit->text(), QStringLiteral("30"));
     EXPECT_EQ(form->speedEdit->text(), QStringLiteral("60"));
     EXPECT_EQ(form->contactHeightEdit->text(), QStringLiteral("10"));
+    EXPECT_EQ(form->latitudeEdit->text(), QStringLiteral("-40"));
+    EXPECT_EQ(form->azimuthEdit->text(), QStringLiteral("300"));
     EXPECT_EQ(form->rangeResult->text(), QString()) << "as choosing it in the list";
 
-    // The restored inputs give the row's numbers in a speed-mode run.
+    // The restored inputs give the row's numbers in a speed-mode run, and
+    // the row's range over the turning body on the exact page.
     RunSpeedAndWait(*form);
     for (const auto& [column, caption] : JournalCaptions) {
         SCOPED_TRACE(caption);
         EXPECT_EQ(row[column], JournalValue(caption));
     }
+    ASSERT_TRUE(form->ExactPage()->Comparison().has_value());
+    EXPECT_EQ(row[TComparisonPage::RotatingRangeColumn],
+        NumberText(form->ExactPage()->Comparison()->Rotating.Range));
 }
 
 TEST_F(ComparisonPage, HandCorrectedBodyHasItsOwnRow)
 {
     form->massEdit->setText(QStringLiteral("3e20"));
     form->toleranceEdit->setText(QStringLiteral("0,01"));
+    form->rotationPeriodEdit->setText(QStringLiteral("7,5"));
     Compute();
     ASSERT_EQ(tab.Table->rowCount(), CatalogueSize + 1);
     const int last = CatalogueSize;
@@ -244,6 +261,8 @@ TEST_F(ComparisonPage, HandCorrectedBodyHasItsOwnRow)
     EXPECT_EQ(Cell(last, TComparisonPage::MassColumn), QStringLiteral("3E20"));
     EXPECT_EQ(tab.Rows()[last].Flight.Tolerance, 0.01L);
     EXPECT_EQ(Cell(0, TComparisonPage::MassColumn), NumberText(Catalogue[0].Mass));
+    EXPECT_EQ(Cell(last, TComparisonPage::RotationPeriodColumn), QStringLiteral("7,5"));
+    EXPECT_EQ(Cell(0, TComparisonPage::RotationPeriodColumn), QStringLiteral("5,342128"));
 
     form->bodyList->setCurrentIndex(3);
     form->ChooseListedBody();
@@ -251,6 +270,39 @@ TEST_F(ComparisonPage, HandCorrectedBodyHasItsOwnRow)
     EXPECT_EQ(form->nameEdit->text(), QStringLiteral(" Астероид Веста"));
     EXPECT_EQ(form->massEdit->text(), QStringLiteral("3e20"));
     EXPECT_EQ(form->toleranceEdit->text(), QStringLiteral("0,01"));
+    EXPECT_EQ(form->rotationPeriodEdit->text(), QStringLiteral("7,5"));
+}
+
+// The rotation period and the range over the turning body, from the
+// fields' latitude and azimuth, are the CSV's last two columns, row by row;
+// a body whose turning flight does not come down says why (thrown eastward
+// at 50 m/s, the ground's speed carries Egeria's throw away).
+TEST_F(ComparisonPage, TurningBodyColumnsAreTheCsvs)
+{
+    const auto shown = [](QString csvCell) { return csvCell.replace(u'.', u','); };
+    int without = 0;
+    for (const auto& [latitude, azimuth] : { std::pair { "30", "270" }, std::pair { "0", "90" } }) {
+        SCOPED_TRACE(azimuth);
+        form->latitudeEdit->setText(QString::fromLatin1(latitude));
+        form->azimuthEdit->setText(QString::fromLatin1(azimuth));
+        Compute();
+        QStringList lines = ComparisonCsv(tab.Rows()).split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.takeFirst().split(u',').mid(18),
+            QStringList({ "rotation_period_h", "rotating_range_m" }));
+        ASSERT_EQ(lines.size(), tab.Table->rowCount());
+        for (int row = 0; row < tab.Table->rowCount(); ++row) {
+            SCOPED_TRACE(row);
+            const QStringList cells = lines[row].split(u',');
+            EXPECT_EQ(Cell(row, TComparisonPage::RotationPeriodColumn), shown(cells.value(18)));
+            EXPECT_EQ(Cell(row, TComparisonPage::RotatingRangeColumn), shown(cells.value(19)));
+            if (cells.value(19).isEmpty()) {
+                ++without;
+                EXPECT_EQ(tab.Table->item(row, TComparisonPage::RotatingRangeColumn)->toolTip(),
+                    QStringLiteral("Над вращающимся телом не вернется"));
+            }
+        }
+    }
+    EXPECT_EQ(without, 1);
 }
 
 TEST_F(ComparisonPage, CopyAndSaveGiveTheCsv)
@@ -304,11 +356,13 @@ TEST_F(ComparisonPage, StatusSaysWhatTheTableShowsAndIsHeard)
     form->angleEdit->setText(QStringLiteral("30"));
     form->speedEdit->setText(QStringLiteral(" 60"));
     form->contactHeightEdit->setText(QStringLiteral("10"));
+    form->latitudeEdit->setText(QStringLiteral("-12,5"));
+    form->azimuthEdit->setText(QStringLiteral("180"));
     Compute();
     const QString computed = QStringLiteral(
-        "Угол пуска 30 град., скорость пуска 60 м./сек., высота контакта 10 м.; значок у "
-        "числа: значение вне допуска, тело рассчитано с границей допуска (подробности в "
-        "подсказке).");
+        "Угол пуска 30 град., скорость пуска 60 м./сек., высота контакта 10 м., широта точки "
+        "пуска -12,5 град., азимут 180 град.; значок у числа: значение вне допуска, тело "
+        "рассчитано с границей допуска (подробности в подсказке).");
     EXPECT_EQ(tab.Status->text(), computed);
     EXPECT_EQ(heard(), computed) << "a screen reader hears the numbers";
 

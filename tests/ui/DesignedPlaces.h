@@ -26,7 +26,7 @@ inline const std::vector<TPlace>& DesignedPlaces()
     static const std::vector<TPlace> places = {
         { "bodyListLabel", "mainWindow", { 16, 8, 169, 17 } },
         { "bodyList", "mainWindow", { 16, 27, 193, 21 } },
-        { "bodyFrame", "mainWindow", { 10, 86, 211, 219 } },
+        { "bodyFrame", "mainWindow", { 10, 86, 211, 267 } },
         { "nameLabel", "bodyFrame", { 20, 7, 169, 24 } },
         { "nameEdit", "bodyFrame", { 12, 30, 185, 21 } },
         { "massLabel", "bodyFrame", { 35, 56, 138, 21 } },
@@ -35,11 +35,17 @@ inline const std::vector<TPlace>& DesignedPlaces()
         { "radiusEdit", "bodyFrame", { 33, 123, 140, 21 } },
         { "toleranceLabel", "bodyFrame", { 23, 150, 161, 29 } },
         { "toleranceEdit", "bodyFrame", { 34, 182, 140, 21 } },
-        { "angleLabel", "mainWindow", { 16, 309, 81, 44 } },
-        { "contactHeightLabel", "mainWindow", { 120, 309, 73, 44 } },
-        { "angleEdit", "mainWindow", { 13, 353, 100, 21 } },
-        { "contactHeightEdit", "mainWindow", { 120, 353, 100, 21 } },
-        { "modeTabs", "mainWindow", { 8, 393, 217, 160 } },
+        { "rotationPeriodLabel", "bodyFrame", { 35, 209, 138, 21 } },
+        { "rotationPeriodEdit", "bodyFrame", { 34, 230, 140, 21 } },
+        { "angleLabel", "mainWindow", { 16, 357, 81, 44 } },
+        { "contactHeightLabel", "mainWindow", { 120, 357, 73, 44 } },
+        { "angleEdit", "mainWindow", { 13, 401, 100, 21 } },
+        { "contactHeightEdit", "mainWindow", { 120, 401, 100, 21 } },
+        { "latitudeLabel", "mainWindow", { 16, 428, 97, 28 } },
+        { "azimuthLabel", "mainWindow", { 120, 428, 97, 28 } },
+        { "latitudeEdit", "mainWindow", { 13, 456, 100, 21 } },
+        { "azimuthEdit", "mainWindow", { 120, 456, 100, 21 } },
+        { "modeTabs", "mainWindow", { 8, 496, 217, 160 } },
         { "speedLabel", "speedPage", { 6, 8, 131, 25 } },
         { "speedRunButton", "speedPage", { 168, 8, 25, 25 } },
         { "speedEdit", "speedPage", { 8, 40, 185, 21 } },
@@ -50,19 +56,19 @@ inline const std::vector<TPlace>& DesignedPlaces()
         { "rangeEdit", "rangePage", { 8, 40, 185, 21 } },
         { "speedResultLabel", "rangePage", { 7, 65, 135, 32 } },
         { "speedResult", "rangePage", { 8, 96, 186, 21 } },
-        { "outputTabs", "mainWindow", { 232, 8, 705, 545 }, true },
-        { "journal", "journalPage", { 8, 8, 681, 465 }, true },
-        { "clearJournalButton", "journalPage", { 6, 483, 25, 25 }, false, true },
-        { "loadJournalButton", "journalPage", { 118, 483, 25, 25 }, false, true },
-        { "saveJournalButton", "journalPage", { 158, 483, 25, 25 }, false, true },
-        { "chartFrame", "chartPage", { 8, 8, 681, 505 }, true },
-        { "chartImage", "chartFrame", { 1, 1, 679, 504 }, true },
+        { "outputTabs", "mainWindow", { 232, 8, 705, 648 }, true },
+        { "journal", "journalPage", { 8, 8, 681, 568 }, true },
+        { "clearJournalButton", "journalPage", { 6, 586, 25, 25 }, false, true },
+        { "loadJournalButton", "journalPage", { 118, 586, 25, 25 }, false, true },
+        { "saveJournalButton", "journalPage", { 158, 586, 25, 25 }, false, true },
+        { "chartFrame", "chartPage", { 8, 8, 681, 608 }, true },
+        { "chartImage", "chartFrame", { 1, 1, 679, 607 }, true },
     };
     return places;
 }
 
 // The designed size of the window's inside, its smallest size.
-inline const QSize DesignedWindowSize(958, 569);
+inline const QSize DesignedWindowSize(958, 672);
 
 inline void ExpectDesignedPlaces(const TMainWindow& form, QSize growth = QSize(0, 0))
 {

@@ -1,7 +1,9 @@
 // A field that is not a number stops a mode's run, the comparison table and
 // the sweep alike before anything is computed: the one message, the pink
-// field and, for a mode's run, the journal's header alone. Typed again as a
-// number, the field turns normal and the result comes.
+// field and, for a mode's run, the journal's header alone, or the whole of
+// the mode's read and check when a field of the launch site (read after
+// the mode's own) is not a number. Typed again as a number, the field turns
+// normal and the result comes.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -12,7 +14,10 @@
 
 #include "BodyCatalogue.h"
 #include "ComparisonPage.h"
+#include "DistanceModeRun.h"
 #include "FieldChecks.h"
+#include "RecordingSink.h"
+#include "SpeedModeRun.h"
 #include "SweepPage.h"
 #include "WindowRunFixture.h"
 
@@ -22,7 +27,10 @@ const QColor Pink(ErrorColorRed, ErrorColorGreen, ErrorColorBlue);
 
 // The fields that a run reads as numbers.
 const TField NumberFields[] = { TField::Mass, TField::Radius, TField::Tolerance, TField::Angle,
-    TField::ContactHeight, TField::RequestedSpeed, TField::RequestedRange };
+    TField::ContactHeight, TField::RequestedSpeed, TField::RequestedRange, TField::RotationPeriod,
+    TField::Latitude, TField::Azimuth };
+
+using TPrepare = bool (*)(const TRunFields&, TFlight&, TRunSink&);
 
 struct TNotANumberCase {
     const char* name;
@@ -33,6 +41,9 @@ struct TNotANumberCase {
     // A mode's run journals its header and reads the fields before the
     // failing one into the window's record; a page journals nothing.
     bool modeRun;
+    // Stopped at the launch site: the mode's read and check, whose lines
+    // the journal holds whole; null for the other fields.
+    TPrepare readAndChecked;
     bool (*nothingComputed)(const TMainWindow&);
     bool (*computed)(const TMainWindow&);
 };
@@ -49,21 +60,31 @@ void StartSweep(TMainWindow& form)
     form.SweepPage()->ComputeButton->click();
 }
 
+void RunSpeed(TMainWindow& form) { form.RunSpeedMode(); }
+void RunDistance(TMainWindow& form) { form.RunDistanceMode(); }
+bool NoRange(const TMainWindow& form) { return form.rangeResult->text().isEmpty(); }
+bool Range(const TMainWindow& form) { return !form.rangeResult->text().isEmpty(); }
+bool NoSpeed(const TMainWindow& form) { return form.speedResult->text().isEmpty(); }
+bool Speed(const TMainWindow& form) { return !form.speedResult->text().isEmpty(); }
+bool NoTable(const TMainWindow& form) { return form.ComparisonPage()->Table->rowCount() == 0; }
+bool Table(const TMainWindow& form)
+{
+    return form.ComparisonPage()->Table->rowCount() == CatalogueSize;
+}
+
 const TNotANumberCase Cases[] = {
-    { "speed run", TField::Tolerance, "abc", "0.005",
-        [](TMainWindow& form) { form.RunSpeedMode(); }, true,
-        [](const TMainWindow& form) { return form.rangeResult->text().isEmpty(); },
-        [](const TMainWindow& form) { return !form.rangeResult->text().isEmpty(); } },
-    { "distance run", TField::RequestedRange, "5 000", "5000",
-        [](TMainWindow& form) { form.RunDistanceMode(); }, true,
-        [](const TMainWindow& form) { return form.speedResult->text().isEmpty(); },
-        [](const TMainWindow& form) { return !form.speedResult->text().isEmpty(); } },
-    { "comparison page", TField::ContactHeight, "abc", "0", StartComparison, false,
-        [](const TMainWindow& form) { return form.ComparisonPage()->Table->rowCount() == 0; },
-        [](const TMainWindow& form) {
-            return form.ComparisonPage()->Table->rowCount() == CatalogueSize;
-        } },
-    { "sweep page", TField::RequestedSpeed, "fast", "50", StartSweep, false,
+    { "speed run", TField::Tolerance, "abc", "0.005", RunSpeed, true, nullptr, NoRange, Range },
+    { "distance run", TField::RequestedRange, "5 000", "5000", RunDistance, true, nullptr, NoSpeed,
+        Speed },
+    { "speed run's latitude", TField::Latitude, "30N", "30", RunSpeed, true, PrepareSpeedRun,
+        NoRange, Range },
+    { "distance run's rotation period", TField::RotationPeriod, "5h", "5", RunDistance, true,
+        PrepareDistanceRun, NoSpeed, Speed },
+    { "comparison page", TField::ContactHeight, "abc", "0", StartComparison, false, nullptr,
+        NoTable, Table },
+    { "comparison page's azimuth", TField::Azimuth, "east", "90", StartComparison, false, nullptr,
+        NoTable, Table },
+    { "sweep page", TField::RequestedSpeed, "fast", "50", StartSweep, false, nullptr,
         [](const TMainWindow& form) { return !form.SweepPage()->Sweep().has_value(); },
         [](const TMainWindow& form) { return form.SweepPage()->Sweep().has_value(); } },
 };
@@ -101,7 +122,15 @@ TEST_P(RunsAndPages, FieldThatIsNotANumberStopsWithTheOneMessage)
             EXPECT_EQ(
                 form.FieldEdit(read)->palette().color(QPalette::Base) == Pink, read == c.field)
                 << form.FieldEdit(read)->objectName().toStdString();
-        EXPECT_EQ(JournalLines(form.journal).mid(openingLines), c.modeRun ? header : QStringList());
+        QStringList journalled = c.modeRun ? header : QStringList();
+        if (c.readAndChecked != nullptr) {
+            TRecordingSink read;
+            TFlight flight;
+            EXPECT_TRUE(c.readAndChecked(form.FieldTexts(), flight, read));
+            EXPECT_GT(read.Lines.size(), header.size());
+            journalled = read.Lines;
+        }
+        EXPECT_EQ(JournalLines(form.journal).mid(openingLines), journalled);
         if (c.modeRun) {
             EXPECT_EQ(form.LastFlight().Radius, 262700); // read before the failing field
         }

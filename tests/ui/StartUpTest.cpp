@@ -39,8 +39,11 @@ TEST_F(StartUp, FieldsHoldTheFirstBodyAndTheDefaults)
         { form->massEdit, QStringLiteral("2,59076E20") },
         { form->radiusEdit, QStringLiteral("262700") },
         { form->toleranceEdit, QStringLiteral("0,005") },
+        { form->rotationPeriodEdit, QStringLiteral("5,342128") },
         { form->angleEdit, QStringLiteral("45") },
         { form->contactHeightEdit, QStringLiteral("0") },
+        { form->latitudeEdit, QStringLiteral("0") },
+        { form->azimuthEdit, QStringLiteral("90") },
         { form->speedEdit, QStringLiteral("50") },
         { form->rangeEdit, QStringLiteral("5000") },
         { form->rangeResult, QString() },
@@ -79,6 +82,7 @@ TEST_F(StartUp, NumbersFollowThePointSeparator)
     form = std::make_unique<TMainWindow>();
     EXPECT_EQ(form->massEdit->text(), QStringLiteral("2.59076E20"));
     EXPECT_EQ(form->toleranceEdit->text(), QStringLiteral("0.005"));
+    EXPECT_EQ(form->rotationPeriodEdit->text(), QStringLiteral("5.342128"));
 }
 
 TEST_F(StartUp, CaptionsAreExact)
@@ -104,7 +108,10 @@ TEST_F(StartUp, CaptionsAreExact)
         { form->toleranceLabel,
             QStringLiteral("(%) Толерантность для выбора длительности участка") },
         { form->angleLabel, QStringLiteral("ВЫБРАТЬ : Угол пуска (град.)") },
+        { form->rotationPeriodLabel, QStringLiteral("Период вращения (ч.)") },
         { form->contactHeightLabel, QStringLiteral("ВЫБРАТЬ : Высоту контакта (м.)") },
+        { form->latitudeLabel, QStringLiteral("Широта точки пуска (град.)") },
+        { form->azimuthLabel, QStringLiteral("Азимут пуска (град.)") },
         { form->speedLabel, QStringLiteral("ВЫБРАТЬ : Скорость пуска (м./сек.)") },
         { form->rangeResultLabel, QStringLiteral("РЕЗУЛЬТАТ : Дальность полета (м.)") },
         { form->rangeLabel, QStringLiteral("ВЫБРАТЬ : Дальность полета (м.)") },
@@ -163,7 +170,10 @@ TEST_F(StartUp, KeyboardOrderFollowsTheForm)
         form->massEdit,
         form->radiusEdit,
         form->toleranceEdit,
+        form->rotationPeriodEdit,
         form->contactHeightEdit,
+        form->latitudeEdit,
+        form->azimuthEdit,
         journalTabs,
         form->journal,
         form->clearJournalButton,

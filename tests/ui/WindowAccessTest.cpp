@@ -140,6 +140,15 @@ TEST_F(Keyboard, EveryControlHasAnAccessibleName)
     }
     EXPECT_EQ(form->massEdit->accessibleName(), QStringLiteral("Масса объекта, кг"));
     EXPECT_EQ(form->bodyListLabel->buddy(), form->bodyList);
+    // The launch site's fields are named by their labels and say their ranges.
+    const std::pair<QLabel*, QLineEdit*> site[] = { { form->rotationPeriodLabel,
+                                                        form->rotationPeriodEdit },
+        { form->latitudeLabel, form->latitudeEdit }, { form->azimuthLabel, form->azimuthEdit } };
+    for (const auto& [label, field] : site) {
+        EXPECT_EQ(label->buddy(), field) << label->objectName().toStdString();
+        EXPECT_TRUE(field->accessibleDescription().contains(QStringLiteral(" до ")))
+            << field->objectName().toStdString();
+    }
     EXPECT_TRUE(form->rangeResult->isReadOnly());
     EXPECT_TRUE(form->speedResult->isReadOnly());
 }

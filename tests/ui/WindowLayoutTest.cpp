@@ -6,10 +6,10 @@
 #include <QElapsedTimer>
 #include <functional>
 
-#include "TrajectoryChart.h"
 #include "DesignedPlaces.h"
 #include "Image.h"
 #include "RunWaiting.h"
+#include "TrajectoryChart.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -75,13 +75,13 @@ TEST_F(WindowLayout, ChartIsDrawnAgainForItsNewSizeOnceTheSizeSettles)
     form->outputTabs->setCurrentWidget(form->chartPage);
     const QImage designed = form->chartImage->Picture();
     Grow(QSize(300, 200));
-    ASSERT_TRUE(WaitFor([&] { return form->chartImage->PictureSize() == QSize(979, 704); }));
+    ASSERT_TRUE(WaitFor([&] { return form->chartImage->PictureSize() == QSize(979, 807); }));
     EXPECT_EQ(form->chart->Geometry().PlotWidth, 979 - 110);
     EXPECT_TRUE(form->chartImage->Picture().pixelColor(500, 400) == ChartSilver
         || form->chartImage->Picture().pixelColor(500, 400) == ChartBackground);
 
     Grow(QSize(0, 0));
-    ASSERT_TRUE(WaitFor([&] { return form->chartImage->PictureSize() == QSize(679, 504); }));
+    ASSERT_TRUE(WaitFor([&] { return form->chartImage->PictureSize() == QSize(679, 607); }));
     EXPECT_EQ(form->chartImage->Picture(), designed);
 }
 
@@ -91,7 +91,7 @@ TEST_F(WindowLayout, ChartBehindTheJournalIsDrawnAgainWhenShown)
     Grow(QSize(100, 100));
     QCoreApplication::processEvents();
     form->outputTabs->setCurrentWidget(form->chartPage);
-    EXPECT_EQ(form->chartImage->PictureSize(), QSize(779, 604));
+    EXPECT_EQ(form->chartImage->PictureSize(), QSize(779, 707));
 }
 
 } // namespace

@@ -35,8 +35,10 @@ public:
     // Chooses the catalogue body as the body list does.
     virtual void ChooseCatalogueBody(int index) = 0;
     // Puts a hand-corrected body back: the results are cleared, as on
-    // choosing a body, and the name, mass, radius and tolerance written.
+    // choosing a body, and the name, mass, radius, tolerance and rotation
+    // period written.
     virtual void PutBackBody(const TRunFields& inputs) = 0;
-    // Puts the throw back: the angle, the launch speed and the contact height.
+    // Puts the throw back: the angle, the launch speed, the contact height,
+    // and the launch site's latitude and azimuth.
     virtual void PutBackThrow(const TRunFields& inputs) = 0;
 };

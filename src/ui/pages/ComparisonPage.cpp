@@ -41,6 +41,8 @@ const char* const ColumnTitles[TComparisonPage::ColumnCount] = {
     QT_TRANSLATE_NOOP("TComparisonPage", "Скорость контакта\n(м./сек.)"),
     QT_TRANSLATE_NOOP("TComparisonPage", "Число\nучастков"),
     QT_TRANSLATE_NOOP("TComparisonPage", "Итог"),
+    QT_TRANSLATE_NOOP("TComparisonPage", "Период\nвращения (ч.)"),
+    QT_TRANSLATE_NOOP("TComparisonPage", "Дальность при\nвращении (м.)"),
 };
 
 QString NotComputedText()
@@ -88,6 +90,25 @@ QTableWidgetItem* NumberItem(Real value) { return new TValueItem(NumberText(valu
 
 QTableWidgetItem* EmptyItem() { return new TValueItem(QString(), NAN); }
 
+// Why a row has no range over the turning body.
+QString RotatingOutcomeText(TExactOutcome outcome)
+{
+    switch (outcome) {
+    case TExactOutcome::Flown:
+        break;
+    case TExactOutcome::Failed:
+        return TComparisonPage::tr("Над вращающимся телом не достигает высоты контакта");
+    case TExactOutcome::Escapes:
+        return TComparisonPage::tr("Над вращающимся телом не вернется");
+    case TExactOutcome::Orbits:
+        return TComparisonPage::tr("Над вращающимся телом выходит на орбиту");
+    case TExactOutcome::SpinsTooFast:
+        return TComparisonPage::tr(
+            "Тело вращается так быстро, что в точке пуска ничто не удержится");
+    }
+    return QString();
+}
+
 QString OutcomeText(TRunOutcome outcome)
 {
     switch (outcome) {
@@ -103,8 +124,9 @@ QString OutcomeText(TRunOutcome outcome)
     return TComparisonPage::tr("Отменено");
 }
 
-// The column that shows a corrected field; the name's column for the
-// fields the table has no column of (angle, tolerance).
+// The column that shows a corrected field: the turning body's range for
+// the launch site's latitude and azimuth; the name's column for the fields
+// the table has no column of (angle, tolerance).
 int ColumnOf(TField field)
 {
     switch (field) {
@@ -116,6 +138,11 @@ int ColumnOf(TField field)
         return TComparisonPage::SpeedColumn;
     case TField::ContactHeight:
         return TComparisonPage::ContactHeightColumn;
+    case TField::RotationPeriod:
+        return TComparisonPage::RotationPeriodColumn;
+    case TField::Latitude:
+    case TField::Azimuth:
+        return TComparisonPage::RotatingRangeColumn;
     default:
         return TComparisonPage::BodyColumn;
     }
@@ -160,6 +187,11 @@ TComparisonPage::TComparisonPage(TPageHost& host)
     for (const char* title : ColumnTitles)
         titles << tr(title);
     Table->setHorizontalHeaderLabels(titles);
+    Table->horizontalHeaderItem(RotationPeriodColumn)
+        ->setToolTip(tr("Звездный период вращения тела; 0 — тело не вращается"));
+    Table->horizontalHeaderItem(RotatingRangeColumn)
+        ->setToolTip(tr("Дальность того же броска над шаровым телом, вращающимся с периодом "
+                        "строки, с широты и по азимуту полей, по поверхности"));
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -171,7 +203,7 @@ TComparisonPage::TComparisonPage(TPageHost& host)
     Table->setAccessibleName(tr("Таблица сравнения тел"));
     Table->setAccessibleDescription(
         tr("Щелчок по заголовку сортирует; двойной щелчок или Enter выбирает тело и "
-           "возвращает угол, скорость и высоту контакта расчета"));
+           "возвращает угол, скорость, высоту контакта, широту и азимут расчета"));
 
     Status->setWordWrap(true);
     // No accessible name: on Linux it would be read instead of the status.
@@ -208,8 +240,12 @@ void TComparisonPage::ComputeTable()
     const TRunFields fields = host.FieldTexts();
     TFlight read;
     Real speed = 0;
+    // Each row reads the site itself; here a text that is not a number
+    // stops the table as a run's field does.
+    TLaunchSite site;
     if (!RunSteps::ReadInputFields(
-            fields, TField::RequestedSpeed, speed, read, host.FieldCheckSink()))
+            fields, TField::RequestedSpeed, speed, read, host.FieldCheckSink())
+        || !ReadLaunchSite(fields, site, host.FieldCheckSink()))
         return;
 
     auto bodies = std::make_shared<const std::vector<TComparisonBody>>(ComparisonBodies(fields));
@@ -256,10 +292,11 @@ QString TComparisonPage::ShownText() const
         return NotComputedText();
     const TRunFields& fields = rows.front().Fields;
     return tr("Угол пуска %1 град., скорость пуска %2 м./сек., высота "
-              "контакта %3 м.; значок у числа: значение вне допуска, тело "
-              "рассчитано с границей допуска (подробности в подсказке).")
+              "контакта %3 м., широта точки пуска %4 град., азимут %5 град.; значок у "
+              "числа: значение вне допуска, тело рассчитано с границей допуска "
+              "(подробности в подсказке).")
         .arg(fields.Angle.trimmed(), fields.RequestedSpeed.trimmed(),
-            fields.ContactHeight.trimmed());
+            fields.ContactHeight.trimmed(), fields.Latitude.trimmed(), fields.Azimuth.trimmed());
 }
 
 void TComparisonPage::SetRow(int row, const TComparisonRow& computed)
@@ -296,10 +333,33 @@ void TComparisonPage::SetRow(int row, const TComparisonRow& computed)
     Table->setItem(row, StepsColumn,
         flown ? new TValueItem(QString::number(flight.StepCount), flight.StepCount) : EmptyItem());
     Table->setItem(row, OutcomeColumn, new QTableWidgetItem(OutcomeText(computed.Outcome)));
+    SetRotatingCells(row, computed);
 
     const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     for (const TCorrection& correction : computed.Corrections)
         MarkCorrected(Table->item(row, ColumnOf(correction.Field)), correction.Message, warning);
+}
+
+// The rotation period the row read and its range over the turning body,
+// shown where the CSV has them; a row whose flight there does not come down
+// tells why in its tool tip.
+void TComparisonPage::SetRotatingCells(int row, const TComparisonRow& computed)
+{
+    const bool read = computed.FieldsRead;
+    Table->setItem(row, RotationPeriodColumn,
+        read ? NumberItem(computed.Site.RotationPeriodHours) : EmptyItem());
+    const bool solved = read && computed.Outcome != TRunOutcome::Cancelled;
+    if (solved && computed.Rotating.Outcome == TExactOutcome::Flown) {
+        Table->setItem(row, RotatingRangeColumn, NumberItem(computed.Rotating.Range));
+        return;
+    }
+    QTableWidgetItem* empty = EmptyItem();
+    if (solved) {
+        const QString why = RotatingOutcomeText(computed.Rotating.Outcome);
+        empty->setToolTip(why);
+        empty->setData(Qt::AccessibleDescriptionRole, why);
+    }
+    Table->setItem(row, RotatingRangeColumn, empty);
 }
 
 void TComparisonPage::CopyTable() const

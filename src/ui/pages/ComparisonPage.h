@@ -2,14 +2,16 @@
 
 // The page "Сравнение тел" beside the journal and the chart: the window's
 // angle, launch speed and contact height thrown on every catalogue body
-// (and on the hand-corrected body when its fields hold none of them).
+// (and on the hand-corrected body when its fields hold none of them), and
+// from the fields' latitude and azimuth over each body turning in its
+// rotation period.
 //
 // Data flow: the window's field texts → checked for numbers as a run checks
 // them (the one message and the pink field) → the rows, computed on the
 // thread pool as a long run (progress, cancel, run controls disabled) → the
 // table, sortable by value → the clipboard or a CSV file. A row's activation
-// chooses its body as the body list does and puts back the angle, speed and
-// contact height of the computation.
+// chooses its body as the body list does and puts back the angle, speed,
+// contact height, latitude and azimuth of the computation.
 
 #include <QWidget>
 #include <vector>
@@ -42,6 +44,8 @@ public:
         ContactSpeedColumn,
         StepsColumn,
         OutcomeColumn,
+        RotationPeriodColumn,
+        RotatingRangeColumn, // over the turning body
         ColumnCount
     };
 
@@ -57,7 +61,7 @@ public:
     // "Сохранить CSV…": the table as CSV to a file chosen in the save dialog.
     void SaveTable();
     // Chooses the body of the table's row (as shown, after sorting) and
-    // puts back the angle, speed and contact height it was computed with.
+    // puts back the throw it was computed with (PageHost.h).
     void ActivateRow(int row);
 
     // The rows as computed, in catalogue order.
@@ -73,6 +77,7 @@ public:
 private:
     void ShowRows(std::vector<TComparisonRow> computed);
     void SetRow(int row, const TComparisonRow& computed);
+    void SetRotatingCells(int row, const TComparisonRow& computed);
     void SetRunning(bool running);
     // What the table shows: the throw its rows were computed with, or that
     // it is empty.

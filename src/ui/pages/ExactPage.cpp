@@ -296,9 +296,9 @@ void TExactPage::MarkCutCells()
                 item->setToolTip(TextIsCut(*Table, row, column) ? item->text() : QString());
 }
 
-void TExactPage::ShowRun(const TRunReport& report, TRunMode mode)
+void TExactPage::ShowRun(const TRunReport& report, TRunMode mode, const TLaunchSite& site)
 {
-    comparison = CompareWithExact(report, mode);
+    comparison = CompareWithExact(report, mode, site);
     if (!RunFlown(*comparison)) {
         ShowNothing(WhyNoNumbers(report.Outcome));
         return;

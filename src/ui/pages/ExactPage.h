@@ -45,7 +45,7 @@ public:
 
     // Fills the page from a run's report; a failed, escaping or cancelled
     // run shows why instead of numbers.
-    void ShowRun(const TRunReport& report, TRunMode mode);
+    void ShowRun(const TRunReport& report, TRunMode mode, const TLaunchSite& site);
 
     // "Копировать": the comparison as CSV to the clipboard.
     void CopyTable() const;

@@ -32,9 +32,12 @@ const QString JournalFileExtension = QStringLiteral(".txt");
 // Outer position of the window on the screen, frame included.
 constexpr int WindowLeft = 195, WindowTop = 112;
 
-// The angle and the contact height a chosen body starts with.
+// The angle, the contact height and the launch site a chosen body starts
+// with: thrown eastward, along the spin, from the equator.
 const QString DefaultAngle = QStringLiteral("45");
 const QString DefaultContactHeight = QStringLiteral("0");
+const QString DefaultLatitude = QStringLiteral("0");
+const QString DefaultAzimuth = QStringLiteral("90");
 
 } // namespace
 
@@ -206,6 +209,7 @@ void TMainWindow::ShowCatalogueBody(int index)
     massEdit->setText(NumberText(body.Mass));
     radiusEdit->setText(NumberText(body.Radius));
     toleranceEdit->setText(NumberText(body.Tolerance));
+    rotationPeriodEdit->setText(NumberText(body.RotationPeriodHours));
 }
 
 void TMainWindow::StartJournal()
@@ -225,6 +229,8 @@ void TMainWindow::ChooseListedBody()
     ShowCatalogueBody(index);
     angleEdit->setText(DefaultAngle);
     contactHeightEdit->setText(DefaultContactHeight);
+    latitudeEdit->setText(DefaultLatitude);
+    azimuthEdit->setText(DefaultAzimuth);
 }
 
 void TMainWindow::ChooseCatalogueBody(int index)
@@ -240,6 +246,7 @@ void TMainWindow::PutBackBody(const TRunFields& inputs)
     massEdit->setText(inputs.Mass);
     radiusEdit->setText(inputs.Radius);
     toleranceEdit->setText(inputs.Tolerance);
+    rotationPeriodEdit->setText(inputs.RotationPeriod);
 }
 
 void TMainWindow::PutBackThrow(const TRunFields& inputs)
@@ -247,6 +254,8 @@ void TMainWindow::PutBackThrow(const TRunFields& inputs)
     angleEdit->setText(inputs.Angle);
     speedEdit->setText(inputs.RequestedSpeed);
     contactHeightEdit->setText(inputs.ContactHeight);
+    latitudeEdit->setText(inputs.Latitude);
+    azimuthEdit->setText(inputs.Azimuth);
 }
 
 // One undo step: the whole former journal comes back with Ctrl+Z.

@@ -22,6 +22,7 @@
 #include "FieldCheckSink.h"
 #include "FileDialogs.h"
 #include "Integration.h"
+#include "LaunchSite.h"
 #include "PageHost.h"
 #include "RunReport.h"
 #include "RunSink.h"
@@ -149,7 +150,8 @@ private:
     static QString JournalFileDescription();
     void ForgetJournalUndo();
 
-    void ShowReport(const TRunReport& report, TRunMode mode);
+    // The report of a run thrown from site; the exact page compares it.
+    void ShowReport(const TRunReport& report, TRunMode mode, const TLaunchSite& site);
     void SetRunControlsEnabled(bool enabled);
 
     void ShowCatalogueBody(int index);

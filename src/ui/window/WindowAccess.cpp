@@ -187,7 +187,8 @@ void TMainWindow::SetKeyboardOrder()
     FocusOnlyTheTabBar(outputTabs);
     std::vector<QWidget*> order = { bodyList, modeTabs->tabBar(), speedEdit, speedRunButton,
         rangeResult, rangeEdit, distanceRunButton, speedResult, angleEdit, nameEdit, massEdit,
-        radiusEdit, toleranceEdit, contactHeightEdit, outputTabs->tabBar() };
+        radiusEdit, toleranceEdit, rotationPeriodEdit, contactHeightEdit, latitudeEdit, azimuthEdit,
+        outputTabs->tabBar() };
     // The journal page is the window's own: the journal, then its buttons.
     const std::vector<QWidget*> journalStops
         = { journal, clearJournalButton, loadJournalButton, saveJournalButton };
@@ -204,15 +205,22 @@ void TMainWindow::SetUpAccessibility()
 {
     const TAccessibleText named[] = {
         { bodyList, QT_TR_NOOP("Объект"),
-            QT_TR_NOOP("Тело из каталога; его название, масса, радиус и толерантность "
-                       "переносятся в поля для ручной корректировки") },
+            QT_TR_NOOP("Тело из каталога; его название, масса, радиус, толерантность и "
+                       "период вращения переносятся в поля для ручной корректировки") },
         { nameEdit, QT_TR_NOOP("Название объекта"), nullptr },
         { massEdit, QT_TR_NOOP("Масса объекта, кг"), nullptr },
         { radiusEdit, QT_TR_NOOP("Радиус объекта, м"), nullptr },
         { toleranceEdit, QT_TR_NOOP("Толерантность для выбора длительности участка, %"), nullptr },
+        { rotationPeriodEdit, QT_TR_NOOP("Период вращения объекта, ч"),
+            QT_TR_NOOP("Звездный период вращения тела, от 0 до 1 000 000 ч; 0 — тело не "
+                       "вращается") },
         { angleEdit, QT_TR_NOOP("Угол пуска, град."), nullptr },
         { contactHeightEdit, QT_TR_NOOP("Высота контакта, м"),
             QT_TR_NOOP("Высота поверхности контакта относительно точки пуска") },
+        { latitudeEdit, QT_TR_NOOP("Широта точки пуска, град."),
+            QT_TR_NOOP("От -90 до 90; место пуска на вращающемся теле") },
+        { azimuthEdit, QT_TR_NOOP("Азимут пуска, град."),
+            QT_TR_NOOP("От 0 до 360 от севера через восток; 90 — на восток, по вращению тела") },
         { modeTabs, QT_TR_NOOP("Режим расчета"), nullptr },
         { speedEdit, QT_TR_NOOP("Скорость пуска, м/с"),
             QT_TR_NOOP("Enter или F5 рассчитывает полет") },
@@ -247,8 +255,11 @@ void TMainWindow::SetUpAccessibility()
     massLabel->setBuddy(massEdit);
     radiusLabel->setBuddy(radiusEdit);
     toleranceLabel->setBuddy(toleranceEdit);
+    rotationPeriodLabel->setBuddy(rotationPeriodEdit);
     angleLabel->setBuddy(angleEdit);
     contactHeightLabel->setBuddy(contactHeightEdit);
+    latitudeLabel->setBuddy(latitudeEdit);
+    azimuthLabel->setBuddy(azimuthEdit);
     speedLabel->setBuddy(speedEdit);
     rangeLabel->setBuddy(rangeEdit);
     rangeResultLabel->setBuddy(rangeResult);

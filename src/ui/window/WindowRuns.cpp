@@ -15,6 +15,7 @@
 #include "FieldChecks.h"
 #include "FlightDuration.h"
 #include "JournalMemo.h"
+#include "LaunchSite.h"
 #include "LongRun.h"
 #include "MainWindow.h"
 #include "RunSteps.h"
@@ -117,12 +118,12 @@ QLineEdit* TMainWindow::FieldEdit(TField field) const
         return rangeResult;
     case TField::SpeedResult:
         return speedResult;
-    // The launch site has no fields in the window yet: its runs read the
-    // body at rest (see FieldTexts).
     case TField::RotationPeriod:
+        return rotationPeriodEdit;
     case TField::Latitude:
+        return latitudeEdit;
     case TField::Azimuth:
-        break;
+        return azimuthEdit;
     }
     return nullptr;
 }
@@ -130,13 +131,14 @@ QLineEdit* TMainWindow::FieldEdit(TField field) const
 TRunFields TMainWindow::FieldTexts() const
 {
     return { nameEdit->text(), massEdit->text(), radiusEdit->text(), toleranceEdit->text(),
-        angleEdit->text(), contactHeightEdit->text(), speedEdit->text(), rangeEdit->text() };
+        angleEdit->text(), contactHeightEdit->text(), speedEdit->text(), rangeEdit->text(),
+        rotationPeriodEdit->text(), latitudeEdit->text(), azimuthEdit->text() };
 }
 
-// Reads and checks the fields at once, then calculates in the background
-// and shows the report when the calculation has ended. A speed-mode flight
-// predicted to take long is asked about first; No ends the run as "Отмена"
-// does.
+// Reads and checks the fields at once, the launch site after the mode's
+// own (it journals nothing), then calculates in the background and shows
+// the report when the calculation has ended. A speed-mode flight predicted
+// to take long is asked about first; No ends the run as "Отмена" does.
 template <typename TComputation>
 void TMainWindow::StartRun(TRunMode mode, TPrepare prepare,
     TComputation (*compute)(TFlight, bool, TRunControl&), TRunReport (*report)(const TComputation&))
@@ -146,7 +148,9 @@ void TMainWindow::StartRun(TRunMode mode, TPrepare prepare,
     ClearResults();
     ForgetJournalUndo();
     TWindowSink sink(*this);
-    const bool prepared = prepare(FieldTexts(), flight, sink);
+    const TRunFields fields = FieldTexts();
+    TLaunchSite site;
+    const bool prepared = prepare(fields, flight, sink) && ReadLaunchSite(fields, site, sink);
     ForgetJournalUndo();
     if (!prepared)
         return;
@@ -159,7 +163,7 @@ void TMainWindow::StartRun(TRunMode mode, TPrepare prepare,
         const Real seconds = PredictedSeconds(progress.Total);
         if (seconds > LongFlightSeconds
             && !Dialogs().InformationYesNo(LongFlightQuestion(seconds))) {
-            ShowReport(RunSteps::CancelledReport(flight), mode);
+            ShowReport(RunSteps::CancelledReport(flight), mode, site);
             emit RunFinished();
             return;
         }
@@ -172,7 +176,7 @@ void TMainWindow::StartRun(TRunMode mode, TPrepare prepare,
         [prepared = flight, withTrace, computation, compute](
             TRunControl& control) { *computation = compute(prepared, withTrace, control); },
         std::move(progressText),
-        [this, computation, report, mode] { ShowReport(report(*computation), mode); },
+        [this, computation, report, mode, site] { ShowReport(report(*computation), mode, site); },
         std::move(progressShare));
 }
 
@@ -190,7 +194,7 @@ bool TMainWindow::RunInProgress() const { return longRun->IsRunning(); }
 
 void TMainWindow::CancelRun() { longRun->Cancel(); }
 
-void TMainWindow::ShowReport(const TRunReport& report, TRunMode mode)
+void TMainWindow::ShowReport(const TRunReport& report, TRunMode mode, const TLaunchSite& site)
 {
     flight = report.Flight;
     for (const QString& line : report.Lines)
@@ -208,7 +212,7 @@ void TMainWindow::ShowReport(const TRunReport& report, TRunMode mode)
         chart->ClearChart(ChartBackground);
         chart->Draw(report.Flight, report.Trace.get());
     }
-    exactPage->ShowRun(report, mode);
+    exactPage->ShowRun(report, mode, site);
     ForgetJournalUndo();
 }
 
@@ -216,10 +220,10 @@ void TMainWindow::SetRunControlsEnabled(bool enabled)
 {
     if (!enabled)
         focusBeforeRun = QApplication::focusWidget();
-    for (QWidget* control :
-        std::initializer_list<QWidget*> { bodyList, nameEdit, massEdit, radiusEdit, toleranceEdit,
-            angleEdit, contactHeightEdit, speedEdit, rangeEdit, speedRunButton, distanceRunButton,
-            clearJournalButton, loadJournalButton, saveJournalButton })
+    for (QWidget* control : std::initializer_list<QWidget*> { bodyList, nameEdit, massEdit,
+             radiusEdit, toleranceEdit, rotationPeriodEdit, angleEdit, contactHeightEdit,
+             latitudeEdit, azimuthEdit, speedEdit, rangeEdit, speedRunButton, distanceRunButton,
+             clearJournalButton, loadJournalButton, saveJournalButton })
         control->setEnabled(enabled);
     for (QAction* action : { speedRunAction, distanceRunAction, clearJournalAction,
              loadJournalAction, saveJournalAction })
