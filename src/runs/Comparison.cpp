@@ -52,11 +52,13 @@ bool SameNumber(const QString& typed, const QString& catalogue)
         && typedValue == catalogueValue;
 }
 
-bool HoldsBody(const TRunFields& fields, const TRunFields& body, bool compareTolerance)
+bool HoldsBody(
+    const TRunFields& fields, const TRunFields& body, bool compareTolerance, bool comparePeriod)
 {
     return fields.Name.trimmed() == body.Name.trimmed() && SameNumber(fields.Mass, body.Mass)
         && SameNumber(fields.Radius, body.Radius)
-        && (!compareTolerance || SameNumber(fields.Tolerance, body.Tolerance));
+        && (!compareTolerance || SameNumber(fields.Tolerance, body.Tolerance))
+        && (!comparePeriod || SameNumber(fields.RotationPeriod, body.RotationPeriod));
 }
 
 // A CSV cell: quoted when it holds a comma, a quote or a line break.
@@ -127,10 +129,10 @@ TRunFields CatalogueFields(int index, const TRunFields& request)
     return fields;
 }
 
-int CatalogueBodyOf(const TRunFields& fields, bool compareTolerance)
+int CatalogueBodyOf(const TRunFields& fields, bool compareTolerance, bool comparePeriod)
 {
     for (int index = 0; index < CatalogueSize; ++index)
-        if (HoldsBody(fields, CatalogueFields(index, fields), compareTolerance))
+        if (HoldsBody(fields, CatalogueFields(index, fields), compareTolerance, comparePeriod))
             return index;
     return -1;
 }
@@ -149,7 +151,7 @@ std::vector<TComparisonBody> ComparisonBodies(const TRunFields& fields,
     for (int index = 0; index < CatalogueSize; ++index)
         bodies.push_back({ index, forAll(CatalogueFields(index, fields)) });
     const TRunFields handCorrected = forAll(fields);
-    if (CatalogueBodyOf(handCorrected, !toleranceForAll) < 0)
+    if (CatalogueBodyOf(handCorrected, !toleranceForAll, !periodForAll) < 0)
         bodies.push_back({ HandCorrectedBody, handCorrected });
     return bodies;
 }

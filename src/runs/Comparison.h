@@ -68,17 +68,19 @@ struct TComparisonRow {
 // locale), with the request texts (and the latitude and azimuth) of request.
 TRunFields CatalogueFields(int index, const TRunFields& request);
 
-// The catalogue entry whose shown name (blanks around it aside), mass, radius and
-// tolerance the fields hold, read as a run reads them; -1 when there is
-// none. With compareTolerance false the tolerance is left out.
-int CatalogueBodyOf(const TRunFields& fields, bool compareTolerance = true);
+// The catalogue entry whose shown name (blanks around it aside), mass,
+// radius, tolerance and rotation period the fields hold, read as a run reads
+// them; -1 when there is none. With compareTolerance (comparePeriod) false
+// the tolerance (the period) is left out.
+int CatalogueBodyOf(
+    const TRunFields& fields, bool compareTolerance = true, bool comparePeriod = true);
 
 // The bodies of a table on the fields' angle, speed, contact height,
 // latitude and azimuth: every catalogue body at its own tolerance and
 // rotation period, then the hand-corrected body of the fields when they
 // hold no catalogue body. A tolerance for all replaces every row's
-// tolerance text (the hand-corrected body then stands out by its name, mass
-// or radius only); a period for all replaces every row's rotation period.
+// tolerance text, a period for all every row's rotation period (the
+// hand-corrected body then stands out by the other values only).
 std::vector<TComparisonBody> ComparisonBodies(const TRunFields& fields,
     const std::optional<QString>& toleranceForAll = std::nullopt,
     const std::optional<QString>& periodForAll = std::nullopt);

@@ -117,13 +117,15 @@ TEST_P(Comparison, HandCorrectedBodyHasItsOwnRowAtTheToleranceField)
         const char* name;
         int body; // chosen first
         const char* tolerance;
-        const char* mass; // typed over the chosen body's, or null
+        const char* mass;   // typed over the chosen body's, or null
+        const char* period; // the same
         std::size_t rows;
     };
     const TCase cases[] = {
-        { "a catalogue body as chosen", 21, nullptr, nullptr, 23 },
-        { "tolerance typed over", 0, "0.01", nullptr, 24 },
-        { "mass typed over", 3, nullptr, "3e19", 24 },
+        { "a catalogue body as chosen", 21, nullptr, nullptr, nullptr, 23 },
+        { "tolerance typed over", 0, "0.01", nullptr, nullptr, 24 },
+        { "mass typed over", 3, nullptr, "3e19", nullptr, 24 },
+        { "rotation period typed over", 0, nullptr, nullptr, "6", 24 },
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,6 +135,8 @@ TEST_P(Comparison, HandCorrectedBodyHasItsOwnRowAtTheToleranceField)
             typed.Tolerance = Decimal(c.tolerance);
         if (c.mass != nullptr)
             typed.Mass = QString::fromLatin1(c.mass);
+        if (c.period != nullptr)
+            typed.RotationPeriod = QString::fromLatin1(c.period);
         const std::vector<TComparisonRow> rows = Table(typed);
         ASSERT_EQ(rows.size(), c.rows);
         for (int index = 0; index < CatalogueSize; ++index)
@@ -143,6 +147,7 @@ TEST_P(Comparison, HandCorrectedBodyHasItsOwnRowAtTheToleranceField)
         EXPECT_EQ(hand.CatalogueIndex, HandCorrectedBody);
         EXPECT_EQ(hand.Fields.Mass, typed.Mass);
         EXPECT_EQ(hand.Fields.Tolerance, typed.Tolerance);
+        EXPECT_EQ(hand.Fields.RotationPeriod, typed.RotationPeriod);
         Real tolerance = 0;
         ASSERT_TRUE(TextToNumber(typed.Tolerance, tolerance));
         EXPECT_EQ(hand.Flight.Tolerance, tolerance);
