@@ -208,7 +208,7 @@ void TMainWindow::ShowReport(const TRunReport& report, TRunMode mode)
         chart->ClearChart(ChartBackground);
         chart->Draw(report.Flight, report.Trace.get());
     }
-    exactPage->ShowRun(report, mode);
+    exactPage->ShowRun(report, mode, TLaunchSite {});
     ForgetJournalUndo();
 }
 
