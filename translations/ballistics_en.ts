@@ -1097,7 +1097,7 @@ exact</translation>
         <translation>Cross-range, right of the throw (m)</translation>
     </message>
     <message>
-        <source>Скорость поверхности в точке пуска (м./сек.)</source>
+        <source>Скорость поверхности у пуска (м./сек.)</source>
         <translation>Ground speed at the launch site (m/s)</translation>
     </message>
     <message>

@@ -60,7 +60,7 @@ const TQuantityRow Quantities[] = {
     // The turning body's own: nothing to compare with.
     { QT_TRANSLATE_NOOP("TExactPage", "Отклонение вправо от броска (м.)"),
         TExactQuantity::CrossRange, false },
-    { QT_TRANSLATE_NOOP("TExactPage", "Скорость поверхности в точке пуска (м./сек.)"),
+    { QT_TRANSLATE_NOOP("TExactPage", "Скорость поверхности у пуска (м./сек.)"),
         TExactQuantity::SurfaceSpeed, false },
 };
 

@@ -50,6 +50,7 @@ struct TLayout {
     double PixelsPerMetre = 0; // 0: nothing lands, the launch point in the middle
     double ScaleLength = 0;    // metres
     QPointF ScaleBarStart;
+    QPointF CompassStart; // the north arrow's middle
 };
 
 // The box of the launch point and the landings, with room about them.
@@ -68,14 +69,29 @@ QRectF MapBox(const TSiteLandings& landings)
     return box.marginsAdded(QMarginsF(border, border, border, border));
 }
 
+QString NorthText() { return TExactTopView::tr("С"); }
+
+// From the north arrow to the end of the east arrow's text.
+double CompassWidth(const QFontMetrics& metrics, const QString& east)
+{
+    return SampleGap / 2.0 + metrics.horizontalAdvance(NorthText()) + Margin + CompassArm
+        + SampleGap / 2.0 + metrics.horizontalAdvance(east);
+}
+
+// The compass at the right of the scale bar's row, or of a row of its own
+// above it where the row is too narrow for both.
 TLayout LayoutOf(const QRect& rect, const QFontMetrics& metrics, const TSiteLandings& landings,
-    const QPalette& palette)
+    const QPalette& palette, bool compassAbove)
 {
     TLayout layout;
     int legendBottom = 0;
     layout.Entries = LegendCorners(LegendOf(palette), metrics, rect.width(), legendBottom);
-    layout.Area = QRectF(rect).adjusted(Margin, legendBottom, -Margin, -ScaleBarHeight(metrics));
+    const int rows = compassAbove ? 2 : 1;
+    layout.Area
+        = QRectF(rect).adjusted(Margin, legendBottom, -Margin, -rows * ScaleBarHeight(metrics));
     layout.ScaleBarStart = ScaleBarStart(metrics, rect.height());
+    layout.CompassStart = QPointF(rect.width() - Margin - CompassWidth(metrics, EastText(landings)),
+        layout.ScaleBarStart.y() - (rows - 1) * ScaleBarHeight(metrics));
 
     // The marks stay whole inside the area.
     const double markRoom = MarkSize + 3;
@@ -92,6 +108,17 @@ TLayout LayoutOf(const QRect& rect, const QFontMetrics& metrics, const TSiteLand
     if (layout.PixelsPerMetre > 0)
         layout.ScaleLength = RoundLength(layout.Area.width() / 4 / layout.PixelsPerMetre);
     return layout;
+}
+
+TLayout LayoutOf(const QRect& rect, const QFontMetrics& metrics, const TSiteLandings& landings,
+    const QPalette& palette)
+{
+    const TLayout oneRow = LayoutOf(rect, metrics, landings, palette, false);
+    const double scaleBarEnd = oneRow.ScaleBarStart.x() + oneRow.ScaleLength * oneRow.PixelsPerMetre
+        + SampleGap + metrics.horizontalAdvance(LengthText(oneRow.ScaleLength));
+    if (oneRow.ScaleLength == 0 || scaleBarEnd + Margin <= oneRow.CompassStart.x())
+        return oneRow;
+    return LayoutOf(rect, metrics, landings, palette, true);
 }
 
 void DrawArrow(QPainter& painter, const QPointF& from, const QPointF& to)
@@ -136,15 +163,13 @@ void DrawThrow(QPainter& painter, const QPointF& launch, const QRectF& area, Rea
 }
 
 // North up and east to the right, at the bottom right.
-void DrawCompass(
-    QPainter& painter, const QRect& rect, const QPointF& rowMiddle, const QString& east)
+void DrawCompass(QPainter& painter, const QPointF& start, const QString& east)
 {
     const QFontMetrics metrics = painter.fontMetrics();
-    const double eastLeft
-        = rect.width() - Margin - metrics.horizontalAdvance(east) - SampleGap / 2.0 - CompassArm;
-    const QString north = TExactTopView::tr("С");
-    const double northX = eastLeft - Margin - metrics.horizontalAdvance(north) - SampleGap / 2.0;
-    const double y = rowMiddle.y();
+    const QString north = NorthText();
+    const double northX = start.x();
+    const double eastLeft = northX + SampleGap / 2.0 + metrics.horizontalAdvance(north) + Margin;
+    const double y = start.y();
     painter.setPen(QPen(painter.pen().color(), 1.5));
     DrawArrow(
         painter, QPointF(northX, y + CompassArm / 2.0), QPointF(northX, y - CompassArm / 2.0));
@@ -282,5 +307,5 @@ void TExactTopView::paintEvent(QPaintEvent*)
         DrawScaleBar(
             painter, layout.ScaleBarStart, layout.ScaleLength, layout.PixelsPerMetre, text);
     painter.setPen(text);
-    DrawCompass(painter, rect(), layout.ScaleBarStart, EastText(shown));
+    DrawCompass(painter, layout.CompassStart, EastText(shown));
 }
