@@ -7,6 +7,13 @@
 
 namespace {
 
+// A point at `range` metres along the surface from the launch in the
+// bearing `bearing` (radians from north through east), on the map.
+QPointF MapPoint(Real range, Real bearing)
+{
+    return QPointF(double(range * std::sin(bearing)), double(range * std::cos(bearing)));
+}
+
 // Components along the launch site's east, north and up.
 struct TDirection {
     Real East = 0;
@@ -76,11 +83,6 @@ QPointF RotatingLanding(const TExactComparison& comparison)
 }
 
 } // namespace
-
-QPointF MapPoint(Real range, Real bearing)
-{
-    return QPointF(double(range * std::sin(bearing)), double(range * std::cos(bearing)));
-}
 
 TSiteLandings LandingsOf(const TExactComparison& comparison)
 {

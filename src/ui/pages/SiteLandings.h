@@ -29,7 +29,3 @@ struct TSiteLandings {
 
 // The landings of a solved comparison's round bodies.
 TSiteLandings LandingsOf(const TExactComparison& comparison);
-
-// A point at `range` metres along the surface from the launch in the
-// bearing `bearing` (radians from north through east), on the map.
-QPointF MapPoint(Real range, Real bearing);
