@@ -981,10 +981,6 @@ rotation (m)</translation>
         <translation>Steps</translation>
     </message>
     <message>
-        <source>Здесь появится сравнение после расчета: числа журнала рядом с точным решением той же модели (истинная ошибка расчета по шагам) и с полетом над шаровым телом (ошибка плоской модели).</source>
-        <translation>After a run the comparison appears here: the journal&apos;s numbers beside the exact solution of the same model (the true error of the stepwise calculation) and beside the flight over a round body (the error of the flat model).</translation>
-    </message>
-    <message>
         <source>Расчет не удался: полет не достигает высоты контакта или скорость не найдена; сравнивать не с чем.</source>
         <translation>The run failed: the flight does not reach the contact height or no speed was found; there is nothing to compare.</translation>
     </message>
@@ -1025,20 +1021,8 @@ rotation (m)</translation>
         <translation>Save CSV…</translation>
     </message>
     <message>
-        <source>(точно − по шагам) / по шагам × 100: истинная ошибка расчета по шагам</source>
-        <translation>(exact − stepwise) / stepwise × 100: the true error of the stepwise calculation</translation>
-    </message>
-    <message>
-        <source>(шаровое тело − по шагам) / по шагам × 100: ошибка плоской модели</source>
-        <translation>(round body − stepwise) / stepwise × 100: the error of the flat model</translation>
-    </message>
-    <message>
         <source>Сравнение с точным решением</source>
         <translation>Comparison with the exact solution</translation>
-    </message>
-    <message>
-        <source>Строка на величину: расчет по шагам, та же модель точно, шаровое тело точно и их разница в процентах от расчета по шагам</source>
-        <translation>One row per quantity: the stepwise calculation, the same model exactly, the round body exactly, and their differences in percent of the stepwise calculation</translation>
     </message>
     <message>
         <source>Пуск %1 м./сек. под углом %2 град., высота контакта %3 м.</source>
@@ -1067,18 +1051,6 @@ exact</translation>
 exact</translation>
     </message>
     <message>
-        <source>Разница
-модели (%)</source>
-        <translation>Model
-difference (%)</translation>
-    </message>
-    <message>
-        <source>Разница
-шарового тела (%)</source>
-        <translation>Round body
-difference (%)</translation>
-    </message>
-    <message>
         <source>Сохранить CSV… (сравнение с точным решением)</source>
         <translation>Save CSV… (the comparison with the exact solution)</translation>
     </message>
@@ -1091,10 +1063,6 @@ difference (%)</translation>
         <translation>exact solution</translation>
     </message>
     <message>
-        <source>Скорость для запрошенной дальности %1 м. при угле %2 град.: по шагам %3 м./сек.; та же модель точно %4; шаровое тело точно %5</source>
-        <translation>Speed for the requested range of %1 m at an angle of %2 deg: stepwise %3 m/s; the same model exactly %4; the round body exactly %5</translation>
-    </message>
-    <message>
         <source>Наименьшая скорость для дальности шарового тела: нет (шаровое тело не опускается до высоты контакта).</source>
         <translation>Lowest speed for the round body&apos;s range: none (the round body does not come down to the contact height).</translation>
     </message>
@@ -1105,6 +1073,84 @@ difference (%)</translation>
     <message>
         <source>Наименьшая скорость для дальности шарового тела %1 м.: %2 м./сек. при угле %3 град.</source>
         <translation>Lowest speed for the round body&apos;s range of %1 m: %2 m/s at an angle of %3 deg.</translation>
+    </message>
+    <message>
+        <source>Здесь появится сравнение после расчета: числа журнала рядом с точным решением той же модели (истинная ошибка расчета по шагам) и с полетом над шаровым телом в покое и вращающимся (ошибка плоской модели).</source>
+        <translation>After a run the comparison appears here: the journal&apos;s numbers beside the exact solution of the same model (the true error of the stepwise calculation) and beside the flight over a round body at rest and turning (the error of the flat model).</translation>
+    </message>
+    <message>
+        <source>нет (тело вращается слишком быстро)</source>
+        <translation>none (the body spins too fast)</translation>
+    </message>
+    <message>
+        <source>бросок с широты %1 град. по азимуту %2 град.</source>
+        <translation>thrown from latitude %1 deg at azimuth %2 deg</translation>
+    </message>
+    <message>
+        <source>Вращающееся тело: период вращения %1 ч., %2</source>
+        <translation>Rotating body: rotation period %1 h, %2</translation>
+    </message>
+    <message>
+        <source>Вращающееся тело: полет не достигает высоты контакта.</source>
+        <translation>Rotating body: the flight does not reach the contact height.</translation>
+    </message>
+    <message>
+        <source>Вращающееся тело: бросок уходит в пространство, его скорость там не ниже второй космической.</source>
+        <translation>Rotating body: the throw escapes; its speed in space is not below the escape speed.</translation>
+    </message>
+    <message>
+        <source>Вращающееся тело: бросок выходит на орбиту и не опускается до высоты контакта.</source>
+        <translation>Rotating body: the throw goes into orbit and does not come down to the contact height.</translation>
+    </message>
+    <message>
+        <source>Вращающееся тело вращается слишком быстро: поверхность в точке пуска движется со скоростью %1 м./сек., не ниже круговой, на ней ничего не удерживается, и полета нет.</source>
+        <translation>Rotating body spins too fast: the ground at the launch site moves at %1 m/s, not below the circular speed; nothing stays on it, and there is no flight.</translation>
+    </message>
+    <message>
+        <source>Скорость для запрошенной дальности %1 м. при угле %2 град.: по шагам %3 м./сек.; та же модель точно %4; шаровое тело точно %5; вращающееся тело по азимуту %6 град. точно %7</source>
+        <translation>Speed for the requested range of %1 m at an angle of %2 deg: stepwise %3 m/s; the same model exactly %4; the round body exactly %5; the rotating body at azimuth %6 deg exactly %7</translation>
+    </message>
+    <message>
+        <source>Вращающееся
+тело точно</source>
+        <translation>Rotating body,
+exact</translation>
+    </message>
+    <message>
+        <source>Разница: (точно − по шагам) / по шагам × 100, истинная ошибка расчета по шагам</source>
+        <translation>Difference: (exact − stepwise) / stepwise × 100, the true error of the stepwise calculation</translation>
+    </message>
+    <message>
+        <source>Полет над шаровым телом той же массы и радиуса в покое. Разница: (шаровое тело − по шагам) / по шагам × 100, ошибка плоской модели</source>
+        <translation>The flight over a round body of the same mass and radius at rest. Difference: (round body − stepwise) / stepwise × 100, the error of the flat model</translation>
+    </message>
+    <message>
+        <source>Полет над тем же шаровым телом, вращающимся вокруг оси, из точки пуска в строке над таблицей: дальность по поверхности кратчайшим путем, скорость и угол контакта относительно поверхности. Разница: (вращающееся тело − по шагам) / по шагам × 100, ошибка плоской модели без вращения</source>
+        <translation>The flight over the same round body turning about its axis, from the launch site named above the table: the range along the surface the shorter way, the contact speed and angle relative to the ground. Difference: (rotating body − stepwise) / stepwise × 100, the error of the flat model without the spin</translation>
+    </message>
+    <message>
+        <source>Отклонение вправо от броска (м.)</source>
+        <translation>Cross-range, right of the throw (m)</translation>
+    </message>
+    <message>
+        <source>Скорость поверхности у пуска (м./сек.)</source>
+        <translation>Ground speed at the launch site (m/s)</translation>
+    </message>
+    <message>
+        <source>разница (%)</source>
+        <translation>difference (%)</translation>
+    </message>
+    <message>
+        <source>%1: разница (%)</source>
+        <translation>%1: difference (%)</translation>
+    </message>
+    <message>
+        <source>Столбцы: расчет по шагам, та же модель точно, шаровое тело в покое и вращающееся тело точно; под каждой величиной строка их разницы в процентах от расчета по шагам</source>
+        <translation>Columns: the stepwise calculation, the same model exactly, the round body at rest and the rotating body exactly; under each quantity a row of their differences in percent of the stepwise calculation</translation>
+    </message>
+    <message>
+        <source>Период вращения 0 ч.: тело не вращается, %1</source>
+        <translation>Rotation period 0 h: the body does not turn, %1</translation>
     </message>
 </context>
 <context>
@@ -1152,6 +1198,93 @@ difference (%)</translation>
     <message>
         <source>Траектории в масштабе (отрезок внизу слева — %1): модель садится в %2 м. от точки пуска, шаровое тело не опускается до высоты контакта %3 м.</source>
         <translation>The paths to scale (the bar at the bottom left — %1): the model lands %2 m from the launch point; the round body does not come down to the contact height of %3 m.</translation>
+    </message>
+</context>
+<context>
+    <name>TExactTopView</name>
+    <message>
+        <source>направление броска</source>
+        <translation>direction of the throw</translation>
+    </message>
+    <message>
+        <source>шаровое тело в покое</source>
+        <translation>round body at rest</translation>
+    </message>
+    <message>
+        <source>вращающееся тело</source>
+        <translation>rotating body</translation>
+    </message>
+    <message>
+        <source>В, вращение</source>
+        <translation>E, spin</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>С</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>полет не достигает высоты контакта</source>
+        <translation>the flight does not reach the contact height</translation>
+    </message>
+    <message>
+        <source>бросок уходит в пространство</source>
+        <translation>the throw escapes</translation>
+    </message>
+    <message>
+        <source>бросок выходит на орбиту</source>
+        <translation>the throw goes into orbit</translation>
+    </message>
+    <message>
+        <source>тело вращается слишком быстро, полета нет</source>
+        <translation>the body spins too fast, there is no flight</translation>
+    </message>
+    <message>
+        <source>Точка пуска сверху</source>
+        <translation>Launch site from above</translation>
+    </message>
+    <message>
+        <source>Здесь появится вид сверху на точку пуска после расчета: куда садятся шаровое тело в покое и вращающееся тело.</source>
+        <translation>After a run the launch site appears here from above: where the round body at rest and the rotating body land.</translation>
+    </message>
+    <message>
+        <source>Вид сверху в масштабе (отрезок внизу слева — %1), север вверху, восток справа: бросок по азимуту %2 град.</source>
+        <translation>Top view to scale (the bar at the bottom left — %1), north up, east to the right: thrown at azimuth %2 deg.</translation>
+    </message>
+    <message>
+        <source>Вид сверху, север вверху, восток справа: бросок по азимуту %1 град.</source>
+        <translation>Top view, north up, east to the right: thrown at azimuth %1 deg.</translation>
+    </message>
+    <message>
+        <source>Тело вращается на восток.</source>
+        <translation>The body turns eastward.</translation>
+    </message>
+    <message>
+        <source>Тело не вращается.</source>
+        <translation>The body does not turn.</translation>
+    </message>
+    <message>
+        <source>Шаровое тело в покое садится в %1 м. по направлению броска.</source>
+        <translation>The round body at rest lands %1 m along the throw.</translation>
+    </message>
+    <message>
+        <source>Шаровое тело в покое не опускается до высоты контакта.</source>
+        <translation>The round body at rest does not come down to the contact height.</translation>
+    </message>
+    <message>
+        <source>Вращающееся тело не садится: %1.</source>
+        <translation>The rotating body does not land: %1.</translation>
+    </message>
+    <message>
+        <source>Вращающееся тело садится позади точки пуска, в %1 м. от нее, отклонение вправо от броска %2 м.</source>
+        <translation>The rotating body lands behind the launch point, %1 m from it, cross-range to the right of the throw %2 m.</translation>
+    </message>
+    <message>
+        <source>Вращающееся тело садится в %1 м. от точки пуска, отклонение вправо от броска %2 м.</source>
+        <translation>The rotating body lands %1 m from the launch point, cross-range to the right of the throw %2 m.</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,11 @@
 // The page "Точное решение" after the window's runs: the journalled numbers
-// beside the exact ones, the differences in percent, the lines below the
-// table, the picture of both paths, why there are no numbers after a failed
-// or cancelled run, and the question before a flight predicted to take
-// long; in Russian and in English, the table at the window's designed size,
-// what a screen reader hears, the keyboard's order and the save dialog.
+// beside the exact ones, the turning body's column for a launch site, the
+// differences in percent, the lines below the table, the side view of the
+// paths and the top view of where they land, why there are no numbers after
+// a failed or cancelled run, and the question before a flight predicted to
+// take long; in Russian and in English, the table at the window's designed
+// size, what a screen reader hears, the keyboard's order and the save
+// dialog.
 
 #include <QAccessible>
 #include <QApplication>
@@ -21,22 +23,56 @@
 #include <initializer_list>
 #include <ostream>
 
+#include "DistanceModeRun.h"
 #include "ExactPage.h"
 #include "ExactPicture.h"
+#include "ExactTable.h"
+#include "ExactTopView.h"
 #include "FlightDuration.h"
 #include "JournalReading.h"
 #include "LocaleNumbers.h"
 #include "RunSteps.h"
 #include "RunWaiting.h"
 #include "ScopedLanguage.h"
+#include "SpeedModeRun.h"
 #include "WindowFixture.h"
 
 namespace {
+
+using TTable = TExactTable;
 
 QString Cell(const TExactPage& page, int row, int column)
 {
     const QTableWidgetItem* item = page.Table->item(row, column);
     return item != nullptr ? item->text() : QString();
+}
+
+// The cell of a quantity's values in a column, and of its differences.
+QString Value(const TExactPage& page, TExactQuantity quantity, int column)
+{
+    return Cell(page, TTable::ValueRow(quantity), column);
+}
+QString Difference(const TExactPage& page, TExactQuantity quantity, int column)
+{
+    return Cell(page, TTable::DifferenceRow(quantity), column);
+}
+
+// Vesta turning in its period, thrown eastward from the equator.
+const TLaunchSite VestaSite { 5.342128L, 0, 90 };
+
+// The window's fields run as the window runs them, shown on the page as
+// thrown from the site.
+void ShowFromSite(TMainWindow& form, TRunMode mode, const TLaunchSite& site)
+{
+    TSilentSink sink;
+    TFlight flight;
+    TRunControl control;
+    TRunReport report;
+    const bool read = mode == TRunMode::Speed
+        ? RunSpeedModeWith(form.FieldTexts(), flight, sink, true, control, report)
+        : RunDistanceModeWith(form.FieldTexts(), flight, sink, true, control, report);
+    ASSERT_TRUE(read);
+    form.ExactPage()->ShowRun(report, mode, site);
 }
 
 // 200 m/s at 60° on Vesta: the round body lands 19 % short of the model.
@@ -69,22 +105,23 @@ TEST_F(ExactPageTest, SpeedRunShowsTheJournalledNumbersBesideTheExactOnes)
     RunSpeedAndWait(*form);
     const TExactPage& page = Page();
     ASSERT_TRUE(page.Table->isEnabled());
-    // Row 0 is the range: the journal's number as the result field shows it.
-    EXPECT_EQ(Cell(page, 0, TExactPage::JournalledColumn), form->rangeResult->text());
+    // The range: the journal's number as the result field shows it.
     EXPECT_EQ(
-        Cell(page, 0, TExactPage::RoundBodyColumn), NumberText(page.Comparison()->RoundBody.Range));
-    EXPECT_EQ(
-        Cell(page, 1, TExactPage::JournalledColumn), NumberText(form->LastFlight().FlightTime));
-    EXPECT_EQ(
-        Cell(page, 6, TExactPage::JournalledColumn), QString::number(form->LastFlight().StepCount));
+        Value(page, TExactQuantity::Range, TTable::JournalledColumn), form->rangeResult->text());
+    EXPECT_EQ(Value(page, TExactQuantity::Range, TTable::RoundBodyColumn),
+        NumberText(page.Comparison()->RoundBody.Range));
+    EXPECT_EQ(Value(page, TExactQuantity::FlightTime, TTable::JournalledColumn),
+        NumberText(form->LastFlight().FlightTime));
+    EXPECT_EQ(Value(page, TExactQuantity::Steps, TTable::JournalledColumn),
+        QString::number(form->LastFlight().StepCount));
     // The round body flies 0,63 % farther than the journalled range.
-    EXPECT_TRUE(
-        Cell(page, 0, TExactPage::RoundBodyDifferenceColumn).startsWith(QStringLiteral("0,634")))
-        << Cell(page, 0, TExactPage::RoundBodyDifferenceColumn).toStdString();
+    EXPECT_TRUE(Difference(page, TExactQuantity::Range, TTable::RoundBodyColumn)
+                    .startsWith(QStringLiteral("0,634")))
+        << Difference(page, TExactQuantity::Range, TTable::RoundBodyColumn).toStdString();
     // The hop over the round body's range, which the line names.
     EXPECT_TRUE(page.Hop->text().startsWith(
         QStringLiteral("Наименьшая скорость для дальности шарового тела %1 м.: 49,99")
-            .arg(Cell(page, 0, TExactPage::RoundBodyColumn))))
+            .arg(Value(page, TExactQuantity::Range, TTable::RoundBodyColumn))))
         << page.Hop->text().toStdString();
     EXPECT_TRUE(page.SpeedsForRange->isHidden());
     EXPECT_GT(page.Picture->ModelPath().size(), 100u);
@@ -105,6 +142,121 @@ TEST_F(ExactPageTest, DistanceRunAddsTheSpeedsForTheRequestedRange)
     EXPECT_TRUE(page.SpeedsForRange->text().endsWith(QStringLiteral(" м./сек.")))
         << page.SpeedsForRange->text().toStdString();
     EXPECT_FALSE(page.SpeedsForRange->text().contains(QStringLiteral("..")));
+
+    // Thrown from a site of the turning body, the line ends in its speed for
+    // the range at the site's azimuth.
+    ShowFromSite(*form, TRunMode::Distance, { 5.342128L, 10, 80 });
+    ASSERT_TRUE(page.Comparison()->RotatingSpeedForRange);
+    EXPECT_TRUE(page.SpeedsForRange->text().endsWith(
+        QStringLiteral("; вращающееся тело по азимуту 80 град. точно %1 м./сек.")
+            .arg(NumberText(*page.Comparison()->RotatingSpeedForRange))))
+        << page.SpeedsForRange->text().toStdString();
+}
+
+// The turning body's column holds the flight from the site, the values and
+// the differences as the other columns show theirs; the status line names
+// the site. The default throw lands 12,3 km away over turning Vesta, 2,1 km
+// farther than over the resting body; a body at rest is the round body.
+TEST_F(ExactPageTest, RotatingColumnShowsTheFlightFromTheSite)
+{
+    struct TCase {
+        const char* name;
+        TLaunchSite site;
+        const char* range;
+        const char* siteText;
+    };
+    const TCase cases[] = {
+        { "eastward from the equator", VestaSite, "12300,0391495505",
+            "Вращающееся тело: период вращения 5,342128 ч., бросок с широты 0 град. по азимуту 90 "
+            "град." },
+        { "north-east from 60 degrees south", { 5.342128L, -60, 45 }, nullptr,
+            "Вращающееся тело: период вращения 5,342128 ч., бросок с широты -60 град. по азимуту "
+            "45 град." },
+        { "at rest", { 0, 30, 10 }, nullptr,
+            "Период вращения 0 ч.: тело не вращается, бросок с широты 30 град. по азимуту 10 "
+            "град." },
+    };
+    const TExactQuantity quantities[]
+        = { TExactQuantity::Range, TExactQuantity::FlightTime, TExactQuantity::ApexHeight,
+              TExactQuantity::ApexTime, TExactQuantity::ContactSpeed, TExactQuantity::ContactAngle,
+              TExactQuantity::Steps, TExactQuantity::CrossRange, TExactQuantity::SurfaceSpeed };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowFromSite(*form, TRunMode::Speed, c.site);
+        const TExactPage& page = Page();
+        const TExactComparison& shown = *page.Comparison();
+        for (const TExactQuantity quantity : quantities) {
+            const auto rotating = RotatingValue(shown, quantity);
+            EXPECT_EQ(Value(page, quantity, TTable::RotatingColumn),
+                rotating ? NumberText(*rotating) : QString())
+                << int(quantity);
+            if (TTable::DifferenceRow(quantity) < 0)
+                continue;
+            const auto percent = PercentOf(rotating, JournalledValue(shown, quantity));
+            EXPECT_EQ(Difference(page, quantity, TTable::RotatingColumn),
+                percent ? TTable::PercentText(*percent) : QString())
+                << int(quantity);
+        }
+        if (c.range != nullptr) {
+            EXPECT_EQ(Value(page, TExactQuantity::Range, TTable::RotatingColumn),
+                QString::fromUtf8(c.range));
+        }
+        if (c.site.RotationPeriodHours == 0)
+            for (int row = 0; row < page.Table->rowCount(); ++row) {
+                if (row == TTable::ValueRow(TExactQuantity::CrossRange)
+                    || row == TTable::ValueRow(TExactQuantity::SurfaceSpeed))
+                    continue;
+                EXPECT_EQ(Cell(page, row, TTable::RotatingColumn),
+                    Cell(page, row, TTable::RoundBodyColumn))
+                    << row;
+            }
+        EXPECT_TRUE(page.Status->text().endsWith(QString::fromUtf8(c.siteText)))
+            << page.Status->text().toStdString();
+        EXPECT_TRUE(page.RotatingOutcome->isHidden());
+    }
+}
+
+// Where the ground moves at the circular speed or faster nothing stays on
+// it: the turning body's column has the ground's speed alone, the line
+// under the table says why, the top view has no landing of it, and after a
+// distance-mode run there is no speed for the range.
+TEST_F(ExactPageTest, SiteThatSpinsTooFastShowsWhyAndNoFlight)
+{
+    const TLaunchSite tooFast { 0.5L, 0, 90 };
+    for (const TRunMode mode : { TRunMode::Speed, TRunMode::Distance }) {
+        SCOPED_TRACE(int(mode));
+        ShowFromSite(*form, mode, tooFast);
+        const TExactPage& page = Page();
+        const TSpinningFlight& rotating = page.Comparison()->Rotating;
+        ASSERT_EQ(rotating.Outcome, TExactOutcome::SpinsTooFast);
+        ASSERT_FALSE(page.RotatingOutcome->isHidden());
+        EXPECT_EQ(page.RotatingOutcome->text(),
+            QStringLiteral("Вращающееся тело вращается слишком быстро: поверхность в точке пуска "
+                           "движется со скоростью %1 м./сек., не ниже круговой, на ней ничего не "
+                           "удерживается, и полета нет.")
+                .arg(NumberText(rotating.SurfaceSpeed)));
+        for (int row = 0; row < page.Table->rowCount(); ++row)
+            EXPECT_EQ(Cell(page, row, TTable::RotatingColumn),
+                row == TTable::ValueRow(TExactQuantity::SurfaceSpeed)
+                    ? NumberText(rotating.SurfaceSpeed)
+                    : QString())
+                << row;
+        // The other columns keep their numbers.
+        EXPECT_EQ(Value(page, TExactQuantity::Range, TTable::RoundBodyColumn),
+            NumberText(page.Comparison()->RoundBody.Range));
+        ASSERT_TRUE(page.TopView->Landings().has_value());
+        EXPECT_FALSE(page.TopView->Landings()->Rotating.has_value());
+        EXPECT_TRUE(page.TopView->accessibleDescription().endsWith(
+            QStringLiteral("Вращающееся тело не садится: тело вращается слишком быстро, полета "
+                           "нет.")))
+            << page.TopView->accessibleDescription().toStdString();
+        if (mode == TRunMode::Distance) {
+            EXPECT_TRUE(page.SpeedsForRange->text().endsWith(
+                QStringLiteral("вращающееся тело по азимуту 90 град. точно нет (тело вращается "
+                               "слишком быстро).")))
+                << page.SpeedsForRange->text().toStdString();
+        }
+    }
 }
 
 // Almost level at 230 m/s the round body's orbit stays above a contact
@@ -135,9 +287,10 @@ TEST_F(ExactPageTest, FailedRunShowsWhyInsteadOfNumbers)
     RunSpeedAndWait(*form);
     const TExactPage& page = Page();
     EXPECT_FALSE(page.Table->isEnabled());
-    EXPECT_EQ(Cell(page, 0, TExactPage::JournalledColumn), QString());
+    EXPECT_EQ(Value(page, TExactQuantity::Range, TTable::JournalledColumn), QString());
     EXPECT_TRUE(page.Status->text().startsWith(QStringLiteral("Расчет не удался")));
     EXPECT_TRUE(page.Picture->ModelPath().empty());
+    EXPECT_FALSE(page.TopView->Landings().has_value());
     EXPECT_TRUE(page.Hop->text().isEmpty());
 }
 
@@ -176,31 +329,36 @@ TEST_F(ExactPageTest, DifferencesHaveTheSameFixedNotationInEveryRow)
     const TExactPage& page = Page();
     ASSERT_TRUE(page.Table->isEnabled());
     struct TExpectedRow {
-        const char* quantity;
+        TExactQuantity quantity;
         const char* model;
         const char* roundBody;
     };
     const TExpectedRow rows[] = {
-        { "range", "0,0000000125", "-19,2482193930" },
-        { "flight time", "0,0000000125", "21,6167218102" },
-        { "apex height", "0,0000000161", "20,6187541709" },
-        { "apex time", "-0,0009437235", "21,6155740694" },
-        { "contact speed", "-0,0000000094", "-0,0000000094" },
-        { "contact angle", "-0,0000000052", "-0,0000000052" },
-        { "steps", "0,0000000000", "" },
+        { TExactQuantity::Range, "0,0000000125", "-19,2482193930" },
+        { TExactQuantity::FlightTime, "0,0000000125", "21,6167218102" },
+        { TExactQuantity::ApexHeight, "0,0000000161", "20,6187541709" },
+        { TExactQuantity::ApexTime, "-0,0009437235", "21,6155740694" },
+        { TExactQuantity::ContactSpeed, "-0,0000000094", "-0,0000000094" },
+        { TExactQuantity::ContactAngle, "-0,0000000052", "-0,0000000052" },
+        { TExactQuantity::Steps, "0,0000000000", "" },
     };
-    for (int row = 0; row < int(std::size(rows)); ++row) {
-        EXPECT_EQ(
-            Cell(page, row, TExactPage::ModelDifferenceColumn), QString::fromUtf8(rows[row].model))
-            << rows[row].quantity;
-        EXPECT_EQ(Cell(page, row, TExactPage::RoundBodyDifferenceColumn),
-            QString::fromUtf8(rows[row].roundBody))
-            << rows[row].quantity;
+    for (const TExpectedRow& row : rows) {
+        const int quantity = int(row.quantity);
+        EXPECT_EQ(Difference(page, row.quantity, TTable::ModelColumn), QString::fromUtf8(row.model))
+            << quantity;
+        EXPECT_EQ(Difference(page, row.quantity, TTable::RoundBodyColumn),
+            QString::fromUtf8(row.roundBody))
+            << quantity;
+        EXPECT_EQ(Difference(page, row.quantity, TTable::JournalledColumn), QString()) << quantity;
     }
-    EXPECT_EQ(Cell(page, 0, TExactPage::JournalledColumn), QStringLiteral("195757,798083043"));
-    EXPECT_EQ(Cell(page, 0, TExactPage::ModelColumn), QStringLiteral("195757,798107495"));
-    EXPECT_EQ(Cell(page, 0, TExactPage::RoundBodyColumn), QStringLiteral("158077,907629059"));
-    EXPECT_EQ(Cell(page, 3, TExactPage::ModelColumn), QStringLiteral("978,788990537475"));
+    EXPECT_EQ(Value(page, TExactQuantity::Range, TTable::JournalledColumn),
+        QStringLiteral("195757,798083043"));
+    EXPECT_EQ(Value(page, TExactQuantity::Range, TTable::ModelColumn),
+        QStringLiteral("195757,798107495"));
+    EXPECT_EQ(Value(page, TExactQuantity::Range, TTable::RoundBodyColumn),
+        QStringLiteral("158077,907629059"));
+    EXPECT_EQ(Value(page, TExactQuantity::ApexTime, TTable::ModelColumn),
+        QStringLiteral("978,788990537475"));
 }
 
 TEST(ExactPercentText, RoundsToTenDecimalsWithTheLocaleSeparator)
@@ -223,10 +381,10 @@ TEST(ExactPercentText, RoundsToTenDecimalsWithTheLocaleSeparator)
     for (const TCase& c : cases) {
         {
             const TScopedLocale comma(TScopedLocale::Comma());
-            EXPECT_EQ(TExactPage::PercentText(c.percent), QString::fromUtf8(c.comma)) << c.name;
+            EXPECT_EQ(TTable::PercentText(c.percent), QString::fromUtf8(c.comma)) << c.name;
         }
         const TScopedLocale point(TScopedLocale::Point());
-        EXPECT_EQ(TExactPage::PercentText(c.percent), QString::fromUtf8(c.point)) << c.name;
+        EXPECT_EQ(TTable::PercentText(c.percent), QString::fromUtf8(c.point)) << c.name;
     }
 }
 
@@ -255,6 +413,79 @@ TEST_F(ExactPageTest, PictureMarksWhereEachPathLandsOnItsContactLevel)
     EXPECT_GT(contactLevel.green(), contactLevel.blue() + 30) << contactLevel.name().toStdString();
     const int launchLevel = toScreen.map(QPointF(0, 0)).toPoint().y();
     EXPECT_GT(model.y() - launchLevel, 10);
+}
+
+// The top view marks where each flight lands in its colour, on a map north
+// up and east to the right: the resting body on the throw's line at its
+// range, the turning body at its range and cross-range (positive to the
+// right of the throw). A steep throw eastward comes down west of the launch
+// over the turning body, behind it: the ground runs ahead of a flight that
+// rises away from it.
+TEST_F(ExactPageTest, TopViewMarksWhereEachFlightLands)
+{
+    // Grown, so that the nearer marks stand apart.
+    form->resize(1500, 1000);
+    form->show();
+    form->outputTabs->setCurrentWidget(&Page());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    struct TCase {
+        const char* name;
+        const char* speed;
+        const char* angle;
+        TLaunchSite site;
+        bool behind;
+    };
+    const TCase cases[] = {
+        { "eastward from the equator", "50", "45", VestaSite, false },
+        { "north-east from the equator", "50", "45", { 5.342128L, 0, 45 }, false },
+        { "north-west from 30 degrees north", "100", "60", { 5.342128L, 30, 300 }, false },
+        { "steeply eastward", "50", "89", VestaSite, true },
+    };
+    const QColor roundBodyColour(220, 90, 40);
+    const QColor rotatingColour(150, 90, 230);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->speedEdit->setText(QString::fromLatin1(c.speed));
+        form->angleEdit->setText(QString::fromLatin1(c.angle));
+        ShowFromSite(*form, TRunMode::Speed, c.site);
+        const TExactComparison& shown = *Page().Comparison();
+        ASSERT_EQ(shown.RoundBody.Outcome, TExactOutcome::Flown);
+        ASSERT_EQ(shown.Rotating.Outcome, TExactOutcome::Flown);
+        TExactTopView& view = *Page().TopView;
+        const QImage image = view.grab().toImage();
+        const QTransform toScreen = view.ToScreen();
+        // East and north of a point `range` along the surface off the throw
+        // by `crossRange`, flat: the ranges are a few per cent of the radius.
+        const auto mapped = [&](double range, double crossRange, bool behind) {
+            const double azimuth = double(c.site.AzimuthDegrees) * M_PI / 180;
+            const double along
+                = std::sqrt(range * range - crossRange * crossRange) * (behind ? -1 : 1);
+            const QPointF east(std::sin(azimuth), std::cos(azimuth));
+            const QPointF right(std::cos(azimuth), -std::sin(azimuth));
+            return toScreen.map(along * east + crossRange * right).toPoint();
+        };
+        const QPoint roundBody = mapped(double(shown.RoundBody.Range), 0, false);
+        const QPoint rotating
+            = mapped(double(shown.Rotating.Range), double(shown.Rotating.CrossRange), c.behind);
+        // The resting body's diamond, drawn last, leaves the square's middle
+        // in sight.
+        ASSERT_GT((roundBody - rotating).manhattanLength(), 12) << "marks apart";
+        EXPECT_EQ(image.pixelColor(roundBody), roundBodyColour);
+        EXPECT_EQ(image.pixelColor(rotating), rotatingColour);
+        const QPoint launch = toScreen.map(QPointF(0, 0)).toPoint();
+        EXPECT_EQ(image.pixelColor(launch), view.palette().color(QPalette::Text));
+    }
+
+    // In a dark palette: the dark base, the launch point and its line in the
+    // palette's light text.
+    QPalette dark = Page().TopView->palette();
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    dark.setColor(QPalette::Text, Qt::white);
+    Page().TopView->setPalette(dark);
+    const QImage image = Page().TopView->grab().toImage();
+    const QPoint launch = Page().TopView->ToScreen().map(QPointF(0, 0)).toPoint();
+    EXPECT_EQ(image.pixelColor(launch), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(2, image.height() / 2), QColor(35, 35, 35));
 }
 
 // The page in each language of the program, in the window at its designed
@@ -290,41 +521,50 @@ protected:
     std::unique_ptr<TMainWindow> form = std::make_unique<TMainWindow>();
 };
 
-// Every column in sight without scrolling, each number whole; a column the
-// user narrows cuts its numbers, and each cut cell tells its whole text in
-// its tool tip.
+// Every column and row in sight without scrolling, each number whole, the
+// turning body's from a site off the equator too; a column the user narrows
+// cuts its numbers, and each cut cell tells its whole text in its tool tip.
 TEST_P(ExactPageInLanguage, TableFitsAtTheDesignedSizeAndCutCellsTellTheirText)
 {
     ASSERT_EQ(form->size(), form->minimumSize()) << "the designed size";
     ThrowSteeply(*form);
     RunSpeedAndWait(*form);
+    ShowFromSite(*form, TRunMode::Speed, { 5.342128L, -60, 45 });
     QTableWidget& table = *Page().Table;
     EXPECT_FALSE(table.horizontalScrollBar()->isVisible());
+    EXPECT_LE(table.mapTo(&Page(), QPoint(0, table.height())).y(), Page().height());
     for (int row = 0; row < table.rowCount(); ++row)
         for (int column = 0; column < table.columnCount(); ++column) {
             const QTableWidgetItem* item = table.item(row, column);
             const QRect cell = table.visualItemRect(item);
             EXPECT_LE(cell.right(), table.viewport()->width()) << row << " " << column;
-            if (column != TExactPage::QuantityColumn) {
+            if (column != TTable::QuantityColumn) {
                 EXPECT_LE(table.fontMetrics().horizontalAdvance(item->text()), cell.width() - 4)
                     << item->text().toStdString();
             }
             EXPECT_EQ(item->toolTip(), QString()) << item->text().toStdString();
         }
 
-    table.horizontalHeader()->resizeSection(TExactPage::RoundBodyDifferenceColumn, 40);
+    const int narrow = 40;
+    table.horizontalHeader()->resizeSection(TTable::RoundBodyColumn, narrow);
     for (int row = 0; row < table.rowCount(); ++row) {
-        const QTableWidgetItem* item = table.item(row, TExactPage::RoundBodyDifferenceColumn);
-        EXPECT_EQ(item->toolTip(), item->text()) << row;
-        EXPECT_EQ(table.item(row, TExactPage::ModelColumn)->toolTip(), QString()) << row;
+        const QTableWidgetItem* item = table.item(row, TTable::RoundBodyColumn);
+        const int width = table.fontMetrics().horizontalAdvance(item->text());
+        if (width > narrow) {
+            EXPECT_EQ(item->toolTip(), item->text()) << row;
+        } else if (width < narrow / 2) {
+            EXPECT_EQ(item->toolTip(), QString()) << item->text().toStdString();
+        }
+        EXPECT_EQ(table.item(row, TTable::ModelColumn)->toolTip(), QString()) << row;
     }
 }
 
 // A screen reader reads the result lines' own text, the buttons by names
-// that hold their visible text, and the picture by what it shows.
+// that hold their visible text, and the pictures by what they show.
 TEST_P(ExactPageInLanguage, ScreenReadersHearWhatTheEyeSees)
 {
     RunDistanceAndWait(*form);
+    ShowFromSite(*form, TRunMode::Distance, { 5.342128L, 45, 0 });
     TExactPage& page = Page();
     for (QLabel* line : { page.Status, page.Hop, page.SpeedsForRange }) {
         ASSERT_FALSE(line->text().isEmpty());
@@ -335,26 +575,53 @@ TEST_P(ExactPageInLanguage, ScreenReadersHearWhatTheEyeSees)
             << AccessibleText(button, QAccessible::Name).toStdString();
 
     const QString picture = AccessibleText(page.Picture, QAccessible::Description);
-    EXPECT_TRUE(picture.contains(Cell(page, 0, TExactPage::JournalledColumn)))
+    EXPECT_TRUE(picture.contains(Value(page, TExactQuantity::Range, TTable::JournalledColumn)))
         << picture.toStdString();
-    EXPECT_TRUE(picture.contains(Cell(page, 0, TExactPage::RoundBodyColumn)))
+    EXPECT_TRUE(picture.contains(Value(page, TExactQuantity::Range, TTable::RoundBodyColumn)))
         << picture.toStdString();
-    // The scale bar stands for a round length, which the description names.
-    const double scale = page.Picture->ScaleLength();
-    ASSERT_GT(scale, 0);
-    const double mantissa = scale / std::pow(10.0, std::floor(std::log10(scale) + 1e-9));
-    EXPECT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9
-        || std::abs(mantissa - 5) < 1e-9)
-        << scale;
-    const QString scaleNumber
-        = scale >= 1000 ? NumberText(Real(scale) / 1000) : NumberText(Real(scale));
-    EXPECT_TRUE(picture.contains(QStringLiteral("— ") + scaleNumber + QStringLiteral(" ")))
-        << picture.toStdString();
+    // The top view: where both land, the turning body off the throw.
+    const QString topView = AccessibleText(page.TopView, QAccessible::Description);
+    for (const TExactQuantity quantity : { TExactQuantity::Range, TExactQuantity::CrossRange })
+        EXPECT_TRUE(topView.contains(Value(page, quantity, TTable::RotatingColumn)))
+            << topView.toStdString();
+    EXPECT_TRUE(topView.contains(Value(page, TExactQuantity::Range, TTable::RoundBodyColumn)))
+        << topView.toStdString();
+    // Each scale bar stands for a round length, which the description names.
+    for (const auto& [scale, description] : { std::pair(page.Picture->ScaleLength(), picture),
+             std::pair(page.TopView->ScaleLength(), topView) }) {
+        ASSERT_GT(scale, 0);
+        const double mantissa = scale / std::pow(10.0, std::floor(std::log10(scale) + 1e-9));
+        EXPECT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9
+            || std::abs(mantissa - 5) < 1e-9)
+            << scale;
+        const QString scaleNumber
+            = scale >= 1000 ? NumberText(Real(scale) / 1000) : NumberText(Real(scale));
+        EXPECT_TRUE(description.contains(QStringLiteral("— ") + scaleNumber + QStringLiteral(" ")))
+            << description.toStdString();
+    }
+    // A difference row's caption names its quantity.
+    const int differences = TTable::DifferenceRow(TExactQuantity::Range);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(page.Table);
+    QAccessibleInterface* caption
+        = table->tableInterface()->cellAt(differences, TTable::QuantityColumn);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(
+        caption->text(QAccessible::Name)
+            .startsWith(
+                page.Table->item(TTable::ValueRow(TExactQuantity::Range), TTable::QuantityColumn)
+                    ->text()))
+        << caption->text(QAccessible::Name).toStdString();
 
     // The unit's period ends the line of the speeds for a range, once.
     const QString speeds = page.SpeedsForRange->text();
     EXPECT_TRUE(speeds.endsWith(QString::fromUtf8(GetParam().speedsEnd))) << speeds.toStdString();
     EXPECT_FALSE(speeds.contains(QStringLiteral(".."))) << speeds.toStdString();
+
+    // The line that tells why the turning body does not land.
+    ShowFromSite(*form, TRunMode::Speed, { 0.5L, 0, 90 });
+    ASSERT_FALSE(page.RotatingOutcome->text().isEmpty());
+    EXPECT_EQ(
+        AccessibleText(page.RotatingOutcome, QAccessible::Name), page.RotatingOutcome->text());
 }
 
 QWidget* NextByTab()
@@ -399,3 +666,65 @@ TEST_P(ExactPageInLanguage, SaveDialogSuggestsAFileName)
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, ExactPageInLanguage, testing::ValuesIn(Languages),
     [](const testing::TestParamInfo<TLanguageCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// What the page shows, names and describes: its lines and buttons, the
+// table's titles and cells with what a screen reader hears of them, tool
+// tips, accessible names and descriptions.
+QStringList PageTexts(const TExactPage& page)
+{
+    QStringList texts;
+    for (const QWidget* widget : page.findChildren<QWidget*>()) {
+        texts << widget->toolTip() << widget->accessibleName() << widget->accessibleDescription();
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            texts << label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            texts << button->text();
+    }
+    const QTableWidget& table = *page.Table;
+    for (int column = 0; column < table.columnCount(); ++column)
+        texts << table.horizontalHeaderItem(column)->text()
+              << table.horizontalHeaderItem(column)->toolTip();
+    for (int row = 0; row < table.rowCount(); ++row)
+        for (int column = 0; column < table.columnCount(); ++column)
+            if (const QTableWidgetItem* item = table.item(row, column))
+                texts << item->text() << item->toolTip()
+                      << item->data(Qt::AccessibleTextRole).toString();
+    return texts;
+}
+
+} // namespace
+
+// In English the page holds no Russian word, whatever it shows of the
+// turning body: a flight from a site, a site that spins too fast, the speed
+// for a range.
+TEST(ExactPageInEnglish, ShowsTheTurningBodyWithoutARussianWord)
+{
+    const TScopedLanguage english(TScopedLanguage::English());
+    TFakeDialogs dialogs;
+    TMainWindow form;
+    struct TShown {
+        TRunMode mode;
+        TLaunchSite site;
+    };
+    const TShown shown[] = {
+        { TRunMode::Speed, VestaSite },
+        { TRunMode::Speed, { 0.5L, 0, 90 } },
+        { TRunMode::Distance, { 5.342128L, 45, 0 } },
+        { TRunMode::Distance, { 0, 0, 90 } },
+    };
+    for (const TShown& show : shown) {
+        SCOPED_TRACE(double(show.site.RotationPeriodHours));
+        ShowFromSite(form, show.mode, show.site);
+        QStringList russian;
+        for (const QString& text : PageTexts(*form.ExactPage()))
+            if (HasCyrillic(text))
+                russian << text;
+        EXPECT_EQ(russian, QStringList());
+    }
+    ShowFromSite(form, TRunMode::Speed, { 0.5L, 0, 90 });
+    EXPECT_TRUE(
+        form.ExactPage()->RotatingOutcome->text().contains(QStringLiteral("spins too fast")))
+        << form.ExactPage()->RotatingOutcome->text().toStdString();
+}

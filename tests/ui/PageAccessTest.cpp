@@ -16,6 +16,8 @@
 #include "ComparisonPage.h"
 #include "ExactPage.h"
 #include "ExactPicture.h"
+#include "ExactTable.h"
+#include "ExactTopView.h"
 #include "RunWaiting.h"
 #include "SweepPage.h"
 #include "WindowFixture.h"
@@ -80,7 +82,7 @@ const PageAccessCase Cases[] = {
             const TExactPage& page = *form.ExactPage();
             // The result lines have no name: a screen reader reads their
             // text (ExactPageTest).
-            return { page.Picture };
+            return { page.Picture, page.TopView };
         },
         Qt::Key_unknown,
         nullptr,

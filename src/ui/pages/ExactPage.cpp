@@ -1,99 +1,37 @@
 #include "ExactPage.h"
 
 #include <QClipboard>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <array>
-#include <charconv>
 
 #include "Constants.h"
 #include "ExactPicture.h"
+#include "ExactTable.h"
+#include "ExactTopView.h"
 #include "LocaleNumbers.h"
 #include "PageButton.h"
 
 namespace {
 
-const char* const ColumnTitles[TExactPage::ColumnCount] = {
-    QT_TRANSLATE_NOOP("TExactPage", "Величина"),
-    QT_TRANSLATE_NOOP("TExactPage", "Расчет\nпо шагам"),
-    QT_TRANSLATE_NOOP("TExactPage", "Та же модель\nточно"),
-    QT_TRANSLATE_NOOP("TExactPage", "Шаровое тело\nточно"),
-    QT_TRANSLATE_NOOP("TExactPage", "Разница\nмодели (%)"),
-    QT_TRANSLATE_NOOP("TExactPage", "Разница\nшарового тела (%)"),
-};
-
-struct TRow {
-    const char* Caption;
-    TExactQuantity Quantity;
-};
-
-const TRow Rows[] = {
-    { QT_TRANSLATE_NOOP("TExactPage", "Дальность (м.)"), TExactQuantity::Range },
-    { QT_TRANSLATE_NOOP("TExactPage", "Время полета (сек.)"), TExactQuantity::FlightTime },
-    { QT_TRANSLATE_NOOP("TExactPage", "Максимальная высота (м.)"), TExactQuantity::ApexHeight },
-    { QT_TRANSLATE_NOOP("TExactPage", "Время подъема (сек.)"), TExactQuantity::ApexTime },
-    { QT_TRANSLATE_NOOP("TExactPage", "Скорость контакта (м./сек.)"),
-        TExactQuantity::ContactSpeed },
-    { QT_TRANSLATE_NOOP("TExactPage", "Угол контакта (град.)"), TExactQuantity::ContactAngle },
-    { QT_TRANSLATE_NOOP("TExactPage", "Число участков"), TExactQuantity::Steps },
-};
+// The pictures keep this height at least: at the window's designed size
+// the page scrolls to them under the table.
+constexpr int PicturesHeight = 200;
 
 QString NotComputedText()
 {
     return TExactPage::tr(
         "Здесь появится сравнение после расчета: числа журнала рядом с точным решением той же "
-        "модели (истинная ошибка расчета по шагам) и с полетом над шаровым телом (ошибка плоской "
-        "модели).");
+        "модели (истинная ошибка расчета по шагам) и с полетом над шаровым телом в покое и "
+        "вращающимся (ошибка плоской модели).");
 }
-
-QString ValueText(std::optional<Real> value, TExactQuantity quantity)
-{
-    if (!value)
-        return QString();
-    if (quantity == TExactQuantity::Steps)
-        return QString::number(static_cast<long long>(*value));
-    return NumberText(*value);
-}
-
-// The differences in percent have ten decimals in every row, 1e-12 of the
-// journalled value, as far as the closed forms hold: the integration's
-// error at the finest tolerance (about 1e-9 %) and the round body's tens of
-// percent show alike.
-constexpr int PercentDecimals = 10;
 
 // A sentence ends in one period, also after an abbreviation's ("м./сек.").
 QString Sentence(const QString& text) { return text.endsWith(u'.') ? text : text + u'.'; }
-
-// Number cells stay on one line, cut with an ellipsis rather than broken
-// between digits; the quantities' captions wrap.
-class TSingleLineDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->features &= ~QStyleOptionViewItem::WrapText;
-    }
-};
-
-QTableWidgetItem* RightAlignedItem(const QString& text)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return item;
-}
 
 QString WhyNoNumbers(TRunOutcome outcome)
 {
@@ -118,6 +56,51 @@ QString SpeedText(const std::optional<Real>& speed)
                  : TExactPage::tr("нет (ни одна скорость ниже второй космической)");
 }
 
+// The turning body's speed for a range; none at a site that spins too fast
+// for anything to stay on its ground.
+QString RotatingSpeedText(const TExactComparison& shown)
+{
+    if (shown.Rotating.Outcome == TExactOutcome::SpinsTooFast)
+        return TExactPage::tr("нет (тело вращается слишком быстро)");
+    return SpeedText(shown.RotatingSpeedForRange);
+}
+
+// Where the turning body was computed for: its period, the site's latitude
+// and the throw's azimuth.
+QString SiteText(const TLaunchSite& site)
+{
+    const QString from
+        = TExactPage::tr("бросок с широты %1 град. по азимуту %2 град.")
+              .arg(NumberText(site.LatitudeDegrees), NumberText(site.AzimuthDegrees));
+    if (site.RotationPeriodHours == 0)
+        return Sentence(TExactPage::tr("Период вращения 0 ч.: тело не вращается, %1").arg(from));
+    return Sentence(TExactPage::tr("Вращающееся тело: период вращения %1 ч., %2")
+                        .arg(NumberText(site.RotationPeriodHours), from));
+}
+
+// Why the turning body's flight does not land, in words; empty when it does.
+QString WhyRotatingDoesNotLand(const TSpinningFlight& rotating)
+{
+    switch (rotating.Outcome) {
+    case TExactOutcome::Flown:
+        break;
+    case TExactOutcome::Failed:
+        return TExactPage::tr("Вращающееся тело: полет не достигает высоты контакта.");
+    case TExactOutcome::Escapes:
+        return TExactPage::tr("Вращающееся тело: бросок уходит в пространство, его скорость там не "
+                              "ниже второй космической.");
+    case TExactOutcome::Orbits:
+        return TExactPage::tr("Вращающееся тело: бросок выходит на орбиту и не опускается до "
+                              "высоты контакта.");
+    case TExactOutcome::SpinsTooFast:
+        return TExactPage::tr("Вращающееся тело вращается слишком быстро: поверхность в точке "
+                              "пуска движется со скоростью %1 м./сек., не ниже круговой, на ней "
+                              "ничего не удерживается, и полета нет.")
+            .arg(NumberText(rotating.SurfaceSpeed));
+    }
+    return QString();
+}
+
 // A line of results: no accessible name, so that a screen reader reads its
 // text, the numbers with it.
 QLabel* TextLabel()
@@ -128,50 +111,19 @@ QLabel* TextLabel()
     return label;
 }
 
-// The cell's text does not fit its column (or, wrapped, its row).
-bool TextIsCut(const QTableWidget& table, int row, int column)
-{
-    const QTableWidgetItem* item = table.item(row, column);
-    if (item == nullptr || item->text().isEmpty())
-        return false;
-    const QModelIndex index = table.model()->index(row, column);
-    const int grid = table.showGrid() ? 1 : 0;
-    QStyleOptionViewItem option;
-    option.initFrom(table.viewport());
-    option.font = table.font();
-    option.rect = QRect(0, 0, table.columnWidth(column) - grid, table.rowHeight(row) - grid);
-    if (table.wordWrap())
-        option.features |= QStyleOptionViewItem::WrapText;
-    const QSize needed = table.itemDelegateForIndex(index)->sizeHint(option, index);
-    return needed.width() > option.rect.width() || needed.height() > option.rect.height();
-}
-
 } // namespace
 
 QString TExactPage::Title() { return tr("Точное решение"); }
 
-QString TExactPage::PercentText(Real percent)
-{
-    std::array<char, 128> buffer {};
-    const std::to_chars_result written = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-        percent, std::chars_format::fixed, PercentDecimals);
-    if (written.ec != std::errc())
-        return NumberText(percent);
-    // A difference that rounds to nought has no sign.
-    const auto significant = [](char digit) { return digit >= '1' && digit <= '9'; };
-    char* start = buffer.data();
-    if (*start == '-' && std::none_of(start, written.ptr, significant))
-        ++start;
-    return QString::fromLatin1(start, written.ptr - start).replace(u'.', QLocale().decimalPoint());
-}
-
 TExactPage::TExactPage(QWidget* parent)
     : QWidget(parent)
     , Status(TextLabel())
-    , Table(new QTableWidget(std::size(Rows), ColumnCount))
+    , Table(new TExactTable)
+    , RotatingOutcome(TextLabel())
     , Hop(TextLabel())
     , SpeedsForRange(TextLabel())
     , Picture(new TExactPicture)
+    , TopView(new TExactTopView)
     , CopyButton(PageButton(tr("Копировать"), tr("Копировать сравнение с точным решением"),
           tr("Таблица в буфер обмена в виде CSV")))
     , SaveButton(
@@ -179,121 +131,50 @@ TExactPage::TExactPage(QWidget* parent)
               tr("Таблица в файл: UTF-8, запятые, точка в числах")))
 {
     saveDialog.SuggestedName = tr("точное решение") + QStringLiteral(".csv");
-    QStringList titles;
-    for (const char* title : ColumnTitles)
-        titles << tr(title);
-    Table->setHorizontalHeaderLabels(titles);
-    Table->horizontalHeaderItem(ModelDifferenceColumn)
-        ->setToolTip(tr("(точно − по шагам) / по шагам × 100: истинная ошибка "
-                        "расчета по шагам"));
-    Table->horizontalHeaderItem(RoundBodyDifferenceColumn)
-        ->setToolTip(tr("(шаровое тело − по шагам) / по шагам × 100: ошибка плоской "
-                        "модели"));
-    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Table->setTabKeyNavigation(false);
-    Table->verticalHeader()->hide();
-    for (int column = JournalledColumn; column < ColumnCount; ++column)
-        Table->setItemDelegateForColumn(column, new TSingleLineDelegate(Table));
-    Table->setAccessibleName(tr("Сравнение с точным решением"));
-    Table->setAccessibleDescription(
-        tr("Строка на величину: расчет по шагам, та же модель точно, шаровое тело точно и их "
-           "разница в процентах от расчета по шагам"));
-    for (int row = 0; row < Table->rowCount(); ++row)
-        Table->setItem(row, QuantityColumn, new QTableWidgetItem(tr(Rows[row].Caption)));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(CopyButton);
     buttons->addWidget(SaveButton);
     buttons->addStretch();
 
+    // The side view and the map from above share the height the table
+    // leaves, the side view the wider; the user moves their border.
+    auto* pictures = new QSplitter(Qt::Horizontal);
+    pictures->setChildrenCollapsible(false);
+    pictures->addWidget(Picture);
+    pictures->addWidget(TopView);
+    pictures->setStretchFactor(0, 3);
+    pictures->setStretchFactor(1, 2);
+    pictures->setMinimumHeight(PicturesHeight);
+
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->addLayout(buttons);
+    column->addWidget(Status);
+    column->addWidget(Table);
+    column->addWidget(RotatingOutcome);
+    column->addWidget(Hop);
+    column->addWidget(SpeedsForRange);
+    column->addWidget(pictures, 1);
+
+    // Down to the pictures when the page is lower than all of it; never
+    // sideways: the table fits the width.
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* page = new QVBoxLayout(this);
-    page->addLayout(buttons);
-    page->addWidget(Status);
-    page->addWidget(Table);
-    page->addWidget(Hop);
-    page->addWidget(SpeedsForRange);
-    page->addWidget(Picture, 1);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(scroll);
 
     setTabOrder(CopyButton, SaveButton);
     setTabOrder(SaveButton, Table);
 
-    Table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    Table->installEventFilter(this);
-    connect(Table->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
-        if (!fitting)
-            MarkCutCells();
-    });
     connect(CopyButton, &QPushButton::clicked, this, &TExactPage::CopyTable);
     connect(SaveButton, &QPushButton::clicked, this, &TExactPage::SaveTable);
     ShowNothing(NotComputedText());
-    FitTable();
-}
-
-bool TExactPage::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Table && event->type() == QEvent::Resize && Table->width() != fittedWidth)
-        FitTable();
-    return QWidget::eventFilter(watched, event);
-}
-
-void TExactPage::FitTable()
-{
-    fitting = true;
-    fittedWidth = Table->width();
-    FitColumns();
-    FitTableHeight();
-    fitting = false;
-    MarkCutCells();
-}
-
-// The numbers' columns as wide as their texts and titles; the quantities'
-// column in what is left, down to the width of its title (its captions
-// wrap); room to spare goes to the numbers' columns alike.
-void TExactPage::FitColumns()
-{
-    Table->resizeColumnsToContents();
-    const int available = Table->maximumViewportSize().width();
-    int numbers = 0;
-    for (int column = JournalledColumn; column < ColumnCount; ++column)
-        numbers += Table->columnWidth(column);
-    const int title = Table->horizontalHeader()->sectionSizeHint(QuantityColumn);
-    const int captions = Table->columnWidth(QuantityColumn);
-    const int quantity = std::clamp(available - numbers, std::min(title, captions), captions);
-    Table->setColumnWidth(QuantityColumn, quantity);
-    const int spare = available - numbers - quantity;
-    if (spare <= 0)
-        return;
-    const int numberColumns = ColumnCount - JournalledColumn;
-    for (int column = JournalledColumn; column < ColumnCount; ++column)
-        Table->setColumnWidth(column,
-            Table->columnWidth(column) + spare / numberColumns
-                + (column - JournalledColumn < spare % numberColumns ? 1 : 0));
-}
-
-// Every row in sight: the picture below takes the height that is left.
-void TExactPage::FitTableHeight()
-{
-    Table->resizeRowsToContents();
-    int height = Table->horizontalHeader()->sizeHint().height() + 2 * Table->frameWidth();
-    for (int row = 0; row < Table->rowCount(); ++row)
-        height += Table->rowHeight(row);
-    // Room for the horizontal scroll bar when even the narrowest quantities
-    // leave the numbers too little.
-    int columns = 0;
-    for (int column = 0; column < ColumnCount; ++column)
-        columns += Table->columnWidth(column);
-    if (columns > Table->maximumViewportSize().width())
-        height += Table->horizontalScrollBar()->sizeHint().height();
-    Table->setFixedHeight(height);
-}
-
-void TExactPage::MarkCutCells()
-{
-    for (int row = 0; row < Table->rowCount(); ++row)
-        for (int column = 0; column < ColumnCount; ++column)
-            if (QTableWidgetItem* item = Table->item(row, column))
-                item->setToolTip(TextIsCut(*Table, row, column) ? item->text() : QString());
 }
 
 void TExactPage::ShowRun(const TRunReport& report, TRunMode mode, const TLaunchSite& site)
@@ -304,53 +185,51 @@ void TExactPage::ShowRun(const TRunReport& report, TRunMode mode, const TLaunchS
         return;
     }
     ShowNumbers(*comparison);
-    TExactPaths paths;
-    if (report.Trace != nullptr)
-        paths.Model = ModelPath(*report.Trace, report.Flight.SpeedX);
-    paths.RoundBody = RoundBodyPath(*comparison);
-    paths.Radius = comparison->Launch.Radius;
-    paths.ContactHeight = comparison->Launch.ContactHeight;
-    paths.ModelRange = JournalledValue(*comparison, TExactQuantity::Range).value_or(0);
-    if (comparison->RoundBody.Outcome == TExactOutcome::Flown)
-        paths.RoundBodyRange = comparison->RoundBody.Range;
-    Picture->SetPaths(std::move(paths));
+    ShowPictures(report, *comparison);
 }
 
 void TExactPage::ShowNumbers(const TExactComparison& shown)
 {
-    for (int row = 0; row < Table->rowCount(); ++row) {
-        const TExactQuantity quantity = Rows[row].Quantity;
-        const auto journalled = JournalledValue(shown, quantity);
-        const auto model = ModelValue(shown, quantity);
-        const auto roundBody = RoundBodyValue(shown, quantity);
-        Table->setItem(row, JournalledColumn, RightAlignedItem(ValueText(journalled, quantity)));
-        Table->setItem(row, ModelColumn, RightAlignedItem(ValueText(model, quantity)));
-        Table->setItem(row, RoundBodyColumn, RightAlignedItem(ValueText(roundBody, quantity)));
-        const auto difference = [&](std::optional<Real> exact) {
-            const auto percent = PercentOf(exact, journalled);
-            return RightAlignedItem(percent ? PercentText(*percent) : QString());
-        };
-        Table->setItem(row, ModelDifferenceColumn, difference(model));
-        Table->setItem(row, RoundBodyDifferenceColumn, difference(roundBody));
-    }
-    FitTable();
-    Table->setEnabled(true);
+    Table->ShowComparison(shown);
+    ShowStatus(shown);
+    ShowRotatingOutcome(shown);
+    ShowHop(shown);
+    ShowSpeedsForRange(shown);
+    CopyButton->setEnabled(true);
+    SaveButton->setEnabled(true);
+}
 
+void TExactPage::ShowPictures(const TRunReport& report, const TExactComparison& shown)
+{
+    TExactPaths paths;
+    if (report.Trace != nullptr)
+        paths.Model = ModelPath(*report.Trace, report.Flight.SpeedX);
+    paths.RoundBody = RoundBodyPath(shown);
+    paths.Radius = shown.Launch.Radius;
+    paths.ContactHeight = shown.Launch.ContactHeight;
+    paths.ModelRange = JournalledValue(shown, TExactQuantity::Range).value_or(0);
+    if (shown.RoundBody.Outcome == TExactOutcome::Flown)
+        paths.RoundBodyRange = shown.RoundBody.Range;
+    Picture->SetPaths(std::move(paths));
+    TopView->SetLandings(LandingsOf(shown));
+}
+
+// The launch the closed forms solve and the site the turning body was
+// computed for.
+void TExactPage::ShowStatus(const TExactComparison& shown)
+{
     Status->setText(
         tr("Пуск %1 м./сек. под углом %2 град., высота контакта %3 м.")
             .arg(NumberText(shown.Launch.Speed), NumberText(Degrees(shown.Launch.Angle)),
-                NumberText(shown.Launch.ContactHeight)));
-    ShowHop(shown);
-    SpeedsForRange->setVisible(shown.Mode == TRunMode::Distance);
-    if (shown.Mode == TRunMode::Distance)
-        SpeedsForRange->setText(
-            Sentence(tr("Скорость для запрошенной дальности %1 м. при угле %2 град.: по шагам "
-                        "%3 м./сек.; та же модель точно %4; шаровое тело точно %5")
-                         .arg(NumberText(shown.RequestedRange), NumberText(shown.FoundAngle),
-                             NumberText(shown.FoundSpeed), SpeedText(shown.ModelSpeedForRange),
-                             SpeedText(shown.RoundBodySpeedForRange))));
-    CopyButton->setEnabled(true);
-    SaveButton->setEnabled(true);
+                NumberText(shown.Launch.ContactHeight))
+        + u' ' + SiteText(shown.Site));
+}
+
+void TExactPage::ShowRotatingOutcome(const TExactComparison& shown)
+{
+    const QString why = WhyRotatingDoesNotLand(shown.Rotating);
+    RotatingOutcome->setText(why);
+    RotatingOutcome->setVisible(!why.isEmpty());
 }
 
 // The cheapest hop over the round body's range, which the line names: the
@@ -372,17 +251,34 @@ void TExactPage::ShowHop(const TExactComparison& shown)
                              NumberText(hop.Angle)));
 }
 
+// After a distance-mode run: the speeds that reach the requested range at
+// the run's angle, the turning body's at the site's azimuth.
+void TExactPage::ShowSpeedsForRange(const TExactComparison& shown)
+{
+    SpeedsForRange->setVisible(shown.Mode == TRunMode::Distance);
+    if (shown.Mode != TRunMode::Distance)
+        return;
+    SpeedsForRange->setText(Sentence(
+        tr("Скорость для запрошенной дальности %1 м. при угле %2 град.: по шагам %3 м./сек.; та "
+           "же модель точно %4; шаровое тело точно %5; вращающееся тело по азимуту %6 град. "
+           "точно %7")
+            .arg(NumberText(shown.RequestedRange), NumberText(shown.FoundAngle),
+                NumberText(shown.FoundSpeed), SpeedText(shown.ModelSpeedForRange),
+                SpeedText(shown.RoundBodySpeedForRange), NumberText(shown.Site.AzimuthDegrees),
+                RotatingSpeedText(shown))));
+}
+
 void TExactPage::ShowNothing(const QString& why)
 {
     Status->setText(why);
-    for (int row = 0; row < Table->rowCount(); ++row)
-        for (int column = JournalledColumn; column < ColumnCount; ++column)
-            Table->setItem(row, column, RightAlignedItem(QString()));
-    Table->setEnabled(false);
+    Table->ShowNothing();
+    RotatingOutcome->clear();
+    RotatingOutcome->hide();
     Hop->clear();
     SpeedsForRange->clear();
     SpeedsForRange->hide();
     Picture->Clear();
+    TopView->Clear();
     const bool any = comparison.has_value();
     CopyButton->setEnabled(any);
     SaveButton->setEnabled(any);

@@ -5,39 +5,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ExactPictureParts.h"
 #include "LocaleNumbers.h"
+
+using namespace ExactPictureParts;
 
 namespace {
 
-constexpr int Margin = 12;
-constexpr int SampleLength = 28; // a legend entry's line
-constexpr int SampleGap = 6;     // between that line and the entry's text
-constexpr int EntryGap = 16;     // between legend entries
-constexpr double MarkSize = 4.5;
 constexpr int ArcPoints = 200;
 
-enum class TMark { None, Circle, Diamond };
-
-struct TStyle {
-    QPen Pen;
-    TMark Mark = TMark::None;
-};
-
-struct TLegendEntry {
-    QString Text;
-    TStyle Style;
-};
-
-// Colours that stand out on a light and a dark base alike; the model's and
-// the ground's come from the palette.
-const QColor RoundBodyColour(220, 90, 40);
+// The contact levels' colour; the model's and the ground's come from the
+// palette.
 const QColor ContactColour(40, 170, 80, 150);
 
 TStyle ModelStyle(const QPalette& palette)
 {
     return { QPen(palette.color(QPalette::Highlight), 2), TMark::Circle };
 }
-TStyle RoundBodyStyle() { return { QPen(RoundBodyColour, 2, Qt::DashLine), TMark::Diamond }; }
 // A wide band under the thin lines: visible where it lies on the launch
 // level and the surface (a contact height of 0) as where it lies apart.
 TStyle ContactStyle() { return { QPen(ContactColour, 5, Qt::SolidLine, Qt::FlatCap) }; }
@@ -59,22 +43,6 @@ QRectF FlightBox(const TExactPaths& paths)
             top = std::max(top, point.y());
         }
     return QRectF(QPointF(left, bottom), QPointF(right, top));
-}
-
-// The largest of 1, 2 and 5 times a power of ten that is at most `atMost`.
-double RoundLength(double atMost)
-{
-    const double power = std::pow(10.0, std::floor(std::log10(atMost)));
-    for (const double step : { 5.0, 2.0 })
-        if (step * power <= atMost)
-            return step * power;
-    return power;
-}
-
-QString LengthText(double metres)
-{
-    return metres >= 1000 ? TExactPicture::tr("%1 км.").arg(NumberText(Real(metres) / 1000))
-                          : TExactPicture::tr("%1 м.").arg(NumberText(Real(metres)));
 }
 
 std::vector<TLegendEntry> LegendOf(const TExactPaths& paths, const QPalette& palette)
@@ -103,27 +71,13 @@ struct TLayout {
     QPointF ScaleBarStart;  // pixels, the bar's left end
 };
 
-int EntryWidth(const TLegendEntry& entry, const QFontMetrics& metrics)
-{
-    return SampleLength + SampleGap + metrics.horizontalAdvance(entry.Text);
-}
-
 TLayout LayoutOf(const QRect& rect, const QFontMetrics& metrics,
     const std::vector<TLegendEntry>& legend, const TExactPaths& paths)
 {
     TLayout layout;
-    const int rowHeight = metrics.height() + 4;
-    QPoint corner(Margin, Margin / 2);
-    for (const TLegendEntry& entry : legend) {
-        const int width = EntryWidth(entry, metrics);
-        if (corner.x() > Margin && corner.x() + width > rect.width() - Margin)
-            corner = QPoint(Margin, corner.y() + rowHeight);
-        layout.Entries.push_back(corner);
-        corner.rx() += width + EntryGap;
-    }
-    const int legendBottom = corner.y() + rowHeight + Margin / 2;
-    const int scaleBarHeight = metrics.height() + Margin;
-    layout.Area = QRectF(rect).adjusted(Margin, legendBottom, -Margin, -scaleBarHeight);
+    int legendBottom = 0;
+    layout.Entries = LegendCorners(legend, metrics, rect.width(), legendBottom);
+    layout.Area = QRectF(rect).adjusted(Margin, legendBottom, -Margin, -ScaleBarHeight(metrics));
 
     const QRectF flight = FlightBox(paths);
     const double border = 0.02 * std::max(flight.width(), flight.height()) + 1;
@@ -135,7 +89,7 @@ TLayout LayoutOf(const QRect& rect, const QFontMetrics& metrics,
     layout.ToScreen.translate(-box.center().x(), -box.center().y());
 
     layout.ScaleLength = RoundLength(layout.Area.width() / 4 / layout.PixelsPerMetre);
-    layout.ScaleBarStart = QPointF(Margin, rect.height() - Margin / 2 - metrics.height() / 2.0);
+    layout.ScaleBarStart = ScaleBarStart(metrics, rect.height());
     return layout;
 }
 
@@ -163,52 +117,6 @@ QPolygonF Arc(
             QPointF(arcRadius * std::sin(angle), arcRadius * std::cos(angle) - radius));
     }
     return arc;
-}
-
-void DrawMark(QPainter& painter, const QPointF& at, const TStyle& style)
-{
-    if (style.Mark == TMark::None)
-        return;
-    painter.save();
-    painter.setPen(QPen(style.Pen.color(), 1));
-    painter.setBrush(style.Pen.color());
-    if (style.Mark == TMark::Circle)
-        painter.drawEllipse(at, MarkSize, MarkSize);
-    else
-        painter.drawPolygon(
-            QPolygonF { at + QPointF(0, -MarkSize - 1), at + QPointF(MarkSize + 1, 0),
-                at + QPointF(0, MarkSize + 1), at + QPointF(-MarkSize - 1, 0) });
-    painter.restore();
-}
-
-void DrawLegend(QPainter& painter, const std::vector<TLegendEntry>& legend,
-    const std::vector<QPoint>& corners, const QColor& text)
-{
-    const QFontMetrics metrics = painter.fontMetrics();
-    for (std::size_t i = 0; i < legend.size(); ++i) {
-        const TLegendEntry& entry = legend[i];
-        const QPointF middle(corners[i].x(), corners[i].y() + metrics.height() / 2.0 + 2);
-        painter.setPen(entry.Style.Pen);
-        painter.drawLine(middle, middle + QPointF(SampleLength, 0));
-        DrawMark(painter, middle + QPointF(SampleLength - MarkSize - 1, 0), entry.Style);
-        painter.setPen(text);
-        painter.drawText(QPointF(corners[i].x() + SampleLength + SampleGap,
-                             corners[i].y() + 2 + metrics.ascent()),
-            entry.Text);
-    }
-}
-
-void DrawScaleBar(QPainter& painter, const TLayout& layout, const QColor& text)
-{
-    const QPointF start = layout.ScaleBarStart;
-    const QPointF end = start + QPointF(layout.ScaleLength * layout.PixelsPerMetre, 0);
-    painter.setPen(QPen(text, 2, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(start, end);
-    for (const QPointF& tip : { start, end })
-        painter.drawLine(tip + QPointF(0, -4), tip + QPointF(0, 4));
-    const QFontMetrics metrics = painter.fontMetrics();
-    painter.drawText(
-        end + QPointF(SampleGap, metrics.ascent() / 2.0 - 1), LengthText(layout.ScaleLength));
 }
 
 } // namespace
@@ -312,5 +220,5 @@ void TExactPicture::paintEvent(QPaintEvent*)
 
     const QColor text = palette().color(QPalette::Text);
     DrawLegend(painter, legend, layout.Entries, text);
-    DrawScaleBar(painter, layout, text);
+    DrawScaleBar(painter, layout.ScaleBarStart, layout.ScaleLength, layout.PixelsPerMetre, text);
 }

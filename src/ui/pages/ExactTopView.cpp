@@ -1,0 +1,311 @@
+#include "ExactTopView.h"
+
+#include <QPainter>
+#include <QPalette>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "Constants.h"
+#include "ExactPictureParts.h"
+#include "LocaleNumbers.h"
+
+using namespace ExactPictureParts;
+
+namespace {
+
+constexpr double LaunchPointSize = 3;
+constexpr int CompassArm = 16; // an arrow's length
+constexpr int ArrowHead = 6;
+
+TStyle ThrowStyle(const QPalette& palette)
+{
+    return { QPen(palette.color(QPalette::Text), 1, Qt::DashLine) };
+}
+// Marks alone: the view draws no paths.
+TStyle RoundBodyMark() { return { QPen(RoundBodyColour, 2, Qt::NoPen), TMark::Diamond }; }
+TStyle RotatingMark() { return { QPen(RotatingColour, 2, Qt::NoPen), TMark::Square }; }
+
+std::vector<TLegendEntry> LegendOf(const QPalette& palette)
+{
+    return {
+        { TExactTopView::tr("направление броска"), ThrowStyle(palette) },
+        { TExactTopView::tr("шаровое тело в покое"), RoundBodyMark() },
+        { TExactTopView::tr("вращающееся тело"), RotatingMark() },
+    };
+}
+
+// The compass's east arrow names the way the body turns, when it turns.
+QString EastText(const TSiteLandings& landings)
+{
+    return landings.Turns ? TExactTopView::tr("В, вращение") : TExactTopView::tr("В");
+}
+
+// Where everything goes at a size: the legend at the top, the scale bar
+// and the compass at the bottom, the map between them.
+struct TLayout {
+    std::vector<QPoint> Entries;
+    QRectF Area;               // the map's
+    QTransform ToScreen;       // metres east and north to pixels, north up
+    double PixelsPerMetre = 0; // 0: nothing lands, the launch point in the middle
+    double ScaleLength = 0;    // metres
+    QPointF ScaleBarStart;
+    QPointF CompassStart; // the north arrow's middle
+};
+
+// The box of the launch point and the landings, with room about them.
+QRectF MapBox(const TSiteLandings& landings)
+{
+    double west = 0, east = 0, south = 0, north = 0;
+    for (const auto& point : { landings.RoundBody, landings.Rotating })
+        if (point) {
+            west = std::min(west, point->x());
+            east = std::max(east, point->x());
+            south = std::min(south, point->y());
+            north = std::max(north, point->y());
+        }
+    const QRectF box(QPointF(west, south), QPointF(east, north));
+    const double border = 0.1 * std::max(box.width(), box.height());
+    return box.marginsAdded(QMarginsF(border, border, border, border));
+}
+
+QString NorthText() { return TExactTopView::tr("С"); }
+
+// From the north arrow to the end of the east arrow's text.
+double CompassWidth(const QFontMetrics& metrics, const QString& east)
+{
+    return SampleGap / 2.0 + metrics.horizontalAdvance(NorthText()) + Margin + CompassArm
+        + SampleGap / 2.0 + metrics.horizontalAdvance(east);
+}
+
+// The compass at the right of the scale bar's row, or of a row of its own
+// above it where the row is too narrow for both.
+TLayout LayoutOf(const QRect& rect, const QFontMetrics& metrics, const TSiteLandings& landings,
+    const QPalette& palette, bool compassAbove)
+{
+    TLayout layout;
+    int legendBottom = 0;
+    layout.Entries = LegendCorners(LegendOf(palette), metrics, rect.width(), legendBottom);
+    const int rows = compassAbove ? 2 : 1;
+    layout.Area
+        = QRectF(rect).adjusted(Margin, legendBottom, -Margin, -rows * ScaleBarHeight(metrics));
+    layout.ScaleBarStart = ScaleBarStart(metrics, rect.height());
+    layout.CompassStart = QPointF(rect.width() - Margin - CompassWidth(metrics, EastText(landings)),
+        layout.ScaleBarStart.y() - (rows - 1) * ScaleBarHeight(metrics));
+
+    // The marks stay whole inside the area.
+    const double markRoom = MarkSize + 3;
+    const QRectF fitted = layout.Area.adjusted(markRoom, markRoom, -markRoom, -markRoom);
+    const QRectF box = MapBox(landings);
+    layout.ToScreen.translate(fitted.center().x(), fitted.center().y());
+    if (box.width() <= 0 && box.height() <= 0)
+        return layout;
+    layout.PixelsPerMetre = std::max(0.0,
+        std::min(box.width() > 0 ? fitted.width() / box.width() : INFINITY,
+            box.height() > 0 ? fitted.height() / box.height() : INFINITY));
+    layout.ToScreen.scale(layout.PixelsPerMetre, -layout.PixelsPerMetre);
+    layout.ToScreen.translate(-box.center().x(), -box.center().y());
+    if (layout.PixelsPerMetre > 0)
+        layout.ScaleLength = RoundLength(layout.Area.width() / 4 / layout.PixelsPerMetre);
+    return layout;
+}
+
+TLayout LayoutOf(const QRect& rect, const QFontMetrics& metrics, const TSiteLandings& landings,
+    const QPalette& palette)
+{
+    const TLayout oneRow = LayoutOf(rect, metrics, landings, palette, false);
+    const double scaleBarEnd = oneRow.ScaleBarStart.x() + oneRow.ScaleLength * oneRow.PixelsPerMetre
+        + SampleGap + metrics.horizontalAdvance(LengthText(oneRow.ScaleLength));
+    if (oneRow.ScaleLength == 0 || scaleBarEnd + Margin <= oneRow.CompassStart.x())
+        return oneRow;
+    return LayoutOf(rect, metrics, landings, palette, true);
+}
+
+void DrawArrow(QPainter& painter, const QPointF& from, const QPointF& to)
+{
+    painter.drawLine(from, to);
+    const QPointF along = to - from;
+    const double length = std::hypot(along.x(), along.y());
+    if (length <= 0)
+        return;
+    const QPointF unit = along / length;
+    const QPointF normal(-unit.y(), unit.x());
+    painter.save();
+    painter.setPen(QPen(painter.pen().color(), 1));
+    painter.setBrush(painter.pen().color());
+    painter.drawPolygon(QPolygonF { to, to - ArrowHead * unit + ArrowHead / 2.0 * normal,
+        to - ArrowHead * unit - ArrowHead / 2.0 * normal });
+    painter.restore();
+}
+
+// The throw's great circle from the launch point to the area's edge.
+void DrawThrow(QPainter& painter, const QPointF& launch, const QRectF& area, Real azimuthDegrees,
+    const QPalette& palette)
+{
+    const double azimuth = double(Radians(azimuthDegrees));
+    const QPointF direction(std::sin(azimuth), -std::cos(azimuth));
+    double reach = INFINITY;
+    if (direction.x() > 1e-12)
+        reach = std::min(reach, (area.right() - launch.x()) / direction.x());
+    if (direction.x() < -1e-12)
+        reach = std::min(reach, (area.left() - launch.x()) / direction.x());
+    if (direction.y() > 1e-12)
+        reach = std::min(reach, (area.bottom() - launch.y()) / direction.y());
+    if (direction.y() < -1e-12)
+        reach = std::min(reach, (area.top() - launch.y()) / direction.y());
+    painter.setPen(ThrowStyle(palette).Pen);
+    DrawArrow(painter, launch, launch + std::max(reach, 0.0) * direction);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette.color(QPalette::Text));
+    painter.drawEllipse(launch, LaunchPointSize, LaunchPointSize);
+    painter.restore();
+}
+
+// North up and east to the right, at the bottom right.
+void DrawCompass(QPainter& painter, const QPointF& start, const QString& east)
+{
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QString north = NorthText();
+    const double northX = start.x();
+    const double eastLeft = northX + SampleGap / 2.0 + metrics.horizontalAdvance(north) + Margin;
+    const double y = start.y();
+    painter.setPen(QPen(painter.pen().color(), 1.5));
+    DrawArrow(
+        painter, QPointF(northX, y + CompassArm / 2.0), QPointF(northX, y - CompassArm / 2.0));
+    painter.drawText(QPointF(northX + SampleGap / 2.0, y + metrics.ascent() / 2.0 - 1), north);
+    DrawArrow(painter, QPointF(eastLeft, y), QPointF(eastLeft + CompassArm, y));
+    painter.drawText(
+        QPointF(eastLeft + CompassArm + SampleGap / 2.0, y + metrics.ascent() / 2.0 - 1), east);
+}
+
+QString WhyNoLanding(TExactOutcome outcome)
+{
+    switch (outcome) {
+    case TExactOutcome::Failed:
+        return TExactTopView::tr("полет не достигает высоты контакта");
+    case TExactOutcome::Escapes:
+        return TExactTopView::tr("бросок уходит в пространство");
+    case TExactOutcome::Orbits:
+        return TExactTopView::tr("бросок выходит на орбиту");
+    case TExactOutcome::SpinsTooFast:
+        return TExactTopView::tr("тело вращается слишком быстро, полета нет");
+    case TExactOutcome::Flown:
+        break;
+    }
+    return QString();
+}
+
+// The landing lies behind the launch point, against the throw.
+bool Behind(const QPointF& landing, Real azimuthDegrees)
+{
+    const double azimuth = double(Radians(azimuthDegrees));
+    return landing.x() * std::sin(azimuth) + landing.y() * std::cos(azimuth) < 0;
+}
+
+} // namespace
+
+TExactTopView::TExactTopView(QWidget* parent)
+    : QWidget(parent)
+{
+    setMinimumSize(160, 120);
+    setAccessibleName(tr("Точка пуска сверху"));
+    Describe();
+}
+
+void TExactTopView::SetLandings(const TSiteLandings& shown)
+{
+    landings = shown;
+    Describe();
+    update();
+}
+
+void TExactTopView::Clear()
+{
+    landings.reset();
+    Describe();
+    update();
+}
+
+double TExactTopView::ScaleLength() const
+{
+    if (!landings)
+        return 0;
+    return LayoutOf(rect(), fontMetrics(), *landings, palette()).ScaleLength;
+}
+
+QTransform TExactTopView::ToScreen() const
+{
+    return LayoutOf(rect(), fontMetrics(), landings.value_or(TSiteLandings {}), palette()).ToScreen;
+}
+
+void TExactTopView::resizeEvent(QResizeEvent*) { Describe(); }
+
+// What the eye sees, for a screen reader: the directions, where each flight
+// lands and the scale, which follows the view's size.
+void TExactTopView::Describe()
+{
+    if (!landings) {
+        setAccessibleDescription(tr("Здесь появится вид сверху на точку пуска после расчета: "
+                                    "куда садятся шаровое тело в покое и вращающееся тело."));
+        return;
+    }
+    const TSiteLandings& shown = *landings;
+    const double scale = ScaleLength();
+    QStringList sentences;
+    sentences << (scale > 0 ? tr("Вид сверху в масштабе (отрезок внизу слева — %1), север вверху, "
+                                 "восток справа: бросок по азимуту %2 град.")
+                                  .arg(LengthText(scale), NumberText(shown.AzimuthDegrees))
+                            : tr("Вид сверху, север вверху, восток справа: бросок по азимуту %1 "
+                                 "град.")
+                                  .arg(NumberText(shown.AzimuthDegrees)));
+    sentences << (shown.Turns ? tr("Тело вращается на восток.") : tr("Тело не вращается."));
+    sentences << (shown.RoundBody
+            ? tr("Шаровое тело в покое садится в %1 м. по направлению броска.")
+                  .arg(NumberText(shown.RoundBodyRange))
+            : tr("Шаровое тело в покое не опускается до высоты контакта."));
+    if (!shown.Rotating)
+        sentences
+            << tr("Вращающееся тело не садится: %1.").arg(WhyNoLanding(shown.RotatingOutcome));
+    else if (Behind(*shown.Rotating, shown.AzimuthDegrees))
+        sentences << tr("Вращающееся тело садится позади точки пуска, в %1 м. от нее, отклонение "
+                        "вправо от броска %2 м.")
+                         .arg(NumberText(shown.RotatingRange), NumberText(shown.CrossRange));
+    else
+        sentences << tr("Вращающееся тело садится в %1 м. от точки пуска, отклонение вправо от "
+                        "броска %2 м.")
+                         .arg(NumberText(shown.RotatingRange), NumberText(shown.CrossRange));
+    setAccessibleDescription(sentences.join(u' '));
+}
+
+void TExactTopView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().base());
+    if (!landings)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const TSiteLandings& shown = *landings;
+    const TLayout layout = LayoutOf(rect(), painter.fontMetrics(), shown, palette());
+    const QColor text = palette().color(QPalette::Text);
+
+    painter.save();
+    const double markRoom = MarkSize + 3;
+    painter.setClipRect(layout.Area.adjusted(-markRoom, -markRoom, markRoom, markRoom));
+    DrawThrow(
+        painter, layout.ToScreen.map(QPointF(0, 0)), layout.Area, shown.AzimuthDegrees, palette());
+    // The turning body's square under the resting body's diamond: both stay
+    // in sight where they land together (a body that does not turn).
+    if (shown.Rotating)
+        DrawMark(painter, layout.ToScreen.map(*shown.Rotating), RotatingMark());
+    if (shown.RoundBody)
+        DrawMark(painter, layout.ToScreen.map(*shown.RoundBody), RoundBodyMark());
+    painter.restore();
+
+    DrawLegend(painter, LegendOf(palette()), layout.Entries, text);
+    if (layout.ScaleLength > 0)
+        DrawScaleBar(
+            painter, layout.ScaleBarStart, layout.ScaleLength, layout.PixelsPerMetre, text);
+    painter.setPen(text);
+    DrawCompass(painter, layout.CompassStart, EastText(shown));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// Where the flights over the round body land, on a map of the launch site
+// seen from above: metres east and north of the launch point, each landing
+// point at its distance along the surface in its bearing from the launch
+// (the map is azimuthal equidistant about the launch point, so the throw's
+// great circle is a straight line through it and the distances are the
+// table's ranges).
+
+#include <QPointF>
+#include <optional>
+
+#include "ExactComparison.h"
+
+struct TSiteLandings {
+    Real AzimuthDegrees = 90; // the throw's, from north through east
+    bool Turns = false;       // the body turns (eastward)
+    // Where the flight over the resting round body lands (on the throw's
+    // line) and over the turning one; none where it does not land.
+    std::optional<QPointF> RoundBody;
+    std::optional<QPointF> Rotating;
+    // The numbers the map stands for, as the table has them.
+    Real RoundBodyRange = 0;
+    Real RotatingRange = 0;
+    Real CrossRange = 0;
+    TExactOutcome RoundBodyOutcome = TExactOutcome::Failed;
+    TExactOutcome RotatingOutcome = TExactOutcome::Failed;
+};
+
+// The landings of a solved comparison's round bodies.
+TSiteLandings LandingsOf(const TExactComparison& comparison);
