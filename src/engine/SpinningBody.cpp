@@ -129,6 +129,7 @@ TSpinningFlight OverRestingBody(const TSpinningLaunch& launch)
     flight.ContactSpeed = resting.ContactSpeed;
     flight.ContactAngle = resting.ContactAngle;
     flight.CentralAngle = resting.CentralAngle;
+    flight.LandingBearing = launch.Azimuth;
     return flight;
 }
 
@@ -162,6 +163,7 @@ void SetLanding(TSpinningFlight& flight, const TSpinningLaunch& launch, const TV
     flight.CentralAngle = Degrees(centralAngle);
     const Real inPlane = std::hypot(landing.Up, Dot(landing, along));
     flight.CrossRange = launch.Radius * std::atan2(Dot(landing, right), inPlane);
+    flight.LandingBearing = std::atan2(landing.East, landing.North);
 }
 
 // The contact speed and angle relative to the ground: the radial speed

@@ -51,6 +51,11 @@ struct TSpinningFlight {
     Real ContactSpeed = 0; // relative to the ground at the landing point, m/s
     Real ContactAngle = 0; // degrees below the local horizontal, relative to the ground
     Real CentralAngle = 0; // degrees between the launch and the landing point on the body
+    // The direction from the launch point in which the landing point lies
+    // (the great circle through both as it leaves the launch point),
+    // radians from north through east; the throw's azimuth over a resting
+    // body. With Range it places the landing on a map about the launch.
+    Real LandingBearing = 0;
     Real SurfaceSpeed = 0; // of the ground at the launch site, eastward, m/s
 };
 

@@ -168,6 +168,14 @@ TEST_P(SpinningBodyTable, AgreesWithTheReference)
     ExpectClose("SurfaceSpeed", flight.SurfaceSpeed, exact.SurfaceSpeed);
     if (flight.Outcome != TExactOutcome::Escapes && flight.Outcome != TExactOutcome::SpinsTooFast)
         ExpectSameFlight(flight, exact);
+    if (flight.Outcome == TExactOutcome::Flown) {
+        // Bearings compared as directions: their difference turned into
+        // (-pi, pi], as a share of a radian.
+        const Big gap = Big(flight.LandingBearing) - exact.LandingBearing;
+        EXPECT_LE(abs(atan2(sin(gap), cos(gap))), Big(Accuracy))
+            << "LandingBearing: " << Big(flight.LandingBearing).str(22) << " against "
+            << exact.LandingBearing.str(22);
+    }
 }
 
 TEST_P(TurningFrameTable, AgreesWithTheIntegration)

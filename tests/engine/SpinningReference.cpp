@@ -145,6 +145,7 @@ TSpinningFlight SpinningBodyFlight(const TSpinningLaunch& input)
     flight.CentralAngle = Degrees(central);
     const TVector right = Cross(direction, site.Up);
     flight.CrossRange = R * asin(Dot(landing, right) / radius);
+    flight.LandingBearing = atan2(Dot(landing, site.East), Dot(landing, site.North));
 
     const TVector outward = (1 / radius) * landing;
     const Big descent = -Dot(relative, outward);

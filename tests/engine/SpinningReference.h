@@ -24,8 +24,9 @@ struct TSpinningFlight {
     Big ApexHeight = 0;
     Big ApexTime = 0;
     Big ContactSpeed = 0;
-    Big ContactAngle = 0; // degrees
-    Big CentralAngle = 0; // degrees
+    Big ContactAngle = 0;   // degrees
+    Big CentralAngle = 0;   // degrees
+    Big LandingBearing = 0; // radians from north through east, from the launch point
     Big SurfaceSpeed = 0;
     Big PeriapsisDepth = 0; // R - periapsis radius
 };
