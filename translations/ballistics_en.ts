@@ -1614,10 +1614,6 @@ About %1 left</translation>
 <context>
     <name>TSweepPage</name>
     <message>
-        <source>Графики пусты: «Построить» (F8) рассчитывает полет при каждом угле пуска от 1 до 89,99 град. (или при каждой скорости) с текущими телом, скоростью и высотой контакта.</source>
-        <translation>The plots are empty: “Plot” (F8) calculates the flight at every launch angle from 1 to 89.99 deg (or at every speed) with the current body, speed and contact height.</translation>
-    </message>
-    <message>
         <source>Угол и скорость</source>
         <translation>Angle and speed</translation>
     </message>
@@ -1628,10 +1624,6 @@ About %1 left</translation>
     <message>
         <source>Построить графики</source>
         <translation>Plot the sweep</translation>
-    </message>
-    <message>
-        <source>Полет при каждом угле или скорости, F8</source>
-        <translation>The flight at every angle or speed, F8</translation>
     </message>
     <message>
         <source>Весь график</source>
@@ -1674,10 +1666,6 @@ About %1 left</translation>
         <translation>Over launch speed</translation>
     </message>
     <message>
-        <source>Список: угол или скорость</source>
-        <translation>List: angle or speed</translation>
-    </message>
-    <message>
         <source>Дальность</source>
         <translation>Range</translation>
     </message>
@@ -1696,10 +1684,6 @@ About %1 left</translation>
     <message>
         <source>Список величин</source>
         <translation>List of quantities</translation>
-    </message>
-    <message>
-        <source>Полет при каждом угле или скорости (F8)</source>
-        <translation>The flight at every angle or speed (F8)</translation>
     </message>
     <message>
         <source>Угол и скорость…
@@ -1834,20 +1818,12 @@ Steps flown: %L3</translation>
         <translation>Paths at equal scale</translation>
     </message>
     <message>
-        <source>Модель программы и шаровое тело; наибольшая дальность и текущее значение отмечены; Ctrl+C копирует изображение</source>
-        <translation>The program&apos;s model and the round body; the longest range and the current value are marked; Ctrl+C copies the image</translation>
-    </message>
-    <message>
         <source>Траектории модели при нескольких углах или скоростях</source>
         <translation>The model&apos;s paths at several angles or speeds</translation>
     </message>
     <message>
         <source>Высота над точкой пуска против расстояния; Ctrl+C копирует изображение</source>
         <translation>Height above the launch point against distance; Ctrl+C copies the image</translation>
-    </message>
-    <message>
-        <source>График: по углу или по скорости пуска</source>
-        <translation>Sweep: over the launch angle or the launch speed</translation>
     </message>
     <message>
         <source>Траектории модели: метр по горизонтали так же длинен, как по вертикали</source>
@@ -1976,6 +1952,150 @@ Steps flown: %L3</translation>
     <message>
         <source> Значение вне допуска: все точки рассчитаны с границей допуска.</source>
         <translation> A value was out of range: every point was calculated at the bound.</translation>
+    </message>
+    <message>
+        <source>Графики пусты: «Построить» (F8) рассчитывает полет при каждом угле пуска от 1 до 89,99 град. (или при каждой скорости, или при каждом азимуте) с текущими телом, скоростью и высотой контакта.</source>
+        <translation>The plots are empty: “Plot” (F8) calculates the flight at every launch angle from 1 to 89.99 deg (or at every speed, or in every direction) with the current body, speed and contact height.</translation>
+    </message>
+    <message>
+        <source>азимуты</source>
+        <translation>azimuths</translation>
+    </message>
+    <message>
+        <source>Полет при каждом угле, скорости или азимуте, F8</source>
+        <translation>The flight at every angle, speed or azimuth, F8</translation>
+    </message>
+    <message>
+        <source>Модель программы, шаровое тело и вращающееся тело; наибольшая дальность и текущее значение отмечены; Ctrl+C копирует изображение</source>
+        <translation>The program&apos;s model, the round body and the turning body; the longest range and the current value are marked; Ctrl+C copies the image</translation>
+    </message>
+    <message>
+        <source>График по азимуту пуска</source>
+        <translation>Plot over the launch azimuth</translation>
+    </message>
+    <message>
+        <source>Вращающееся тело по направлению броска: 0° — север вверху, 90° — восток справа; круг — шаровое тело в покое; дальше и ближе всего отмечено; Ctrl+C копирует изображение</source>
+        <translation>The turning body by the direction of the throw: 0°, north, at the top, 90°, east, to the right; the circle is the round body at rest; the farthest and the nearest are marked; Ctrl+C copies the image</translation>
+    </message>
+    <message>
+        <source>Траектории модели не показаны: модель не знает вращения тела, и ее траектория одна и та же при любом азимуте.</source>
+        <translation>The model&apos;s paths are not shown: the model knows nothing of the body&apos;s spin, and its path is the same at every azimuth.</translation>
+    </message>
+    <message>
+        <source>По азимуту пуска</source>
+        <translation>Over launch azimuth</translation>
+    </message>
+    <message>
+        <source>График: по углу, по скорости или по азимуту пуска</source>
+        <translation>Sweep: over the launch angle, the launch speed or the launch azimuth</translation>
+    </message>
+    <message>
+        <source>Список: угол, скорость или азимут</source>
+        <translation>List: angle, speed or azimuth</translation>
+    </message>
+    <message>
+        <source>Полет при каждом угле, скорости или азимуте (F8)</source>
+        <translation>The flight at every angle, speed or azimuth (F8)</translation>
+    </message>
+    <message>
+        <source>Вращающееся тело</source>
+        <translation>Turning body</translation>
+    </message>
+    <message>
+        <source>%1°: %2 м.</source>
+        <translation>%1°: %2 m</translation>
+    </message>
+    <message>
+        <source>%1 по азимуту пуска</source>
+        <translation>%1 by launch azimuth</translation>
+    </message>
+    <message>
+        <source>Дальше всего</source>
+        <translation>Farthest</translation>
+    </message>
+    <message>
+        <source>Ближе всего</source>
+        <translation>Nearest</translation>
+    </message>
+    <message>
+        <source>Текущий азимут</source>
+        <translation>Current azimuth</translation>
+    </message>
+    <message>
+        <source>Азимут пуска (град.)</source>
+        <translation>Launch azimuth (deg)</translation>
+    </message>
+    <message>
+        <source>период вращения</source>
+        <translation>rotation period</translation>
+    </message>
+    <message>
+        <source>ч.</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>широта</source>
+        <translation>latitude</translation>
+    </message>
+    <message>
+        <source>азимут пуска</source>
+        <translation>launch azimuth</translation>
+    </message>
+    <message>
+        <source>вращающееся тело</source>
+        <translation>turning body</translation>
+    </message>
+    <message>
+        <source>%1 %2 при любом азимуте</source>
+        <translation>%1 %2 at every azimuth</translation>
+    </message>
+    <message>
+        <source>Время полета среди точек: </source>
+        <translation>Flight time among the points: </translation>
+    </message>
+    <message>
+        <source>Высота подъема среди точек: </source>
+        <translation>Apex height among the points: </translation>
+    </message>
+    <message>
+        <source>Дальше всего: %1 %2 м. при азимуте %3 град.; ближе всего: %4 м. при азимуте %5 град.; %6</source>
+        <translation>Farthest: %1 %2 m at an azimuth of %3 deg; nearest: %4 m at an azimuth of %5 deg; %6</translation>
+    </message>
+    <message>
+        <source>%1 не долетает; %2</source>
+        <translation>%1 does not come down; %2</translation>
+    </message>
+    <message>
+        <source>%1 от %2 при азимуте %3 град. до %4 при азимуте %5 град.; %6</source>
+        <translation>%1 from %2 at an azimuth of %3 deg to %4 at an azimuth of %5 deg; %6</translation>
+    </message>
+    <message>
+        <source>Вращающееся тело: %1</source>
+        <translation>Turning body: %1</translation>
+    </message>
+    <message>
+        <source>Вращающееся тело не долетает ни в одном направлении; %1</source>
+        <translation>The turning body does not come down in any direction; %1</translation>
+    </message>
+    <message>
+        <source>С</source>
+        <comment>north</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <comment>east</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>Ю</source>
+        <comment>south</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>З</source>
+        <comment>west</comment>
+        <translation>W</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@
 #include "ExactTopView.h"
 #include "RunWaiting.h"
 #include "SweepPage.h"
+#include "SweepPolarView.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -95,7 +96,7 @@ const PageAccessCase Cases[] = {
             const TSweepPage& page = *form.SweepPage();
             return { page.ComputeButton, page.Over, page.Quantity, page.ResetZoomButton,
                 page.CopyButton, page.SaveButton, page.ImageButton, page.EqualScaleBox,
-                page.CurvesView, page.PathsView };
+                page.CurvesView, page.PolarView, page.PathsView };
         },
         [](const TMainWindow&) -> TWidgets { return {}; },
         Qt::Key_F8,

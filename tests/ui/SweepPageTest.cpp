@@ -6,6 +6,7 @@
 // a screen reader hears and the order of Tab.
 
 #include <QAccessible>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -13,11 +14,14 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFontMetrics>
+#include <QGraphicsRectItem>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPolarChart>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QTabBar>
 #include <QTabWidget>
@@ -36,12 +40,40 @@
 #include "ScopedLanguage.h"
 #include "SweepPage.h"
 #include "SweepPlotView.h"
+#include "SweepPlots.h"
+#include "SweepPolarPlot.h"
+#include "SweepPolarView.h"
 #include "SweepTexts.h"
 #include "WindowFixture.h"
 
 namespace {
 
 using Kind = TFakeDialogs::Kind;
+
+// The fields with a launch site on the turning body: Vesta's sidereal
+// period, 30 degrees north, the throw eastward.
+TRunFields TurningFields(TRunFields fields)
+{
+    fields.RotationPeriod = NumberText(5.342128L);
+    fields.Latitude = QStringLiteral("30");
+    fields.Azimuth = QStringLiteral("90");
+    return fields;
+}
+
+// The default sweep of the fields, one point after another.
+TSweep SequentialSweep(const TRunFields& fields, TSweepOver over, int points = 0)
+{
+    std::optional<TSweepRequest> request = DefaultSweep(fields, over);
+    EXPECT_TRUE(request.has_value());
+    if (points > 0)
+        request->Points = points;
+    TRunControl control;
+    return ComputeSweep(*request, control, TTableExecution::Sequential);
+}
+
+// The site of the sweeps of the window's fields, where the body is at rest.
+const QString RestingSite = QStringLiteral(
+    " Вращающееся тело: период вращения 0 ч.; широта 0 град.; азимут пуска 90 град.");
 
 bool OfOneColour(const QImage& image)
 {
@@ -70,12 +102,17 @@ protected:
     }
 
     // The same sweep computed here, one point after another.
-    TSweep Sequential(TSweepOver over) const
+    TSweep Sequential(TSweepOver over) const { return SequentialSweep(form->FieldTexts(), over); }
+
+    // The sweep of the window's throw from a site on the turning body,
+    // shown as the page shows the sweeps it computes.
+    const TSweep& ShowTurning(TSweepOver over)
     {
-        const std::optional<TSweepRequest> request = DefaultSweep(form->FieldTexts(), over);
-        EXPECT_TRUE(request.has_value());
-        TRunControl control;
-        return ComputeSweep(*request, control, TTableExecution::Sequential);
+        const TRunFields fields = TurningFields(form->FieldTexts());
+        tab.Over->setCurrentIndex(static_cast<int>(over));
+        const Real currents[] = { 45, 50, 90 };
+        tab.ShowSweep(SequentialSweep(fields, over), currents[static_cast<int>(over)]);
+        return *tab.Sweep();
     }
 
     QLineSeries* Series(QChartView* view, const QString& name) const
@@ -374,6 +411,11 @@ TEST_F(SweepPage, StatusLineAndAxisTitleFollowTheQuantityShown)
                   return row.RoundBody.Outcome == TExactOutcome::Flown
                       ? std::optional(row.RoundBody.FlightTime)
                       : std::nullopt;
+              })
+            + QStringLiteral("; вращающееся тело ") + longest([](const TComparisonRow& row) {
+                  return row.Rotating.Outcome == TExactOutcome::Flown
+                      ? std::optional(row.Rotating.FlightTime)
+                      : std::nullopt;
               }));
 }
 
@@ -388,7 +430,8 @@ TEST_F(SweepPage, LineAboveThePlotsNamesTheBodyTheValueHeldAndTheContactHeight)
     Compute();
     EXPECT_EQ(tab.Inputs->text().toStdString(),
         (QStringLiteral("Астероид Веста; скорость пуска ") + found
-            + QStringLiteral(" м./сек.; высота контакта 0 м.; угол пуска от 1 до 89,99 град."))
+            + QStringLiteral(" м./сек.; высота контакта 0 м.; угол пуска от 1 до 89,99 град.")
+            + RestingSite)
             .toStdString());
 
     form->speedEdit->setText(QStringLiteral("200"));
@@ -416,7 +459,8 @@ TEST_F(SweepPage, LineAboveThePlotsTellsTheHeldValuesFlownAtTheirBound)
             + QStringLiteral(" м./сек. (граница допуска; в поле 100000); высота контакта ")
             + NumberText(first.Flight.ContactHeight)
             + QStringLiteral(" м. (граница допуска; в поле -1000000000); угол пуска от 1 до "
-                             "89,99 град."))
+                             "89,99 град.")
+            + RestingSite)
             .toStdString());
 
     // A mass beyond its bound is told beside the body, which is no longer
@@ -431,7 +475,8 @@ TEST_F(SweepPage, LineAboveThePlotsTellsTheHeldValuesFlownAtTheirBound)
         (QStringLiteral("Астероид Веста (ручная корректировка); масса ")
             + NumberText(heavy.Flight.Mass)
             + QStringLiteral(" кг. (граница допуска; в поле 1E30); скорость пуска 50 м./сек.; "
-                             "высота контакта 0 м.; угол пуска от 1 до 89,99 град."))
+                             "высота контакта 0 м.; угол пуска от 1 до 89,99 град.")
+            + RestingSite)
             .toStdString());
 }
 
@@ -448,7 +493,8 @@ TEST_F(SweepPage, LineOfInputsTellsTheSweptValuesFlownAtTheBound)
     ASSERT_EQ(sweep.Points[2].CorrectionOf(TField::RequestedSpeed), nullptr);
     EXPECT_EQ(SweepInputsText(sweep).toStdString(),
         (QStringLiteral("Астероид Веста; угол пуска 45 град.; высота контакта 0 м.; скорость пуска "
-                        "от 1 до 400 м./сек. Вне допуска, с границей: скорость пуска ")
+                        "от 1 до 400 м./сек.")
+            + RestingSite + QStringLiteral(" Вне допуска, с границей: скорость пуска ")
             + NumberText(last.Flight.LaunchSpeed)
             + QStringLiteral(" м./сек. вместо значений от 300,25 до 400 м./сек."))
             .toStdString());
@@ -632,37 +678,62 @@ QRgb ColourOf(const QAbstractSeries* series)
     return qobject_cast<const QXYSeries*>(series)->pen().color().rgb();
 }
 
+// What each series of the page's plots means; the marks of the extremes
+// mean one thing, whichever curve they mark.
+const std::map<QString, QString> Meanings {
+    { "Модель", "model" },
+    { "Шаровое тело", "round body" },
+    { "Вращающееся тело", "turning body" },
+    { "Вне допуска", "points at a bound" },
+    { "Наибольшая дальность", "marks" },
+    { "Дальше всего", "marks" },
+    { "Ближе всего", "marks" },
+};
+
 TEST_F(SweepPage, EachColourMeansOneThingOnThePage)
 {
-    // A speed sweep beyond the bound, for the squares, beside the page's
-    // angle sweep with its best angles.
+    // A speed sweep beyond the bound, for the squares, beside an angle
+    // sweep with its best angles and an azimuth sweep with its extremes,
+    // both from a site on the turning body.
     std::optional<TSweepRequest> request = DefaultSweep(form->FieldTexts(), TSweepOver::Speed);
     ASSERT_TRUE(request.has_value());
     request->To = 400;
     request->Points = 5;
     TRunControl control;
     const TSweep beyond = ComputeSweep(*request, control, TTableExecution::Sequential);
-    Compute();
+    const TSweep overAzimuth
+        = SequentialSweep(TurningFields(form->FieldTexts()), TSweepOver::Azimuth, 24);
+    const TSweep overAngle = ShowTurning(TSweepOver::Angle);
     for (const bool dark : { false, true }) {
         const TPlotColours colours { dark ? Qt::white : Qt::black, dark };
         QChart angles, speeds, paths;
-        PlotCurves(angles, *tab.Sweep(), TSweepQuantity::Range, 45, colours);
+        QPolarChart directions;
+        PlotCurves(angles, overAngle, TSweepQuantity::Range, 45, colours);
         PlotCurves(speeds, beyond, TSweepQuantity::Range, 50, colours);
-        PlotPaths(paths, *tab.Sweep(), colours);
-        std::map<QString, QRgb> curves;
-        for (const QChart* chart : { &angles, &speeds })
-            for (const QAbstractSeries* series : chart->series())
-                if (!series->property(WithoutValuesAtPointer).toBool())
-                    curves[series->name()] = ColourOf(series);
-        ASSERT_EQ(curves.size(), 4u) << "model, round body, points at a bound, best angles";
+        PlotDirections(directions, overAzimuth, TSweepQuantity::Range, 90, colours);
+        PlotPaths(paths, overAngle, colours);
+        std::map<QString, QRgb> meanings;
+        std::set<QString> names;
+        for (const QChart* chart : { &angles, &speeds, static_cast<QChart*>(&directions) })
+            for (const QAbstractSeries* series : chart->series()) {
+                if (series->property(WithoutValuesAtPointer).toBool())
+                    continue;
+                ASSERT_EQ(Meanings.count(series->name()), 1u) << series->name().toStdString();
+                const QString meaning = Meanings.at(series->name());
+                names.insert(series->name());
+                const auto [known, added] = meanings.emplace(meaning, ColourOf(series));
+                EXPECT_EQ(known->second, ColourOf(series))
+                    << series->name().toStdString() << ": one colour for " << meaning.toStdString();
+            }
+        EXPECT_EQ(names.size(), Meanings.size()) << "every series of the table drawn";
         std::set<QRgb> distinct;
-        for (const auto& [name, colour] : curves)
-            EXPECT_TRUE(distinct.insert(colour).second) << name.toStdString();
+        for (const auto& [meaning, colour] : meanings)
+            EXPECT_TRUE(distinct.insert(colour).second) << meaning.toStdString();
+        EXPECT_EQ(meanings.at("marks"), colours.Text.rgb());
         std::set<QRgb> family;
         for (const QAbstractSeries* series : paths.series()) {
             EXPECT_TRUE(family.insert(ColourOf(series)).second) << series->name().toStdString();
             EXPECT_EQ(distinct.count(ColourOf(series)), 0u) << series->name().toStdString();
-            EXPECT_NE(ColourOf(series), colours.Text.rgb());
         }
         EXPECT_EQ(family.size(), 5u);
     }
@@ -698,6 +769,7 @@ TEST_F(SweepPage, ScreenReaderHearsTheNumbersAndANameForEachList)
     for (const QLabel* label : { tab.Inputs, tab.Staleness, tab.Status })
         ExpectHeardAsShown(*label);
     EXPECT_TRUE(tab.Status->text().contains(NumberText(tab.Sweep()->BestModel.Angle)));
+    EXPECT_TRUE(tab.Status->text().contains(NumberText(tab.Sweep()->BestRotating.Angle)));
 
     const std::pair<const QLabel*, const QComboBox*> lists[]
         = { { tab.OverLabel, tab.Over }, { tab.QuantityLabel, tab.Quantity } };
@@ -741,6 +813,279 @@ TEST_F(SweepPage, SaveDialogsOfferTheSweepsName)
     EXPECT_EQ(dialogs.suggestedNames, QStringList({ "скорости.csv", "скорости.png" }));
 }
 
+// The series of a chart by its name.
+QXYSeries* SeriesOf(const QChart& chart, const QString& name)
+{
+    for (QAbstractSeries* series : chart.series())
+        if (series->name() == name)
+            return qobject_cast<QXYSeries*>(series);
+    return nullptr;
+}
+
+TEST_F(SweepPage, TurningBodysCurveIsItsFlightAtEachPointAndItsBestAngleIsMarked)
+{
+    const TRunFields fields = TurningFields(form->FieldTexts());
+    const TSweep angles = SequentialSweep(fields, TSweepOver::Angle);
+    const TSweep speeds = SequentialSweep(fields, TSweepOver::Speed, 12);
+    struct Case {
+        const char* name;
+        const TSweep& sweep;
+        TSweepQuantity quantity;
+        Real (*value)(const TSpinningFlight&);
+    };
+    const Case cases[] = {
+        { "range over the angle", angles, TSweepQuantity::Range,
+            [](const TSpinningFlight& flight) { return flight.Range; } },
+        { "flight time over the angle", angles, TSweepQuantity::FlightTime,
+            [](const TSpinningFlight& flight) { return flight.FlightTime; } },
+        { "apex over the angle", angles, TSweepQuantity::ApexHeight,
+            [](const TSpinningFlight& flight) { return flight.ApexHeight; } },
+        { "range over the speed", speeds, TSweepQuantity::Range,
+            [](const TSpinningFlight& flight) { return flight.Range; } },
+        { "apex over the speed", speeds, TSweepQuantity::ApexHeight,
+            [](const TSpinningFlight& flight) { return flight.ApexHeight; } },
+    };
+    for (const Case& c : cases) {
+        QChart chart;
+        PlotCurves(chart, c.sweep, c.quantity, 45, { Qt::black, false });
+        const QXYSeries* rotating = SeriesOf(chart, QStringLiteral("Вращающееся тело"));
+        ASSERT_NE(rotating, nullptr) << c.name;
+        QList<QPointF> expected;
+        for (const TComparisonRow& row : c.sweep.Points)
+            if (row.Rotating.Outcome == TExactOutcome::Flown)
+                expected << QPointF(
+                    double(SweptValue(row, c.sweep.Request.Over)), double(c.value(row.Rotating)));
+        EXPECT_EQ(rotating->points(), expected) << c.name;
+        EXPECT_GT(expected.size(), 5) << c.name;
+    }
+
+    // The best angles of the range: the three curves', each marked and
+    // written; the model's and the round body's as before.
+    QChart chart;
+    PlotCurves(chart, angles, TSweepQuantity::Range, 45, { Qt::black, false });
+    const QXYSeries* best = SeriesOf(chart, QStringLiteral("Наибольшая дальность"));
+    ASSERT_NE(best, nullptr);
+    ASSERT_TRUE(angles.BestRotating.Found);
+    EXPECT_TRUE(best->points().contains(
+        QPointF(double(angles.BestRotating.Angle), double(angles.BestRotating.Range))));
+    EXPECT_EQ(best->count(), 3);
+    const auto at = [](const TBestAngle& angle) {
+        return NumberText(angle.Range) + QStringLiteral(" м. при угле ") + NumberText(angle.Angle)
+            + QStringLiteral(" град.");
+    };
+    EXPECT_EQ(SweepStatusText(angles, TSweepQuantity::Range).toStdString(),
+        (QStringLiteral("Наибольшая дальность: модель ") + at(angles.BestModel)
+            + QStringLiteral("; шаровое тело ") + at(angles.BestRoundBody)
+            + QStringLiteral("; вращающееся тело ") + at(angles.BestRotating))
+            .toStdString());
+    // The spin moves the best angle off the round body's.
+    EXPECT_GT(std::abs(angles.BestRotating.Angle - angles.BestRoundBody.Angle), 1);
+    EXPECT_TRUE(SweepInputsText(angles).endsWith(
+        QStringLiteral("угол пуска от 1 до 89,99 град. Вращающееся тело: период вращения "
+                       "5,342128 ч.; широта 30 град.; азимут пуска 90 град.")))
+        << SweepInputsText(angles).toStdString();
+}
+
+TEST_F(SweepPage, AzimuthSweepIsAPolarPlotOfTheTurningBodysRangeByDirection)
+{
+    const TSweep& sweep = ShowTurning(TSweepOver::Azimuth);
+    LetTheLayoutSettle();
+    EXPECT_FALSE(tab.PolarView->isHidden());
+    EXPECT_TRUE(tab.CurvesView->isHidden());
+    EXPECT_TRUE(tab.PathsView->isHidden());
+    EXPECT_FALSE(tab.FamilyNote->isHidden());
+    EXPECT_FALSE(tab.ResetZoomButton->isEnabled()) << "the polar plot does not zoom";
+    EXPECT_FALSE(tab.EqualScaleBox->isEnabled()) << "no paths to scale";
+    QPolarChart* chart = qobject_cast<QPolarChart*>(tab.PolarView->chart());
+    ASSERT_NE(chart, nullptr);
+
+    // The turning body's range by direction, the curve closed at north;
+    // the round body at rest the same in every direction.
+    const QXYSeries* rotating = SeriesOf(*chart, QStringLiteral("Вращающееся тело"));
+    const QXYSeries* roundBody = SeriesOf(*chart, QStringLiteral("Шаровое тело"));
+    ASSERT_NE(rotating, nullptr);
+    ASSERT_NE(roundBody, nullptr);
+    ASSERT_EQ(sweep.Points.size(), 72u);
+    QList<QPointF> expected;
+    for (const TComparisonRow& row : sweep.Points)
+        expected << QPointF(double(row.Site.AzimuthDegrees), double(row.Rotating.Range));
+    expected << QPointF(360, expected.front().y());
+    EXPECT_EQ(rotating->points(), expected);
+    ASSERT_EQ(roundBody->count(), 73);
+    for (const QPointF& point : roundBody->points())
+        EXPECT_EQ(point.y(), double(sweep.Points.front().RoundBody.Range));
+
+    // The farthest and nearest directions of the search, marked and
+    // labelled, beyond (within) every point of the curve.
+    const TBestDirection& farthest = sweep.FarthestDirection;
+    const TBestDirection& nearest = sweep.NearestDirection;
+    ASSERT_TRUE(farthest.Found && nearest.Found);
+    QStringList labels;
+    for (const QGraphicsRectItem* label : tab.PolarView->Labels())
+        labels << TSweepPolarView::LabelText(*label);
+    const std::pair<const char*, const TBestDirection*> marks[]
+        = { { "Дальше всего", &farthest }, { "Ближе всего", &nearest } };
+    for (const auto& [name, direction] : marks) {
+        const QXYSeries* mark = SeriesOf(*chart, QString::fromUtf8(name));
+        ASSERT_NE(mark, nullptr) << name;
+        EXPECT_EQ(mark->points(),
+            QList<QPointF>({ QPointF(double(direction->Azimuth), double(direction->Range)) }))
+            << name;
+        EXPECT_TRUE(labels.contains(DirectionLabel(*direction))) << name;
+    }
+    for (const QPointF& point : expected) {
+        EXPECT_LE(point.y(), double(farthest.Range));
+        EXPECT_GE(point.y(), double(nearest.Range));
+    }
+    EXPECT_GT(farthest.Range - nearest.Range, 1000) << "the spin shows";
+
+    // North at the top, east to the right, as on a map; the radius from 0
+    // to a round number at whole ticks.
+    const QPointF centre = chart->mapToPosition(QPointF(0, 0), const_cast<QXYSeries*>(rotating));
+    const QPointF north = chart->mapToPosition(QPointF(0, 1000), const_cast<QXYSeries*>(rotating));
+    const QPointF east = chart->mapToPosition(QPointF(90, 1000), const_cast<QXYSeries*>(rotating));
+    EXPECT_NEAR(north.x(), centre.x(), 1e-6);
+    EXPECT_LT(north.y(), centre.y());
+    EXPECT_NEAR(east.y(), centre.y(), 1e-6);
+    EXPECT_GT(east.x(), centre.x());
+    const QList<QAbstractAxis*> radii = chart->axes(QPolarChart::PolarOrientationRadial);
+    ASSERT_EQ(radii.size(), 1);
+    const auto* radius = qobject_cast<QValueAxis*>(radii.front());
+    ASSERT_NE(radius, nullptr);
+    EXPECT_EQ(radius->min(), 0);
+    EXPECT_GE(radius->max(), double(farthest.Range));
+    const double step = radius->max() / (radius->tickCount() - 1);
+    EXPECT_EQ(step, TickStep(radius->max(), RadialSteps)) << "ticks at round steps";
+
+    // The status line and the line of inputs: the directions and the site.
+    EXPECT_EQ(tab.Status->text().toStdString(),
+        (QStringLiteral("Дальше всего: вращающееся тело ") + NumberText(farthest.Range)
+            + QStringLiteral(" м. при азимуте ") + NumberText(farthest.Azimuth)
+            + QStringLiteral(" град.; ближе всего: ") + NumberText(nearest.Range)
+            + QStringLiteral(" м. при азимуте ") + NumberText(nearest.Azimuth)
+            + QStringLiteral(" град.; шаровое тело ")
+            + NumberText(sweep.Points.front().RoundBody.Range)
+            + QStringLiteral(" м. при любом азимуте."))
+            .toStdString());
+    EXPECT_EQ(tab.Inputs->text().toStdString(),
+        QStringLiteral("Астероид Веста; скорость пуска 50 м./сек.; угол пуска 45 град.; высота "
+                       "контакта 0 м. Вращающееся тело: период вращения 5,342128 ч.; широта 30 "
+                       "град.; азимут пуска от 0 до 355 град.")
+            .toStdString());
+
+    // The tool tip names the nearest point of a curve.
+    const QPointF point = PositionOf(*tab.PolarView, rotating, rotating->at(7));
+    const std::optional<TPointedValue> pointed = tab.PolarView->PointNear(point + QPointF(3, 0));
+    ASSERT_TRUE(pointed.has_value());
+    EXPECT_EQ(pointed->Value, rotating->at(7));
+    QTest::mouseMove(tab.PolarView->viewport(), (point + QPointF(3, 0)).toPoint());
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text().toStdString(),
+        (QStringLiteral("Вращающееся тело\nАзимут пуска (град.): 35\nДальность (м.): ")
+            + QLocale().toString(rotating->at(7).y(), 'g', 7))
+            .toStdString());
+
+    // The other quantities by direction too, without the range's marks.
+    tab.Quantity->setCurrentIndex(static_cast<int>(TSweepQuantity::FlightTime));
+    rotating = SeriesOf(*chart, QStringLiteral("Вращающееся тело"));
+    ASSERT_NE(rotating, nullptr);
+    EXPECT_EQ(rotating->at(3).y(), double(sweep.Points[3].Rotating.FlightTime));
+    EXPECT_EQ(SeriesOf(*chart, QStringLiteral("Дальше всего")), nullptr);
+    EXPECT_TRUE(tab.PolarView->Labels().empty());
+    EXPECT_TRUE(tab.Status->text().startsWith(
+        QStringLiteral("Время полета среди точек: вращающееся тело от ")))
+        << tab.Status->text().toStdString();
+}
+
+TEST_F(SweepPage, AzimuthSweepIsComputedSavedAndCopiedAsTheOthers)
+{
+    tab.Over->setCurrentIndex(static_cast<int>(TSweepOver::Azimuth));
+    Compute();
+    ASSERT_TRUE(tab.Sweep().has_value());
+    EXPECT_EQ(tab.Sweep()->Request.Over, TSweepOver::Azimuth);
+    const QString csv = SweepCsv(*tab.Sweep());
+    EXPECT_EQ(csv, SweepCsv(Sequential(TSweepOver::Azimuth)));
+    EXPECT_TRUE(csv.startsWith(QStringLiteral("azimuth_deg,angle_deg,")));
+    tab.CopyButton->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), csv);
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    dialogs.fileAnswers = { folder.filePath(QStringLiteral("азимуты")),
+        folder.filePath(QStringLiteral("азимуты")) };
+    tab.SaveButton->click();
+    tab.ImageButton->click();
+    EXPECT_EQ(dialogs.suggestedNames, QStringList({ "азимуты.csv", "азимуты.png" }));
+    QFile file(folder.filePath(QStringLiteral("азимуты.csv")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), csv.toUtf8());
+    // The line of inputs above the polar plot, as the screen shows it.
+    const QImage image = QImage(folder.filePath(QStringLiteral("азимуты.png")))
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage polar = tab.PolarView->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int caption = image.height() - polar.height();
+    EXPECT_GT(caption, QFontMetrics(tab.font()).height());
+    EXPECT_EQ(image.copy(0, caption, polar.width(), polar.height()), polar);
+
+    QGuiApplication::clipboard()->clear();
+    tab.PolarView->setFocus();
+    QTest::keyClick(tab.PolarView, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+        tab.PlotsImage().convertToFormat(QImage::Format_RGB32));
+
+    // Back over the angle: the curves and the paths again.
+    tab.Over->setCurrentIndex(static_cast<int>(TSweepOver::Angle));
+    emit tab.Over->activated(static_cast<int>(TSweepOver::Angle));
+    WaitForRun(*form);
+    EXPECT_EQ(tab.Sweep()->Request.Over, TSweepOver::Angle);
+    EXPECT_TRUE(tab.PolarView->isHidden());
+    EXPECT_FALSE(tab.CurvesView->isHidden());
+    EXPECT_FALSE(tab.PathsView->isHidden());
+    EXPECT_TRUE(tab.FamilyNote->isHidden());
+    EXPECT_TRUE(tab.ResetZoomButton->isEnabled());
+}
+
+TEST(SweepInputs, SiteFieldsTheSweepReadAreWatchedUnlessSwept)
+{
+    TRunFields read;
+    read.RotationPeriod = QStringLiteral("5");
+    read.Latitude = QStringLiteral("30");
+    read.Azimuth = QStringLiteral("90");
+    struct Case {
+        const char* name;
+        TSweepOver over;
+        QString TRunFields::*field;
+        QStringList changed;
+    };
+    const Case cases[] = {
+        { "the period", TSweepOver::Angle, &TRunFields::RotationPeriod, { "период вращения" } },
+        { "the latitude", TSweepOver::Speed, &TRunFields::Latitude, { "широта" } },
+        { "the azimuth of an angle sweep", TSweepOver::Angle, &TRunFields::Azimuth,
+            { "азимут пуска" } },
+        { "the azimuth of an azimuth sweep", TSweepOver::Azimuth, &TRunFields::Azimuth, {} },
+    };
+    for (const Case& c : cases) {
+        TSweepRequest request;
+        request.Fields = read;
+        request.Over = c.over;
+        TRunFields now = read;
+        now.*c.field = QStringLiteral("7");
+        EXPECT_EQ(ChangedInputs(request, now), c.changed) << c.name;
+    }
+}
+
+TEST_F(SweepPage, ScreenReaderHearsTheDirectionsAndTheNote)
+{
+    const TSweep& sweep = ShowTurning(TSweepOver::Azimuth);
+    for (const QLabel* label : { tab.Inputs, tab.Status, tab.FamilyNote })
+        ExpectHeardAsShown(*label);
+    EXPECT_TRUE(tab.Status->text().contains(NumberText(sweep.FarthestDirection.Azimuth)));
+    EXPECT_TRUE(tab.Status->text().contains(NumberText(sweep.NearestDirection.Range)));
+    EXPECT_FALSE(tab.PolarView->accessibleName().isEmpty());
+    EXPECT_TRUE(tab.PolarView->accessibleDescription().contains(QStringLiteral("север")));
+    EXPECT_TRUE(tab.Over->accessibleName().contains(QStringLiteral("по азимуту")));
+}
+
 // The page in English: the titles fit, the buttons' names hold their
 // texts, the file names are English.
 class EnglishSweepPage : public testing::Test {
@@ -775,6 +1120,57 @@ TEST_F(EnglishSweepPage, TitlesFitAndButtonsAreNamedByTheirTexts)
     tab.SaveButton->click();
     tab.ImageButton->click();
     EXPECT_EQ(dialogs.suggestedNames, QStringList({ "angles.csv", "angles.png" }));
+}
+
+// Every text of the page and its plots that a person sees or hears.
+QStringList PageTexts(const QWidget& page)
+{
+    QStringList texts;
+    QList<const QWidget*> widgets { &page };
+    for (const QWidget* child : page.findChildren<QWidget*>())
+        widgets << child;
+    for (const QWidget* widget : widgets) {
+        texts << widget->accessibleName() << widget->accessibleDescription() << widget->toolTip();
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            texts << label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            texts << button->text();
+        if (const auto* list = qobject_cast<const QComboBox*>(widget))
+            for (int item = 0; item < list->count(); ++item)
+                texts << list->itemText(item);
+        if (const auto* view = qobject_cast<const QChartView*>(widget)) {
+            texts << view->chart()->title();
+            for (const QAbstractSeries* series : view->chart()->series())
+                texts << series->name();
+            for (QAbstractAxis* axis : view->chart()->axes()) {
+                texts << axis->titleText();
+                if (auto* categories = qobject_cast<QCategoryAxis*>(axis))
+                    texts << categories->categoriesLabels();
+            }
+        }
+        if (const auto* polar = qobject_cast<const TSweepPolarView*>(widget))
+            for (const QGraphicsRectItem* label : polar->Labels())
+                texts << TSweepPolarView::LabelText(*label);
+    }
+    return texts;
+}
+
+TEST_F(EnglishSweepPage, SpeaksNoRussianOverTheAngleOrTheAzimuth)
+{
+    for (const TSweepOver over : { TSweepOver::Angle, TSweepOver::Azimuth }) {
+        tab.Over->setCurrentIndex(static_cast<int>(over));
+        tab.ShowSweep(SequentialSweep(TurningFields(form->FieldTexts()), over, 24), 45);
+        tab.NoteChangedInputs();
+        for (int quantity = 0; quantity < tab.Quantity->count(); ++quantity) {
+            tab.Quantity->setCurrentIndex(quantity);
+            for (const QString& text : PageTexts(tab))
+                EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[\u0400-\u04FF]"))))
+                    << text.toStdString();
+        }
+    }
+    EXPECT_FALSE(tab.Staleness->isHidden()) << "the note on the site fields in English too";
+    EXPECT_TRUE(tab.Inputs->text().contains(QStringLiteral("Turning body: rotation period ")))
+        << tab.Inputs->text().toStdString();
 }
 
 } // namespace

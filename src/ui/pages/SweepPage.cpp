@@ -15,15 +15,19 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
 #include "Dialogs.h"
+#include "LaunchSite.h"
 #include "LongRun.h"
 #include "PageButton.h"
 #include "PageHost.h"
 #include "RunSteps.h"
 #include "SweepPlotView.h"
+#include "SweepPolarPlot.h"
+#include "SweepPolarView.h"
 #include "SweepTexts.h"
 
 namespace {
@@ -38,12 +42,23 @@ QString NotComputedText()
 {
     return TSweepPage::tr(
         "Графики пусты: «Построить» (F8) рассчитывает полет при каждом угле пуска от 1 до 89,99 "
-        "град. (или при каждой скорости) с текущими телом, скоростью и высотой контакта.");
+        "град. (или при каждой скорости, или при каждом азимуте) с текущими телом, скоростью и "
+        "высотой контакта.");
 }
+
+constexpr TSweepOver EveryOver[] = { TSweepOver::Angle, TSweepOver::Speed, TSweepOver::Azimuth };
 
 QString FileNameOf(TSweepOver over)
 {
-    return over == TSweepOver::Angle ? TSweepPage::tr("углы") : TSweepPage::tr("скорости");
+    switch (over) {
+    case TSweepOver::Angle:
+        return TSweepPage::tr("углы");
+    case TSweepOver::Speed:
+        return TSweepPage::tr("скорости");
+    case TSweepOver::Azimuth:
+        break;
+    }
+    return TSweepPage::tr("азимуты");
 }
 
 // A label of a result or a state: what it shows is what a screen reader
@@ -65,8 +80,8 @@ TSweepPage::TSweepPage(TPageHost& host)
     , Over(new QComboBox)
     , QuantityLabel(new QLabel(tr("Величина:")))
     , Quantity(new QComboBox)
-    , ComputeButton(PageButton(
-          tr("Построить"), tr("Построить графики"), tr("Полет при каждом угле или скорости, F8")))
+    , ComputeButton(PageButton(tr("Построить"), tr("Построить графики"),
+          tr("Полет при каждом угле, скорости или азимуте, F8")))
     , ResetZoomButton(PageButton(tr("Весь график"), tr("Весь график (без увеличения)"),
           tr("Отменяет увеличение; рамка мышью увеличивает, правая кнопка уменьшает")))
     , CopyButton(PageButton(
@@ -81,17 +96,23 @@ TSweepPage::TSweepPage(TPageHost& host)
     , Staleness(ResultLabel())
     , Status(ResultLabel(NotComputedText()))
     , CurvesView(new TSweepPlotView(tr("График по углу или скорости"),
-          tr("Модель программы и шаровое тело; наибольшая дальность и текущее значение "
-             "отмечены; Ctrl+C копирует изображение")))
+          tr("Модель программы, шаровое тело и вращающееся тело; наибольшая дальность и текущее "
+             "значение отмечены; Ctrl+C копирует изображение")))
+    , PolarView(new TSweepPolarView(tr("График по азимуту пуска"),
+          tr("Вращающееся тело по направлению броска: 0° — север вверху, 90° — восток справа; "
+             "круг — шаровое тело в покое; дальше и ближе всего отмечено; Ctrl+C копирует "
+             "изображение")))
     , PathsView(new TSweepPlotView(tr("Траектории модели при нескольких углах или скоростях"),
           tr("Высота над точкой пуска против расстояния; Ctrl+C копирует изображение")))
+    , FamilyNote(ResultLabel(tr("Траектории модели не показаны: модель не знает вращения тела, "
+                                "и ее траектория одна и та же при любом азимуте.")))
     , ComputeAction(host.AddWindowCommand(tr("Построить графики"), QKeySequence(Qt::Key_F8)))
     , host(host)
     , inputsWatch(new QTimer(this))
 {
-    Over->addItems({ tr("По углу пуска"), tr("По скорости пуска") });
-    Over->setAccessibleName(tr("График: по углу или по скорости пуска"));
-    Over->view()->setAccessibleName(tr("Список: угол или скорость"));
+    Over->addItems({ tr("По углу пуска"), tr("По скорости пуска"), tr("По азимуту пуска") });
+    Over->setAccessibleName(tr("График: по углу, по скорости или по азимуту пуска"));
+    Over->view()->setAccessibleName(tr("Список: угол, скорость или азимут"));
     Quantity->addItems({ tr("Дальность"), tr("Время полета"), tr("Максимальная высота") });
     Quantity->setAccessibleName(tr("Величина на графике"));
     Quantity->view()->setAccessibleName(tr("Список величин"));
@@ -103,7 +124,7 @@ TSweepPage::TSweepPage(TPageHost& host)
     EqualScaleBox->setToolTip(
         tr("Траектории модели: метр по горизонтали так же длинен, как по вертикали"));
     Staleness->hide();
-    ComputeButton->setToolTip(tr("Полет при каждом угле или скорости (F8)"));
+    ComputeButton->setToolTip(tr("Полет при каждом угле, скорости или азимуте (F8)"));
     csvDialog.SuggestedName = FileNameOf(TSweepOver::Angle) + QStringLiteral(".csv");
     imageDialog.SuggestedName = FileNameOf(TSweepOver::Angle) + QStringLiteral(".png");
     inputsWatch->setInterval(InputsWatchMilliseconds);
@@ -111,6 +132,7 @@ TSweepPage::TSweepPage(TPageHost& host)
     LayOut();
     SetKeyboardOrder();
     ConnectControls();
+    ShowPlotsOf(TSweepOver::Angle);
     ApplyTheme();
     SetRunning(false);
 }
@@ -137,11 +159,13 @@ void TSweepPage::LayOut()
     // The user shares the height between the two plots.
     auto* plots = new QSplitter(Qt::Vertical);
     plots->addWidget(CurvesView);
+    plots->addWidget(PolarView);
     plots->addWidget(PathsView);
-    plots->setStretchFactor(0, 1);
-    plots->setStretchFactor(1, 1);
+    for (int plot = 0; plot < plots->count(); ++plot)
+        plots->setStretchFactor(plot, 1);
     plots->setChildrenCollapsible(false);
     page->addWidget(plots, 1);
+    page->addWidget(FamilyNote);
 }
 
 // Tab walks the page as it reads: the run and its choices, the exports,
@@ -149,7 +173,7 @@ void TSweepPage::LayOut()
 void TSweepPage::SetKeyboardOrder()
 {
     QWidget* const order[] = { ComputeButton, Over, Quantity, ResetZoomButton, CopyButton,
-        SaveButton, ImageButton, EqualScaleBox, CurvesView, PathsView };
+        SaveButton, ImageButton, EqualScaleBox, CurvesView, PolarView, PathsView };
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -178,6 +202,7 @@ void TSweepPage::ConnectControls()
     connect(ImageButton, &QPushButton::clicked, this, &TSweepPage::SaveImage);
     for (TSweepPlotView* view : { CurvesView, PathsView })
         connect(view, &TSweepPlotView::CopyRequested, this, &TSweepPage::CopyImage);
+    connect(PolarView, &TSweepPolarView::CopyRequested, this, &TSweepPage::CopyImage);
     connect(host.LongRun(), &TLongRun::RunningChanged, this, &TSweepPage::SetRunning);
     connect(inputsWatch, &QTimer::timeout, this, &TSweepPage::NoteChangedInputs);
 }
@@ -192,11 +217,21 @@ void TSweepPage::ComputeSweep()
     if (!RunSteps::ReadInputFields(
             fields, TField::RequestedSpeed, speed, read, host.FieldCheckSink()))
         return;
-    const TSweepOver over = Over->currentIndex() == 1 ? TSweepOver::Speed : TSweepOver::Angle;
+    // Each point reads the site itself; here a text that is not a number
+    // stops the sweep as a run's field does. It is read quietly first, and
+    // only a text that is not a number is told through the window.
+    TLaunchSite site;
+    TSilentSink quiet;
+    if (!ReadLaunchSite(fields, site, quiet)) {
+        ReadLaunchSite(fields, site, host.FieldCheckSink());
+        return;
+    }
+    const auto over = static_cast<TSweepOver>(Over->currentIndex());
     const std::optional<TSweepRequest> request = DefaultSweep(fields, over);
     if (!request)
         return;
-    const Real current = over == TSweepOver::Angle ? read.LaunchAngle : speed;
+    const Real currents[] = { read.LaunchAngle, speed, site.AzimuthDegrees };
+    const Real current = currents[Over->currentIndex()];
 
     auto computed = std::make_shared<TSweep>();
     auto finished = std::make_shared<std::atomic<int>>(0);
@@ -226,6 +261,7 @@ void TSweepPage::ShowSweep(TSweep computed, Real current)
 {
     sweep = std::move(computed);
     currentValue = current;
+    ShowPlotsOf(sweep->Request.Over);
     DrawCurves();
     DrawPaths();
     Inputs->setText(SweepInputsText(*sweep));
@@ -233,6 +269,28 @@ void TSweepPage::ShowSweep(TSweep computed, Real current)
     NoteChangedInputs();
     SuggestFileNames();
     SetRunning(false);
+}
+
+// Over the azimuth the polar plot in place of the curves, and a line in
+// place of the family, which would show the same path in every direction.
+void TSweepPage::ShowPlotsOf(TSweepOver over)
+{
+    const bool directions = over == TSweepOver::Azimuth;
+    CurvesView->setHidden(directions);
+    PathsView->setHidden(directions);
+    PolarView->setHidden(!directions);
+    FamilyNote->setHidden(!directions);
+    ResetZoomButton->setEnabled(!directions);
+    EqualScaleBox->setEnabled(!directions);
+}
+
+std::vector<QWidget*> TSweepPage::ShownPlots() const
+{
+    std::vector<QWidget*> shown;
+    for (QWidget* plot : std::initializer_list<QWidget*> { CurvesView, PolarView, PathsView })
+        if (!plot->isHidden())
+            shown.push_back(plot);
+    return shown;
 }
 
 void TSweepPage::ShowStatus()
@@ -257,8 +315,10 @@ void TSweepPage::SuggestFileNames()
 {
     for (const auto& [dialog, extension] : { std::pair { &csvDialog, QStringLiteral(".csv") },
              std::pair { &imageDialog, QStringLiteral(".png") } }) {
-        const bool offered = dialog->SuggestedName == FileNameOf(TSweepOver::Angle) + extension
-            || dialog->SuggestedName == FileNameOf(TSweepOver::Speed) + extension;
+        const bool offered = std::any_of(
+            std::begin(EveryOver), std::end(EveryOver), [&dialog, &extension](TSweepOver over) {
+                return dialog->SuggestedName == FileNameOf(over) + extension;
+            });
         if (offered)
             dialog->SuggestedName = FileNameOf(sweep->Request.Over) + extension;
     }
@@ -274,10 +334,17 @@ void TSweepPage::DrawCurves()
     ApplyTheme();
     if (!sweep) {
         ClearPlot(*CurvesView->chart());
+        ClearPlot(*PolarView->chart());
+        PolarView->PlaceLabels();
         return;
     }
-    CurvesView->SetAxes(PlotCurves(*CurvesView->chart(), *sweep,
-        static_cast<TSweepQuantity>(Quantity->currentIndex()), currentValue, Colours()));
+    const auto quantity = static_cast<TSweepQuantity>(Quantity->currentIndex());
+    if (sweep->Request.Over == TSweepOver::Azimuth) {
+        PlotDirections(*PolarView->PolarChart(), *sweep, quantity, currentValue, Colours());
+        PolarView->PlaceLabels();
+    } else
+        CurvesView->SetAxes(
+            PlotCurves(*CurvesView->chart(), *sweep, quantity, currentValue, Colours()));
 }
 
 void TSweepPage::DrawPaths()
@@ -296,7 +363,8 @@ void TSweepPage::ApplyTheme()
 {
     const QChart::ChartTheme theme
         = Colours().Dark ? QChart::ChartThemeDark : QChart::ChartThemeLight;
-    for (TSweepPlotView* view : { CurvesView, PathsView }) {
+    for (QChartView* view :
+        std::initializer_list<QChartView*> { CurvesView, PolarView, PathsView }) {
         QChart* chart = view->chart();
         if (chart->theme() != theme)
             chart->setTheme(theme);
@@ -329,31 +397,36 @@ void TSweepPage::hideEvent(QHideEvent* event)
 
 QImage TSweepPage::PlotsImage() const
 {
-    const QPixmap curves = CurvesView->grab();
-    const QPixmap paths = PathsView->grab();
-    const qreal ratio = curves.devicePixelRatio();
-    const QSizeF curvesSize = curves.deviceIndependentSize();
-    const QSizeF pathsSize = paths.deviceIndependentSize();
-    const int width = int(std::max(curvesSize.width(), pathsSize.width()));
+    std::vector<QPixmap> plots;
+    for (QWidget* plot : ShownPlots())
+        plots.push_back(plot->grab());
+    const qreal ratio = plots.front().devicePixelRatio();
+    double width = 0;
+    double height = 0;
+    for (const QPixmap& plot : plots) {
+        width = std::max(width, plot.deviceIndependentSize().width());
+        height += plot.deviceIndependentSize().height();
+    }
     const QString caption = sweep ? SweepInputsText(*sweep) : QString();
     const QRect captionArea = fontMetrics().boundingRect(
-        QRect(CaptionMargin, CaptionMargin, width - 2 * CaptionMargin, 10000), Qt::TextWordWrap,
-        caption);
+        QRect(CaptionMargin, CaptionMargin, int(width) - 2 * CaptionMargin, 10000),
+        Qt::TextWordWrap, caption);
     const int captionHeight = captionArea.height() + 2 * CaptionMargin;
 
-    QImage image(
-        QSize(width, captionHeight + int(curvesSize.height() + pathsSize.height())) * ratio,
-        QImage::Format_RGB32);
+    QImage image(QSize(int(width), captionHeight + int(height)) * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(palette().color(QPalette::Window));
     QPainter painter(&image);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(
-        QRect(CaptionMargin, CaptionMargin, width - 2 * CaptionMargin, captionArea.height()),
+        QRect(CaptionMargin, CaptionMargin, int(width) - 2 * CaptionMargin, captionArea.height()),
         Qt::TextWordWrap, caption);
-    painter.drawPixmap(QPointF(0, captionHeight), curves);
-    painter.drawPixmap(QPointF(0, captionHeight + curvesSize.height()), paths);
+    double top = captionHeight;
+    for (const QPixmap& plot : plots) {
+        painter.drawPixmap(QPointF(0, top), plot);
+        top += plot.deviceIndependentSize().height();
+    }
     painter.end();
     return image;
 }

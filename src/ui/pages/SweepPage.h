@@ -3,9 +3,13 @@
 // The page "Угол и скорость" beside the journal, the chart, the comparison
 // and the exact solution: range (or flight time, or apex height) against
 // the launch angle, or against the launch speed, for the program's model
-// (each point a speed-mode run) and for the round body (the closed form),
-// with the best angle of each curve and the current value marked; below
-// it, the model's family of paths for a handful of angles (or speeds).
+// (each point a speed-mode run), for the round body and for the turning
+// body from the fields' launch site (the closed forms), with the best angle
+// of each curve and the current value marked; below it, the model's family
+// of paths for a handful of angles (or speeds). Over the launch azimuth, a
+// polar plot of the turning body by direction beside the round body's
+// circle, the farthest and nearest directions marked; the model's path,
+// the same in every direction, is not repeated below it.
 //
 // Data flow: the window's field texts → checked for numbers as a run checks
 // them (the one message and the pink field) → the sweep (src/runs), computed
@@ -18,6 +22,7 @@
 #include <QCheckBox>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "FileDialogs.h"
 #include "Sweep.h"
@@ -30,6 +35,7 @@ class QPushButton;
 class QTimer;
 class TPageHost;
 class TSweepPlotView;
+class TSweepPolarView;
 
 class TSweepPage : public QWidget {
     Q_OBJECT
@@ -46,12 +52,15 @@ public:
     void SaveImage();
     // Ctrl+C on a plot: the picture of both plots to the clipboard.
     void CopyImage() const;
-    // The line of inputs over both plots, as one picture at the screen's
-    // resolution.
+    // The line of inputs over the plots shown, as one picture at the
+    // screen's resolution.
     QImage PlotsImage() const;
     // Tells (or stops telling) that a field the sweep read now holds
     // another text; the page does it itself while it is shown.
     void NoteChangedInputs();
+    // Shows a sweep as the page shows the one it computed; current is the
+    // fields' value of the swept quantity (angle, speed or azimuth).
+    void ShowSweep(TSweep computed, Real current);
 
     const std::optional<TSweep>& Sweep() const { return sweep; }
 
@@ -69,7 +78,9 @@ public:
     QLabel* Staleness;
     QLabel* Status;
     TSweepPlotView* CurvesView;
+    TSweepPolarView* PolarView;
     TSweepPlotView* PathsView;
+    QLabel* FamilyNote;
     QAction* ComputeAction;
 
 protected:
@@ -81,7 +92,8 @@ private:
     void LayOut();
     void SetKeyboardOrder();
     void ConnectControls();
-    void ShowSweep(TSweep computed, Real current);
+    void ShowPlotsOf(TSweepOver over);
+    std::vector<QWidget*> ShownPlots() const;
     void ShowStatus();
     void DrawCurves();
     void DrawPaths();
@@ -92,7 +104,7 @@ private:
 
     TPageHost& host;
     std::optional<TSweep> sweep;
-    Real currentValue = 0; // the angle or speed of the fields when the sweep began
+    Real currentValue = 0; // the angle, speed or azimuth of the fields when the sweep began
     QTimer* inputsWatch;
     TFileDialog csvDialog;
     TFileDialog imageDialog;

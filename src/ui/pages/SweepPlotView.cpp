@@ -208,29 +208,7 @@ void TSweepPlotView::FollowPlotArea()
 
 std::optional<TPointedValue> TSweepPlotView::PointNear(QPointF position) const
 {
-    std::optional<TPointedValue> nearest;
-    double nearestDistance = PointingRadius;
-    QChart* plot = chart();
-    const QRectF area = plot->plotArea();
-    for (QAbstractSeries* abstract : plot->series()) {
-        const auto* series = qobject_cast<const QXYSeries*>(abstract);
-        if (series == nullptr || !series->isVisible()
-            || series->property(WithoutValuesAtPointer).toBool())
-            continue;
-        for (const QPointF& value : series->points()) {
-            const QPointF inChart = plot->mapToPosition(value, abstract);
-            if (!area.contains(inChart))
-                continue;
-            const QPointF inView = mapFromScene(plot->mapToScene(inChart));
-            const double distance
-                = std::hypot(inView.x() - position.x(), inView.y() - position.y());
-            if (distance <= nearestDistance) {
-                nearestDistance = distance;
-                nearest = TPointedValue { series, value, inView };
-            }
-        }
-    }
-    return nearest;
+    return NearestPoint(*this, position, PointingRadius);
 }
 
 QString TSweepPlotView::ValuesText(const TPointedValue& pointed) const

@@ -11,13 +11,9 @@
 #include <optional>
 
 #include "PlotScale.h"
+#include "SweepPointing.h"
 
 class QValueAxis;
-class QXYSeries;
-
-// A series with this property set true shows no values at the pointer
-// (a mark drawn across the plot).
-inline constexpr char WithoutValuesAtPointer[] = "withoutValuesAtPointer";
 
 // The axes of a drawn plot and the ranges of its data.
 struct TPlotAxes {
@@ -28,13 +24,6 @@ struct TPlotAxes {
     TAxisRange YData;
     // The whole plot's x range is the data's exactly (not widened to whole steps).
     bool ExactX = false;
-};
-
-// A point of a series and where it is in the view.
-struct TPointedValue {
-    const QXYSeries* Series = nullptr;
-    QPointF Value;
-    QPointF Position; // in the viewport's pixels
 };
 
 class TSweepPlotView : public QChartView {

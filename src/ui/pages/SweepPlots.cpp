@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QChart>
 #include <QCoreApplication>
-#include <QLegend>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -17,73 +16,7 @@ class TSweepPlotText {
     Q_DECLARE_TR_FUNCTIONS(TSweepPage)
 };
 
-QColor ModelColour(bool dark) { return dark ? QColor(90, 170, 255) : QColor(20, 100, 190); }
-QColor RoundBodyColour(bool dark) { return dark ? QColor(255, 165, 60) : QColor(215, 105, 0); }
-QColor AtBoundColour(bool dark) { return dark ? QColor(255, 85, 85) : QColor(200, 0, 0); }
-
-// Violet, lighter to darker on a light palette (darker to lighter on a
-// dark one) as the family's angle or speed grows; never as dark (or as
-// light) as the text's colour of the marks.
-QColor FamilyColour(int index, int count, bool dark)
-{
-    const double share = count > 1 ? double(index) / (count - 1) : 0;
-    const int lightness = dark ? int(120 + 75 * share) : int(175 - 95 * share);
-    return QColor::fromHsl(280, 150, lightness);
-}
-
-QValueAxis* Axis(const QString& title)
-{
-    auto* axis = new QValueAxis;
-    axis->setTitleText(title);
-    return axis;
-}
-
-void Attach(QChart& chart, QAbstractSeries* series, QValueAxis* x, QValueAxis* y)
-{
-    chart.addSeries(series);
-    series->attachAxis(x);
-    series->attachAxis(y);
-}
-
-QPen LinePen(const QColor& colour, Qt::PenStyle style = Qt::SolidLine, double width = 2)
-{
-    QPen pen(colour);
-    pen.setWidthF(width);
-    pen.setStyle(style);
-    return pen;
-}
-
-void PrepareLegend(QChart& chart)
-{
-    chart.legend()->setAlignment(Qt::AlignRight);
-    chart.legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-}
-
-QScatterSeries* Marks(const QString& name, QScatterSeries::MarkerShape shape, double size,
-    const QColor& fill, const QColor& border)
-{
-    auto* marks = new QScatterSeries;
-    marks->setName(name);
-    marks->setMarkerShape(shape);
-    marks->setMarkerSize(size);
-    marks->setColor(fill);
-    marks->setBorderColor(border);
-    return marks;
-}
-
 } // namespace
-
-// Takes every series and axis off the chart and deletes them: the chart
-// deletes the series it removes, but gives a removed axis back to the caller.
-void ClearPlot(QChart& chart)
-{
-    chart.removeAllSeries();
-    for (QAbstractAxis* axis : chart.axes()) {
-        chart.removeAxis(axis);
-        delete axis;
-    }
-    chart.setTitle(QString());
-}
 
 TPlotAxes PlotCurves(QChart& chart, const TSweep& sweep, TSweepQuantity quantity, Real current,
     const TPlotColours& colours)
@@ -98,10 +31,13 @@ TPlotAxes PlotCurves(QChart& chart, const TSweep& sweep, TSweepQuantity quantity
 
     auto* model = new QLineSeries;
     model->setName(TSweepPlotText::tr("Модель"));
-    model->setPen(LinePen(ModelColour(colours.Dark)));
+    model->setPen(LinePen(ModelColour(colours.Dark), ModelLine));
     auto* roundBody = new QLineSeries;
     roundBody->setName(TSweepPlotText::tr("Шаровое тело"));
-    roundBody->setPen(LinePen(RoundBodyColour(colours.Dark), Qt::DashLine));
+    roundBody->setPen(LinePen(RoundBodyColour(colours.Dark), RoundBodyLine));
+    auto* rotating = new QLineSeries;
+    rotating->setName(TSweepPlotText::tr("Вращающееся тело"));
+    rotating->setPen(LinePen(RotatingColour(colours.Dark), RotatingLine));
     const QColor atBound = AtBoundColour(colours.Dark);
     QScatterSeries* marked = Marks(TSweepPlotText::tr("Вне допуска"),
         QScatterSeries::MarkerShapeRectangle, 8, atBound, atBound);
@@ -120,8 +56,15 @@ TPlotAxes PlotCurves(QChart& chart, const TSweep& sweep, TSweepQuantity quantity
             roundBody->append(at, double(*value));
             top = std::max(top, double(*value));
         }
+        if (const auto value = RotatingValue(row, quantity)) {
+            rotating->append(at, double(*value));
+            top = std::max(top, double(*value));
+        }
     }
+    // Over a body at rest the turning body's curve is the round body's: the
+    // round body's dashes are drawn over it.
     Attach(chart, model, x, y);
+    Attach(chart, rotating, x, y);
     Attach(chart, roundBody, x, y);
     if (marked->count() > 0)
         Attach(chart, marked, x, y);
@@ -131,7 +74,8 @@ TPlotAxes PlotCurves(QChart& chart, const TSweep& sweep, TSweepQuantity quantity
     if (over == TSweepOver::Angle && quantity == TSweepQuantity::Range) {
         QScatterSeries* best = Marks(TSweepPlotText::tr("Наибольшая дальность"),
             QScatterSeries::MarkerShapeCircle, 11, colours.Text, colours.Text);
-        for (const TBestAngle* angle : { &sweep.BestModel, &sweep.BestRoundBody })
+        for (const TBestAngle* angle :
+            { &sweep.BestModel, &sweep.BestRoundBody, &sweep.BestRotating })
             if (angle->Found)
                 best->append(double(angle->Angle), double(angle->Range));
         Attach(chart, best, x, y);

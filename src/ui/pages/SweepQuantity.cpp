@@ -40,14 +40,46 @@ std::optional<Real> RoundBodyValue(const TComparisonRow& row, TSweepQuantity qua
     return quantity == TSweepQuantity::Range ? roundBody.Range : roundBody.FlightTime;
 }
 
+std::optional<Real> RotatingValue(const TComparisonRow& row, TSweepQuantity quantity)
+{
+    const TSpinningFlight& rotating = row.Rotating;
+    if (!row.FieldsRead || row.Outcome == TRunOutcome::Cancelled)
+        return std::nullopt;
+    if (quantity == TSweepQuantity::ApexHeight) {
+        const bool apex = rotating.Outcome == TExactOutcome::Flown
+            || rotating.Outcome == TExactOutcome::Failed
+            || rotating.Outcome == TExactOutcome::Orbits;
+        return apex ? std::optional(rotating.ApexHeight) : std::nullopt;
+    }
+    if (rotating.Outcome != TExactOutcome::Flown)
+        return std::nullopt;
+    return quantity == TSweepQuantity::Range ? rotating.Range : rotating.FlightTime;
+}
+
 Real SweptValue(const TComparisonRow& row, TSweepOver over)
 {
-    return over == TSweepOver::Angle ? Degrees(row.Flight.LaunchAngle) : row.Flight.LaunchSpeed;
+    switch (over) {
+    case TSweepOver::Angle:
+        return Degrees(row.Flight.LaunchAngle);
+    case TSweepOver::Speed:
+        return row.Flight.LaunchSpeed;
+    case TSweepOver::Azimuth:
+        break;
+    }
+    return row.Site.AzimuthDegrees;
 }
 
 TField SweptField(TSweepOver over)
 {
-    return over == TSweepOver::Angle ? TField::Angle : TField::RequestedSpeed;
+    switch (over) {
+    case TSweepOver::Angle:
+        return TField::Angle;
+    case TSweepOver::Speed:
+        return TField::RequestedSpeed;
+    case TSweepOver::Azimuth:
+        break;
+    }
+    return TField::Azimuth;
 }
 
 bool SweptAtBound(const TComparisonRow& row, TSweepOver over)
@@ -70,12 +102,24 @@ QString QuantityTitle(TSweepQuantity quantity)
 
 QString OverTitle(TSweepOver over)
 {
-    return over == TSweepOver::Angle ? TSweepQuantityText::tr("Угол пуска (град.)")
-                                     : TSweepQuantityText::tr("Скорость пуска (м./сек.)");
+    switch (over) {
+    case TSweepOver::Angle:
+        return TSweepQuantityText::tr("Угол пуска (град.)");
+    case TSweepOver::Speed:
+        return TSweepQuantityText::tr("Скорость пуска (м./сек.)");
+    case TSweepOver::Azimuth:
+        break;
+    }
+    return TSweepQuantityText::tr("Азимут пуска (град.)");
 }
 
 QString QuantityUnit(TSweepQuantity quantity)
 {
     return quantity == TSweepQuantity::FlightTime ? TSweepQuantityText::tr("сек.")
                                                   : TSweepQuantityText::tr("м.");
+}
+
+QString QuantityLine(TSweepQuantity quantity)
+{
+    return QuantityTitle(quantity).replace(QStringLiteral("<br>"), QStringLiteral(" "));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The quantities the page "Угол и скорость" plots against the swept angle
-// or speed, read off a point of the sweep for each curve.
+// The quantities the page "Угол и скорость" plots against the swept angle,
+// speed or azimuth, read off a point of the sweep for each curve.
 
 #include <QString>
 #include <optional>
@@ -14,7 +14,10 @@ enum class TSweepQuantity { Range, FlightTime, ApexHeight };
 std::optional<Real> ModelValue(const TComparisonRow& row, TSweepQuantity quantity);
 // The round body's; its apex also where it does not come down to the contact.
 std::optional<Real> RoundBodyValue(const TComparisonRow& row, TSweepQuantity quantity);
-// The angle (degrees) or speed (m/s) the point was flown at.
+// The turning body's, from the point's launch site; its apex also where it
+// does not come down to the contact (but goes round or fails it).
+std::optional<Real> RotatingValue(const TComparisonRow& row, TSweepQuantity quantity);
+// The angle (degrees), speed (m/s) or azimuth (degrees) the point was flown at.
 Real SweptValue(const TComparisonRow& row, TSweepOver over);
 // The field whose value the sweep changes from point to point.
 TField SweptField(TSweepOver over);
@@ -27,3 +30,5 @@ QString QuantityTitle(TSweepQuantity quantity);
 QString OverTitle(TSweepOver over);
 // The unit of the quantity, as the status line writes it after a number.
 QString QuantityUnit(TSweepQuantity quantity);
+// The quantity's title on one line.
+QString QuantityLine(TSweepQuantity quantity);

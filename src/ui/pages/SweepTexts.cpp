@@ -27,10 +27,16 @@ const TInput Inputs[] = {
         QT_TRANSLATE_NOOP("TSweepPage", "м.") },
     { TField::Tolerance, QT_TRANSLATE_NOOP("TSweepPage", "толерантность"),
         QT_TRANSLATE_NOOP("TSweepPage", "%") },
+    { TField::RotationPeriod, QT_TRANSLATE_NOOP("TSweepPage", "период вращения"),
+        QT_TRANSLATE_NOOP("TSweepPage", "ч.") },
     { TField::Angle, QT_TRANSLATE_NOOP("TSweepPage", "угол пуска"),
         QT_TRANSLATE_NOOP("TSweepPage", "град.") },
     { TField::ContactHeight, QT_TRANSLATE_NOOP("TSweepPage", "высота контакта"),
         QT_TRANSLATE_NOOP("TSweepPage", "м.") },
+    { TField::Latitude, QT_TRANSLATE_NOOP("TSweepPage", "широта"),
+        QT_TRANSLATE_NOOP("TSweepPage", "град.") },
+    { TField::Azimuth, QT_TRANSLATE_NOOP("TSweepPage", "азимут пуска"),
+        QT_TRANSLATE_NOOP("TSweepPage", "град.") },
     { TField::RequestedSpeed, QT_TRANSLATE_NOOP("TSweepPage", "скорость пуска"),
         QT_TRANSLATE_NOOP("TSweepPage", "м./сек.") },
 };
@@ -68,6 +74,12 @@ Real FlownValue(const TComparisonRow& row, TField field)
         return Degrees(flight.LaunchAngle);
     case TField::ContactHeight:
         return flight.ContactHeight;
+    case TField::RotationPeriod:
+        return row.Site.RotationPeriodHours;
+    case TField::Latitude:
+        return row.Site.LatitudeDegrees;
+    case TField::Azimuth:
+        return row.Site.AzimuthDegrees;
     default:
         return 0;
     }
@@ -132,13 +144,16 @@ struct TCurveBest {
     Real At = 0;
 };
 
+// The greatest (or, with least, the least) value of a curve among the
+// points, and where it lies.
 template <typename TValue>
-TCurveBest GreatestOnGrid(const TSweep& sweep, TSweepQuantity quantity, TValue value)
+TCurveBest ExtremeOnGrid(
+    const TSweep& sweep, TSweepQuantity quantity, TValue value, bool least = false)
 {
     TCurveBest best;
     for (const TComparisonRow& row : sweep.Points) {
         const std::optional<Real> point = value(row, quantity);
-        if (point && (!best.Found || *point > best.Value))
+        if (point && (!best.Found || (least ? *point < best.Value : *point > best.Value)))
             best = { true, *point, SweptValue(row, sweep.Request.Over) };
     }
     return best;
@@ -153,7 +168,8 @@ QString BestRangeText(const TSweep& sweep)
     };
     return TSweepText::tr("Наибольшая дальность: ")
         + best(TSweepText::tr("модель"), sweep.BestModel) + QStringLiteral("; ")
-        + best(TSweepText::tr("шаровое тело"), sweep.BestRoundBody);
+        + best(TSweepText::tr("шаровое тело"), sweep.BestRoundBody) + QStringLiteral("; ")
+        + best(TSweepText::tr("вращающееся тело"), sweep.BestRotating);
 }
 
 QString GreatestHeading(TSweepQuantity quantity)
@@ -169,21 +185,102 @@ QString GreatestHeading(TSweepQuantity quantity)
     return QString();
 }
 
+QString QuantityValueText(Real value, TSweepQuantity quantity)
+{
+    return NumberText(value) + u' ' + QuantityUnit(quantity);
+}
+
 QString GreatestText(const TSweep& sweep, TSweepQuantity quantity)
 {
     const bool angles = sweep.Request.Over == TSweepOver::Angle;
     const auto greatest = [&](const QString& curve, const TCurveBest& best) {
         if (!best.Found)
             return TSweepText::tr("%1 не долетает").arg(curve);
-        const QString value = NumberText(best.Value) + u' ' + QuantityUnit(quantity);
         return (angles ? TSweepText::tr("%1 %2 при угле %3 град.")
                        : TSweepText::tr("%1 %2 при скорости %3 м./сек."))
-            .arg(curve, value, NumberText(best.At));
+            .arg(curve, QuantityValueText(best.Value, quantity), NumberText(best.At));
     };
     return GreatestHeading(quantity)
-        + greatest(TSweepText::tr("модель"), GreatestOnGrid(sweep, quantity, ModelValue))
+        + greatest(TSweepText::tr("модель"), ExtremeOnGrid(sweep, quantity, ModelValue))
         + QStringLiteral("; ")
-        + greatest(TSweepText::tr("шаровое тело"), GreatestOnGrid(sweep, quantity, RoundBodyValue));
+        + greatest(TSweepText::tr("шаровое тело"), ExtremeOnGrid(sweep, quantity, RoundBodyValue))
+        + QStringLiteral("; ")
+        + greatest(
+            TSweepText::tr("вращающееся тело"), ExtremeOnGrid(sweep, quantity, RotatingValue));
+}
+
+// The round body at rest: the same in every direction.
+QString RoundBodyEverywhereText(const TSweep& sweep, TSweepQuantity quantity)
+{
+    const std::optional<Real> value = RoundBodyValue(sweep.Points.front(), quantity);
+    const QString curve = TSweepText::tr("шаровое тело");
+    return value
+        ? TSweepText::tr("%1 %2 при любом азимуте").arg(curve, QuantityValueText(*value, quantity))
+        : TSweepText::tr("%1 не долетает").arg(curve);
+}
+
+// The heading of a quantity other than the range over the azimuth.
+QString DirectionHeading(TSweepQuantity quantity)
+{
+    return quantity == TSweepQuantity::FlightTime ? TSweepText::tr("Время полета среди точек: ")
+                                                  : TSweepText::tr("Высота подъема среди точек: ");
+}
+
+// The farthest and nearest directions of the range (the search over the
+// circle); for the other quantities their greatest and least among the
+// points; then the round body's.
+QString DirectionsText(const TSweep& sweep, TSweepQuantity quantity)
+{
+    const QString roundBody = RoundBodyEverywhereText(sweep, quantity);
+    const QString rotating = TSweepText::tr("вращающееся тело");
+    if (quantity == TSweepQuantity::Range) {
+        const TBestDirection& farthest = sweep.FarthestDirection;
+        const TBestDirection& nearest = sweep.NearestDirection;
+        if (!farthest.Found || !nearest.Found)
+            return TSweepText::tr("Вращающееся тело не долетает ни в одном направлении; %1")
+                .arg(roundBody);
+        return TSweepText::tr("Дальше всего: %1 %2 м. при азимуте %3 град.; ближе всего: %4 м. "
+                              "при азимуте %5 град.; %6")
+            .arg(rotating, NumberText(farthest.Range), NumberText(farthest.Azimuth),
+                NumberText(nearest.Range), NumberText(nearest.Azimuth), roundBody);
+    }
+    const TCurveBest greatest = ExtremeOnGrid(sweep, quantity, RotatingValue);
+    const TCurveBest least = ExtremeOnGrid(sweep, quantity, RotatingValue, true);
+    if (!greatest.Found)
+        return DirectionHeading(quantity)
+            + TSweepText::tr("%1 не долетает; %2").arg(rotating, roundBody);
+    return DirectionHeading(quantity)
+        + TSweepText::tr("%1 от %2 при азимуте %3 град. до %4 при азимуте %5 град.; %6")
+              .arg(rotating, QuantityValueText(least.Value, quantity), NumberText(least.At),
+                  QuantityValueText(greatest.Value, quantity), NumberText(greatest.At), roundBody);
+}
+
+// The fields the sweep holds while it changes its own, each as a field's
+// value; the swept value comes with the site when it is the azimuth.
+std::vector<TField> HeldFields(TSweepOver over)
+{
+    switch (over) {
+    case TSweepOver::Angle:
+        return { TField::RequestedSpeed };
+    case TSweepOver::Speed:
+        return { TField::Angle };
+    case TSweepOver::Azimuth:
+        break;
+    }
+    return { TField::RequestedSpeed, TField::Angle };
+}
+
+// "Вращающееся тело: период вращения 5,342 ч.; широта 30 град.; азимут
+// пуска 90 град." (or the azimuths swept).
+QString SiteText(const TSweep& sweep)
+{
+    const TSweepRequest& request = sweep.Request;
+    QStringList site { HeldText(sweep, InputOf(TField::RotationPeriod)),
+        HeldText(sweep, InputOf(TField::Latitude)) };
+    site << (request.Over == TSweepOver::Azimuth ? SweptText(request)
+                                                 : HeldText(sweep, InputOf(TField::Azimuth)));
+    return EndedSentence(
+        TSweepText::tr("Вращающееся тело: %1").arg(site.join(QStringLiteral("; "))));
 }
 
 } // namespace
@@ -193,15 +290,17 @@ QString SweepInputsText(const TSweep& sweep)
     if (sweep.Points.empty() || !sweep.Points.front().FieldsRead)
         return QString();
     const TSweepRequest& request = sweep.Request;
-    const TField held = request.Over == TSweepOver::Angle ? TField::RequestedSpeed : TField::Angle;
     QStringList parts { RowTitle(sweep.Points.front()) };
     // A corrected mass, radius or tolerance is told where the body is.
     for (const TField field : { TField::Mass, TField::Radius, TField::Tolerance })
         if (sweep.Points.front().CorrectionOf(field) != nullptr)
             parts << HeldText(sweep, InputOf(field));
-    parts << HeldText(sweep, InputOf(held)) << HeldText(sweep, InputOf(TField::ContactHeight))
-          << SweptText(request);
-    QString text = EndedSentence(parts.join(QStringLiteral("; ")));
+    for (const TField held : HeldFields(request.Over))
+        parts << HeldText(sweep, InputOf(held));
+    parts << HeldText(sweep, InputOf(TField::ContactHeight));
+    if (request.Over != TSweepOver::Azimuth)
+        parts << SweptText(request);
+    QString text = EndedSentence(parts.join(QStringLiteral("; "))) + u' ' + SiteText(sweep);
     const QStringList atBound = SweptAtBoundTexts(sweep);
     if (!atBound.isEmpty())
         text += EndedSentence(
@@ -211,14 +310,20 @@ QString SweepInputsText(const TSweep& sweep)
 
 QString SweepStatusText(const TSweep& sweep, TSweepQuantity quantity)
 {
-    QString text = sweep.Request.Over == TSweepOver::Angle && quantity == TSweepQuantity::Range
-        ? BestRangeText(sweep)
-        : GreatestText(sweep, quantity);
+    const TSweepOver over = sweep.Request.Over;
+    QString text;
+    if (over == TSweepOver::Azimuth)
+        text = EndedSentence(DirectionsText(sweep, quantity));
+    else if (over == TSweepOver::Angle && quantity == TSweepQuantity::Range)
+        text = BestRangeText(sweep);
+    else
+        text = GreatestText(sweep, quantity);
     const auto any = [&sweep](auto atBound) {
         return std::any_of(sweep.Points.begin(), sweep.Points.end(), atBound);
     };
-    const TSweepOver over = sweep.Request.Over;
-    if (any([over](const TComparisonRow& row) { return SweptAtBound(row, over); }))
+    // The polar plot has no squares.
+    if (over != TSweepOver::Azimuth
+        && any([over](const TComparisonRow& row) { return SweptAtBound(row, over); }))
         text = EndedSentence(text)
             + TSweepText::tr(
                 " Квадраты: значение вне допуска, точка рассчитана с границей допуска.");

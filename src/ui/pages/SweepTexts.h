@@ -1,9 +1,10 @@
 #pragma once
 
 // What the page "Угол и скорость" writes about a sweep: the line of its
-// inputs above the plots (the body, the value held, the contact height,
-// the swept values, and the values flown at a bound), the status line of
-// the quantity shown, and which fields changed since the sweep read them.
+// inputs above the plots (the body, the values held, the contact height,
+// the swept values, the launch site of the turning body, and the values
+// flown at a bound), the status line of the quantity shown, and which
+// fields changed since the sweep read them.
 
 #include <QString>
 #include <QStringList>
@@ -12,14 +13,20 @@
 #include "SweepQuantity.h"
 
 // "Астероид Веста; скорость пуска 200 м./сек.; высота контакта 0 м.; угол
-// пуска от 1 до 89,99 град." and, where values were out of range, the
-// values flown at the bound instead. Also the caption of the saved picture.
+// пуска от 1 до 89,99 град. Вращающееся тело: период вращения 5,342 ч.;
+// широта 0 град.; азимут пуска 90 град." and, where values were out of
+// range, the values flown at the bound instead. Also the caption of the
+// saved picture.
 QString SweepInputsText(const TSweep& sweep);
 
-// The best angles of the range (the golden-section search) for an angle
-// sweep's range; otherwise the greatest value of each curve among the
-// points; then what the squares mark where a swept value was flown at its
-// bound, or that every point was where a value held was.
+// The best angles of the range (the golden-section search) of the model,
+// the round body and the turning body for an angle sweep's range; the
+// farthest and nearest directions (the search over the circle) for an
+// azimuth sweep's range, the greatest and least value among its points for
+// its other quantities, beside the round body's in every direction;
+// otherwise the greatest value of each curve among the points; then what
+// the squares mark where a swept value was flown at its bound, or that
+// every point was where a value held was.
 QString SweepStatusText(const TSweep& sweep, TSweepQuantity quantity);
 
 // The names of the fields that the sweep read and that now hold another

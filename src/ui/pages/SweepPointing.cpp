@@ -1,0 +1,33 @@
+#include "SweepPointing.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QXYSeries>
+#include <cmath>
+
+std::optional<TPointedValue> NearestPoint(const QChartView& view, QPointF position, double radius)
+{
+    std::optional<TPointedValue> nearest;
+    double nearestDistance = radius;
+    QChart* plot = view.chart();
+    const QRectF area = plot->plotArea();
+    for (QAbstractSeries* abstract : plot->series()) {
+        const auto* series = qobject_cast<const QXYSeries*>(abstract);
+        if (series == nullptr || !series->isVisible()
+            || series->property(WithoutValuesAtPointer).toBool())
+            continue;
+        for (const QPointF& value : series->points()) {
+            const QPointF inChart = plot->mapToPosition(value, abstract);
+            if (!area.contains(inChart))
+                continue;
+            const QPointF inView = view.mapFromScene(plot->mapToScene(inChart));
+            const double distance
+                = std::hypot(inView.x() - position.x(), inView.y() - position.y());
+            if (distance <= nearestDistance) {
+                nearestDistance = distance;
+                nearest = TPointedValue { series, value, inView };
+            }
+        }
+    }
+    return nearest;
+}

@@ -1,0 +1,163 @@
+#include "SweepPolarPlot.h"
+
+#include <QApplication>
+#include <QCategoryAxis>
+#include <QCoreApplication>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPolarChart>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "PlotScale.h"
+#include "SweepPointing.h"
+#include "SweepPolarView.h"
+
+namespace {
+
+class TSweepPolarText {
+    Q_DECLARE_TR_FUNCTIONS(TSweepPage)
+};
+
+// Significant digits of a label's number.
+constexpr int LabelDigits = 6;
+
+// A number with about LabelDigits significant digits and no exponent.
+QString LabelNumber(Real value)
+{
+    const double shown = double(value);
+    const int whole = shown != 0 ? int(std::floor(std::log10(std::abs(shown)))) + 1 : 1;
+    return QLocale().toString(shown, 'f', std::max(0, LabelDigits - whole));
+}
+
+// "0° С" at the top, then every AzimuthStep degrees clockwise, the
+// cardinal directions named; the grid at each label.
+QCategoryAxis* AzimuthAxis()
+{
+    auto* axis = new QCategoryAxis;
+    axis->setTitleText(OverTitle(TSweepOver::Azimuth));
+    axis->setTitleVisible(false);
+    axis->setRange(0, 360);
+    axis->setStartValue(0);
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const QString cardinal[]
+        = { TSweepPolarText::tr("С", "north"), TSweepPolarText::tr("В", "east"),
+              TSweepPolarText::tr("Ю", "south"), TSweepPolarText::tr("З", "west") };
+    for (int degrees = AzimuthStep; degrees <= 360; degrees += AzimuthStep) {
+        const int direction = degrees % 360;
+        QString label = QStringLiteral("%1°").arg(direction);
+        if (direction % 90 == 0)
+            label += u' ' + cardinal[direction / 90];
+        axis->append(label, degrees);
+    }
+    return axis;
+}
+
+// From 0 to a whole round step above the greatest value.
+QValueAxis* RadiusAxis(TSweepQuantity quantity, double top)
+{
+    const double step = TickStep(top > 0 ? top : 1, RadialSteps);
+    const TAxisRange whole = WholeSteps({ 0, top > 0 ? top : 1 }, step);
+    QValueAxis* axis = Axis(QuantityLine(quantity));
+    axis->setTitleVisible(false);
+    axis->setRange(whole.Low, whole.High);
+    // The polar chart places the radius's ticks by their count.
+    axis->setTickCount(int(std::lround(whole.Span() / step)) + 1);
+    axis->setLabelFormat(QStringLiteral("%.%1f").arg(TickDecimals(step)));
+    axis->setMinorTickCount(0);
+    return axis;
+}
+
+// The points go round the circle: the curve is closed from the last point
+// back to the first (as the sweep searches its directions, Sweep.h).
+bool GoesRound(const TSweepRequest& request)
+{
+    const Real low = std::min(request.From, request.To);
+    const Real high = std::max(request.From, request.To);
+    return request.Points > 1 && (high - low) * request.Points / (request.Points - 1) >= 360;
+}
+
+template <typename TValue>
+QLineSeries* DirectionCurve(const QString& name, const QPen& pen, const TSweep& sweep,
+    TSweepQuantity quantity, TValue value, double& top)
+{
+    auto* curve = new QLineSeries;
+    curve->setName(name);
+    curve->setPen(pen);
+    for (const TComparisonRow& row : sweep.Points)
+        if (const std::optional<Real> point = value(row, quantity)) {
+            curve->append(double(row.Site.AzimuthDegrees), double(*point));
+            top = std::max(top, double(*point));
+        }
+    if (curve->count() > 1 && GoesRound(sweep.Request)) {
+        const QPointF first = curve->at(0);
+        curve->append(first.x() + 360, first.y());
+    }
+    return curve;
+}
+
+QScatterSeries* DirectionMark(const QString& name, QScatterSeries::MarkerShape shape,
+    const TBestDirection& direction, const TPlotColours& colours)
+{
+    QScatterSeries* mark = Marks(name, shape, 11, colours.Text, colours.Text);
+    mark->append(double(direction.Azimuth), double(direction.Range));
+    mark->setProperty(PointLabel, DirectionLabel(direction));
+    return mark;
+}
+
+} // namespace
+
+QString DirectionLabel(const TBestDirection& direction)
+{
+    return TSweepPolarText::tr("%1°: %2 м.")
+        .arg(QLocale().toString(double(direction.Azimuth), 'f', 1), LabelNumber(direction.Range));
+}
+
+void PlotDirections(QPolarChart& chart, const TSweep& sweep, TSweepQuantity quantity, Real current,
+    const TPlotColours& colours)
+{
+    ClearPlot(chart);
+    PrepareLegend(chart);
+    chart.setTitle(TSweepPolarText::tr("%1 по азимуту пуска").arg(QuantityLine(quantity)));
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    chart.setTitleFont(titleFont);
+
+    double top = 0;
+    QLineSeries* rotating = DirectionCurve(TSweepPolarText::tr("Вращающееся тело"),
+        LinePen(RotatingColour(colours.Dark), RotatingLine), sweep, quantity, RotatingValue, top);
+    QLineSeries* roundBody = DirectionCurve(TSweepPolarText::tr("Шаровое тело"),
+        LinePen(RoundBodyColour(colours.Dark), RoundBodyLine), sweep, quantity, RoundBodyValue,
+        top);
+    QCategoryAxis* azimuth = AzimuthAxis();
+    QValueAxis* radius = RadiusAxis(quantity, top);
+    chart.addAxis(azimuth, QPolarChart::PolarOrientationAngular);
+    chart.addAxis(radius, QPolarChart::PolarOrientationRadial);
+    // Over a body at rest the turning body's curve is the round body's
+    // circle: the circle's dashes are drawn over it.
+    Attach(chart, rotating, azimuth, radius);
+    Attach(chart, roundBody, azimuth, radius);
+
+    if (quantity == TSweepQuantity::Range) {
+        if (sweep.FarthestDirection.Found)
+            Attach(chart,
+                DirectionMark(TSweepPolarText::tr("Дальше всего"),
+                    QScatterSeries::MarkerShapeCircle, sweep.FarthestDirection, colours),
+                azimuth, radius);
+        if (sweep.NearestDirection.Found)
+            Attach(chart,
+                DirectionMark(TSweepPolarText::tr("Ближе всего"),
+                    QScatterSeries::MarkerShapeTriangle, sweep.NearestDirection, colours),
+                azimuth, radius);
+    }
+
+    auto* currentMark = new QLineSeries;
+    currentMark->setName(TSweepPolarText::tr("Текущий азимут"));
+    currentMark->setProperty(WithoutValuesAtPointer, true);
+    currentMark->append(double(current), 0);
+    currentMark->append(double(current), radius->max());
+    currentMark->setPen(LinePen(colours.Text, Qt::DotLine, 1.5));
+    Attach(chart, currentMark, azimuth, radius);
+}
