@@ -66,6 +66,8 @@ bool NoRange(const TMainWindow& form) { return form.rangeResult->text().isEmpty(
 bool Range(const TMainWindow& form) { return !form.rangeResult->text().isEmpty(); }
 bool NoSpeed(const TMainWindow& form) { return form.speedResult->text().isEmpty(); }
 bool Speed(const TMainWindow& form) { return !form.speedResult->text().isEmpty(); }
+bool NoSweep(const TMainWindow& form) { return !form.SweepPage()->Sweep().has_value(); }
+bool Sweep(const TMainWindow& form) { return form.SweepPage()->Sweep().has_value(); }
 bool NoTable(const TMainWindow& form) { return form.ComparisonPage()->Table->rowCount() == 0; }
 bool Table(const TMainWindow& form)
 {
@@ -84,9 +86,10 @@ const TNotANumberCase Cases[] = {
         NoTable, Table },
     { "comparison page's azimuth", TField::Azimuth, "east", "90", StartComparison, false, nullptr,
         NoTable, Table },
-    { "sweep page", TField::RequestedSpeed, "fast", "50", StartSweep, false, nullptr,
-        [](const TMainWindow& form) { return !form.SweepPage()->Sweep().has_value(); },
-        [](const TMainWindow& form) { return form.SweepPage()->Sweep().has_value(); } },
+    { "sweep page", TField::RequestedSpeed, "fast", "50", StartSweep, false, nullptr, NoSweep,
+        Sweep },
+    { "sweep page's latitude", TField::Latitude, "-", "0", StartSweep, false, nullptr, NoSweep,
+        Sweep },
 };
 
 } // namespace

@@ -71,9 +71,10 @@ TSweep SequentialSweep(const TRunFields& fields, TSweepOver over, int points = 0
     return ComputeSweep(*request, control, TTableExecution::Sequential);
 }
 
-// The site of the sweeps of the window's fields, where the body is at rest.
-const QString RestingSite = QStringLiteral(
-    " Вращающееся тело: период вращения 0 ч.; широта 0 град.; азимут пуска 90 град.");
+// The site of the sweeps of the window's fields as it opens: the first
+// body's rotation period, thrown east from the equator.
+const QString WindowSite = QStringLiteral(
+    " Вращающееся тело: период вращения 5,342128 ч.; широта 0 град.; азимут пуска 90 град.");
 
 bool OfOneColour(const QImage& image)
 {
@@ -431,7 +432,7 @@ TEST_F(SweepPage, LineAboveThePlotsNamesTheBodyTheValueHeldAndTheContactHeight)
     EXPECT_EQ(tab.Inputs->text().toStdString(),
         (QStringLiteral("Астероид Веста; скорость пуска ") + found
             + QStringLiteral(" м./сек.; высота контакта 0 м.; угол пуска от 1 до 89,99 град.")
-            + RestingSite)
+            + WindowSite)
             .toStdString());
 
     form->speedEdit->setText(QStringLiteral("200"));
@@ -460,7 +461,7 @@ TEST_F(SweepPage, LineAboveThePlotsTellsTheHeldValuesFlownAtTheirBound)
             + NumberText(first.Flight.ContactHeight)
             + QStringLiteral(" м. (граница допуска; в поле -1000000000); угол пуска от 1 до "
                              "89,99 град.")
-            + RestingSite)
+            + WindowSite)
             .toStdString());
 
     // A mass beyond its bound is told beside the body, which is no longer
@@ -476,7 +477,7 @@ TEST_F(SweepPage, LineAboveThePlotsTellsTheHeldValuesFlownAtTheirBound)
             + NumberText(heavy.Flight.Mass)
             + QStringLiteral(" кг. (граница допуска; в поле 1E30); скорость пуска 50 м./сек.; "
                              "высота контакта 0 м.; угол пуска от 1 до 89,99 град.")
-            + RestingSite)
+            + WindowSite)
             .toStdString());
 }
 
@@ -494,7 +495,7 @@ TEST_F(SweepPage, LineOfInputsTellsTheSweptValuesFlownAtTheBound)
     EXPECT_EQ(SweepInputsText(sweep).toStdString(),
         (QStringLiteral("Астероид Веста; угол пуска 45 град.; высота контакта 0 м.; скорость пуска "
                         "от 1 до 400 м./сек.")
-            + RestingSite + QStringLiteral(" Вне допуска, с границей: скорость пуска ")
+            + WindowSite + QStringLiteral(" Вне допуска, с границей: скорость пуска ")
             + NumberText(last.Flight.LaunchSpeed)
             + QStringLiteral(" м./сек. вместо значений от 300,25 до 400 м./сек."))
             .toStdString());

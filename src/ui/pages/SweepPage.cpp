@@ -214,18 +214,13 @@ void TSweepPage::ComputeSweep()
     const TRunFields fields = host.FieldTexts();
     TFlight read;
     Real speed = 0;
-    if (!RunSteps::ReadInputFields(
-            fields, TField::RequestedSpeed, speed, read, host.FieldCheckSink()))
-        return;
     // Each point reads the site itself; here a text that is not a number
-    // stops the sweep as a run's field does. It is read quietly first, and
-    // only a text that is not a number is told through the window.
+    // stops the sweep as a run's field does.
     TLaunchSite site;
-    TSilentSink quiet;
-    if (!ReadLaunchSite(fields, site, quiet)) {
-        ReadLaunchSite(fields, site, host.FieldCheckSink());
+    if (!RunSteps::ReadInputFields(
+            fields, TField::RequestedSpeed, speed, read, host.FieldCheckSink())
+        || !ReadLaunchSite(fields, site, host.FieldCheckSink()))
         return;
-    }
     const auto over = static_cast<TSweepOver>(Over->currentIndex());
     const std::optional<TSweepRequest> request = DefaultSweep(fields, over);
     if (!request)
