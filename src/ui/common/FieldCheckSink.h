@@ -5,10 +5,14 @@
 // does; nothing else is shown and no field is rewritten.
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "FieldChecks.h"
+#include "Flight.h"
+#include "LaunchSite.h"
 #include "RunSink.h"
+#include "RunSteps.h"
 
 class QLineEdit;
 
@@ -32,3 +36,22 @@ public:
 private:
     TFieldEdit fieldEdit;
 };
+
+// The inputs a page's calculation starts from: the fields a speed-mode run
+// reads (the angle still in degrees) and the launch site.
+struct TPageInputs {
+    TFlight Read;
+    Real Speed = 0;
+    TLaunchSite Site;
+};
+
+// The fields read and told through sink as a speed-mode run reads them, the
+// launch site after them; none at the first text that is not a number.
+inline std::optional<TPageInputs> ReadPageInputs(const TRunFields& fields, TRunSink& sink)
+{
+    TPageInputs inputs;
+    if (!RunSteps::ReadInputFields(fields, TField::RequestedSpeed, inputs.Speed, inputs.Read, sink)
+        || !ReadLaunchSite(fields, inputs.Site, sink))
+        return std::nullopt;
+    return inputs;
+}

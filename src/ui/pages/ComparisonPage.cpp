@@ -15,13 +15,13 @@
 #include <memory>
 
 #include "BodyCatalogue.h"
+#include "FieldCheckSink.h"
 #include "FileDialogs.h"
 #include "JournalLines.h"
 #include "LocaleNumbers.h"
 #include "LongRun.h"
 #include "PageButton.h"
 #include "PageHost.h"
-#include "RunSteps.h"
 
 namespace {
 
@@ -238,14 +238,9 @@ void TComparisonPage::ComputeTable()
     if (host.LongRun()->IsRunning())
         return;
     const TRunFields fields = host.FieldTexts();
-    TFlight read;
-    Real speed = 0;
-    // Each row reads the site itself; here a text that is not a number
+    // Each row reads the fields itself; here a text that is not a number
     // stops the table as a run's field does.
-    TLaunchSite site;
-    if (!RunSteps::ReadInputFields(
-            fields, TField::RequestedSpeed, speed, read, host.FieldCheckSink())
-        || !ReadLaunchSite(fields, site, host.FieldCheckSink()))
+    if (!ReadPageInputs(fields, host.FieldCheckSink()))
         return;
 
     auto bodies = std::make_shared<const std::vector<TComparisonBody>>(ComparisonBodies(fields));

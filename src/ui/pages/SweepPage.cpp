@@ -20,11 +20,10 @@
 #include <memory>
 
 #include "Dialogs.h"
-#include "LaunchSite.h"
+#include "FieldCheckSink.h"
 #include "LongRun.h"
 #include "PageButton.h"
 #include "PageHost.h"
-#include "RunSteps.h"
 #include "SweepPlotView.h"
 #include "SweepPolarPlot.h"
 #include "SweepPolarView.h"
@@ -212,20 +211,17 @@ void TSweepPage::ComputeSweep()
     if (host.LongRun()->IsRunning())
         return;
     const TRunFields fields = host.FieldTexts();
-    TFlight read;
-    Real speed = 0;
-    // Each point reads the site itself; here a text that is not a number
+    // Each point reads the fields itself; here a text that is not a number
     // stops the sweep as a run's field does.
-    TLaunchSite site;
-    if (!RunSteps::ReadInputFields(
-            fields, TField::RequestedSpeed, speed, read, host.FieldCheckSink())
-        || !ReadLaunchSite(fields, site, host.FieldCheckSink()))
+    const std::optional<TPageInputs> inputs = ReadPageInputs(fields, host.FieldCheckSink());
+    if (!inputs)
         return;
     const auto over = static_cast<TSweepOver>(Over->currentIndex());
     const std::optional<TSweepRequest> request = DefaultSweep(fields, over);
     if (!request)
         return;
-    const Real currents[] = { read.LaunchAngle, speed, site.AzimuthDegrees };
+    const Real currents[]
+        = { inputs->Read.LaunchAngle, inputs->Speed, inputs->Site.AzimuthDegrees };
     const Real current = currents[Over->currentIndex()];
 
     auto computed = std::make_shared<TSweep>();

@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
 #include <QValueAxis>
 #include <QXYSeries>
 #include <cmath>
@@ -229,12 +228,8 @@ QString TSweepPlotView::ValuesText(const TPointedValue& pointed) const
 void TSweepPlotView::mouseMoveEvent(QMouseEvent* event)
 {
     QChartView::mouseMoveEvent(event);
-    if (event->buttons() != Qt::NoButton)
-        return;
-    if (const std::optional<TPointedValue> pointed = PointNear(event->position()))
-        QToolTip::showText(event->globalPosition().toPoint(), ValuesText(*pointed), viewport());
-    else
-        QToolTip::hideText();
+    ShowPointedValues(*this, *event, PointNear(event->position()),
+        [this](const TPointedValue& pointed) { return ValuesText(pointed); });
 }
 
 // The right button zooms out within the whole plot; a frame drawn with the

@@ -2,6 +2,8 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QMouseEvent>
+#include <QToolTip>
 #include <QXYSeries>
 #include <cmath>
 
@@ -30,4 +32,16 @@ std::optional<TPointedValue> NearestPoint(const QChartView& view, QPointF positi
         }
     }
     return nearest;
+}
+
+void ShowPointedValues(QChartView& view, const QMouseEvent& event,
+    const std::optional<TPointedValue>& pointed,
+    const std::function<QString(const TPointedValue&)>& text)
+{
+    if (event.buttons() != Qt::NoButton)
+        return;
+    if (pointed)
+        QToolTip::showText(event.globalPosition().toPoint(), text(*pointed), view.viewport());
+    else
+        QToolTip::hideText();
 }

@@ -5,9 +5,12 @@
 // over the azimuth).
 
 #include <QPointF>
+#include <QString>
+#include <functional>
 #include <optional>
 
 class QChartView;
+class QMouseEvent;
 class QXYSeries;
 
 // A series with this property set true shows no values at the pointer
@@ -24,3 +27,9 @@ struct TPointedValue {
 // The point of the view's visible series nearest position (viewport pixels),
 // within radius pixels and inside the plot area.
 std::optional<TPointedValue> NearestPoint(const QChartView& view, QPointF position, double radius);
+
+// The tool tip of the pointer moving over the view without a button held:
+// the text of the point it points at, or none.
+void ShowPointedValues(QChartView& view, const QMouseEvent& event,
+    const std::optional<TPointedValue>& pointed,
+    const std::function<QString(const TPointedValue&)>& text);

@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPolarChart>
 #include <QScatterSeries>
-#include <QToolTip>
 #include <QXYSeries>
 #include <cmath>
 
@@ -144,12 +143,8 @@ QString TSweepPolarView::LabelText(const QGraphicsRectItem& label)
 void TSweepPolarView::mouseMoveEvent(QMouseEvent* event)
 {
     QChartView::mouseMoveEvent(event);
-    if (event->buttons() != Qt::NoButton)
-        return;
-    if (const std::optional<TPointedValue> pointed = PointNear(event->position()))
-        QToolTip::showText(event->globalPosition().toPoint(), ValuesText(*pointed), viewport());
-    else
-        QToolTip::hideText();
+    ShowPointedValues(*this, *event, PointNear(event->position()),
+        [this](const TPointedValue& pointed) { return ValuesText(pointed); });
 }
 
 void TSweepPolarView::keyPressEvent(QKeyEvent* event)
