@@ -687,10 +687,6 @@ Value set:<byte value="xd"/>
         <source>Азимут пуска (град.), от 0 до 360 от севера через восток (90 — на восток, по вращению тела), для compare, exact и sweep; по умолчанию 90.</source>
         <translation>The launch azimuth (deg), 0 to 360 from north through east (90: east, with the body&apos;s spin), for compare, exact and sweep; 90 by default.</translation>
     </message>
-    <message>
-        <source>Параметр --%1: «%2» — не число.</source>
-        <translation>Option --%1: &apos;%2&apos; is not a number.</translation>
-    </message>
 </context>
 <context>
     <name>TChartMenu</name>

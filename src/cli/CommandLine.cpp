@@ -112,17 +112,7 @@ std::optional<QString> ReadBody(const QCommandLineParser& parser, int& bodyIndex
 // first one that is not a number.
 std::optional<QString> ReadNumberOptions(const QCommandLineParser& parser, TRunFields& fields)
 {
-    for (const TNumberOption& option : NumberOptions()) {
-        const QString name = QString::fromLatin1(option.Name);
-        if (!parser.isSet(name))
-            continue;
-        const QString value = parser.value(name);
-        const std::optional<QString> text = FieldNumberText(value);
-        if (!text)
-            return TCommandLineText::tr("Параметр --%1: «%2» — не число.").arg(name, value);
-        fields.*option.Field = *text;
-    }
-    return std::nullopt;
+    return ReadFieldOptions(parser, NumberOptions(), fields);
 }
 
 // The command and its fields from the options, or the usage error.

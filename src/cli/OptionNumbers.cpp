@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "CommandLineText.h"
 #include "LocaleNumbers.h"
 
 std::optional<QString> FieldNumberText(const QString& value)
@@ -23,4 +24,9 @@ std::optional<Real> OptionNumber(const QString& value)
     if (!text || !TextToNumber(*text, number))
         return std::nullopt;
     return number;
+}
+
+QString NotANumberMessage(const QString& option, const QString& value)
+{
+    return TCommandLineText::tr("Параметр --%1: «%2» — не число.").arg(option, value);
 }

@@ -56,16 +56,5 @@ std::optional<QString> SiteOptionSet(const QCommandLineParser& parser)
 
 std::optional<QString> ReadSiteOptions(const QCommandLineParser& parser, TRunFields& fields)
 {
-    for (const TSiteOption& option : SiteOptionTable) {
-        const QString name = QString::fromLatin1(option.Name);
-        if (!parser.isSet(name))
-            continue;
-        const QString value = parser.value(name);
-        const std::optional<QString> text = FieldNumberText(value);
-        if (!text)
-            return QCoreApplication::translate("SiteOptions", "Параметр --%1: «%2» — не число.")
-                .arg(name, value);
-        fields.*option.Field = *text;
-    }
-    return std::nullopt;
+    return ReadFieldOptions(parser, std::span<const TSiteOption>(SiteOptionTable), fields);
 }

@@ -25,11 +25,6 @@ std::optional<TSweepOver> OverOf(const QString& value)
     return std::nullopt;
 }
 
-QString NotANumber(const QString& option, const QString& value)
-{
-    return TCommandLineText::tr("Параметр --%1: «%2» — не число.").arg(option, value);
-}
-
 // An end of the sweep when given; the error when it is not a number.
 std::optional<QString> ReadEnd(
     const QCommandLineParser& parser, const QString& option, std::optional<Real>& end)
@@ -39,7 +34,7 @@ std::optional<QString> ReadEnd(
     const QString value = parser.value(option);
     end = OptionNumber(value);
     if (!end)
-        return NotANumber(option, value);
+        return NotANumberMessage(option, value);
     return std::nullopt;
 }
 
@@ -64,19 +59,21 @@ void AddSweepOptions(QCommandLineParser& parser)
 {
     parser.addOption({ OverOption,
         TCommandLineText::tr("Для sweep: что меняется от точки к точке, angle (угол пуска), speed "
-                       "(скорость пуска) или azimuth (азимут пуска); по умолчанию angle."),
+                             "(скорость пуска) или azimuth (азимут пуска); по умолчанию angle."),
         QStringLiteral("angle|speed|azimuth") });
     parser.addOption({ FromOption,
         TCommandLineText::tr("Для sweep: первое значение (град. или м./сек.); по умолчанию 1, для "
-                       "азимута 0."),
+                             "азимута 0."),
         TCommandLineText::tr("число") });
     parser.addOption({ ToOption,
-        TCommandLineText::tr("Для sweep: последнее значение (град. или м./сек.); по умолчанию 89,99 "
-                       "град., 0,9 первой космической скорости тела или 355 град. азимута."),
+        TCommandLineText::tr(
+            "Для sweep: последнее значение (град. или м./сек.); по умолчанию 89,99 "
+            "град., 0,9 первой космической скорости тела или 355 град. азимута."),
         TCommandLineText::tr("число") });
     parser.addOption({ PointsOption,
-        TCommandLineText::tr("Для sweep: число точек, концы включительно, через равные промежутки; по "
-                       "умолчанию 90 для угла, 100 для скорости и 72 для азимута."),
+        TCommandLineText::tr(
+            "Для sweep: число точек, концы включительно, через равные промежутки; по "
+            "умолчанию 90 для угла, 100 для скорости и 72 для азимута."),
         QStringLiteral("N") });
 }
 
@@ -97,8 +94,9 @@ TSweepOptionsRead ReadSweepOptions(const QCommandLineParser& parser)
         const QString value = parser.value(OverOption);
         const std::optional<TSweepOver> over = OverOf(value);
         if (!over) {
-            read.Error = TCommandLineText::tr("Параметр --over: «%1» — нужно angle, speed или azimuth.")
-                             .arg(value);
+            read.Error
+                = TCommandLineText::tr("Параметр --over: «%1» — нужно angle, speed или azimuth.")
+                      .arg(value);
             return read;
         }
         read.Options.Over = *over;

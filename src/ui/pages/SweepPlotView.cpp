@@ -66,19 +66,9 @@ void SetTicks(QValueAxis& axis, double step)
 TSweepPlotView::TSweepPlotView(const QString& name, const QString& description)
     : QChartView(new QChart)
 {
-    setRenderHint(QPainter::Antialiasing);
+    DressSweepView(*this, name, description);
     setRubberBand(QChartView::RectangleRubberBand);
-    setAccessibleName(name);
-    setAccessibleDescription(description);
-    setFocusPolicy(Qt::StrongFocus);
-    viewport()->setAccessibleName(name);
-    viewport()->setMouseTracking(true);
-    setMinimumHeight(150);
-    QChart* plot = chart();
-    plot->setLocalizeNumbers(true);
-    plot->setMargins(QMargins(2, 2, 2, 2));
-    plot->setBackgroundRoundness(0);
-    connect(plot, &QChart::plotAreaChanged, this, &TSweepPlotView::FollowPlotArea);
+    connect(chart(), &QChart::plotAreaChanged, this, &TSweepPlotView::FollowPlotArea);
 }
 
 void TSweepPlotView::SetAxes(const TPlotAxes& drawn)

@@ -3,6 +3,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QToolTip>
 #include <QXYSeries>
 #include <cmath>
@@ -44,4 +45,19 @@ void ShowPointedValues(QChartView& view, const QMouseEvent& event,
         QToolTip::showText(event.globalPosition().toPoint(), text(*pointed), view.viewport());
     else
         QToolTip::hideText();
+}
+
+void DressSweepView(QChartView& view, const QString& name, const QString& description)
+{
+    view.setRenderHint(QPainter::Antialiasing);
+    view.setAccessibleName(name);
+    view.setAccessibleDescription(description);
+    view.setFocusPolicy(Qt::StrongFocus);
+    view.viewport()->setAccessibleName(name);
+    view.viewport()->setMouseTracking(true);
+    view.setMinimumHeight(150);
+    QChart* plot = view.chart();
+    plot->setLocalizeNumbers(true);
+    plot->setMargins(QMargins(2, 2, 2, 2));
+    plot->setBackgroundRoundness(0);
 }

@@ -28,6 +28,11 @@ struct TPointedValue {
 // within radius pixels and inside the plot area.
 std::optional<TPointedValue> NearestPoint(const QChartView& view, QPointF position, double radius);
 
+// What both views of the page share: antialiased, named for screen readers,
+// reached by Tab, following the pointer for its tool tips, a plot without
+// rounded corners or wide margins whose numbers follow the locale.
+void DressSweepView(QChartView& view, const QString& name, const QString& description);
+
 // The tool tip of the pointer moving over the view without a button held:
 // the text of the point it points at, or none.
 void ShowPointedValues(QChartView& view, const QMouseEvent& event,

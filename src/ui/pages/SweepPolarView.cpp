@@ -61,18 +61,8 @@ QString TitleOf(const QPolarChart& chart, QPolarChart::PolarOrientation orientat
 TSweepPolarView::TSweepPolarView(const QString& name, const QString& description)
     : QChartView(new QPolarChart)
 {
-    setRenderHint(QPainter::Antialiasing);
-    setAccessibleName(name);
-    setAccessibleDescription(description);
-    setFocusPolicy(Qt::StrongFocus);
-    viewport()->setAccessibleName(name);
-    viewport()->setMouseTracking(true);
-    setMinimumHeight(150);
-    QChart* plot = chart();
-    plot->setLocalizeNumbers(true);
-    plot->setMargins(QMargins(2, 2, 2, 2));
-    plot->setBackgroundRoundness(0);
-    connect(plot, &QChart::plotAreaChanged, this, &TSweepPolarView::PlaceLabels);
+    DressSweepView(*this, name, description);
+    connect(chart(), &QChart::plotAreaChanged, this, &TSweepPolarView::PlaceLabels);
 }
 
 QPolarChart* TSweepPolarView::PolarChart() const { return static_cast<QPolarChart*>(chart()); }
