@@ -51,10 +51,7 @@ protected:
     ComparisonPage()
         : tab(*form->ComparisonPage())
     {
-        form->show();
-        form->outputTabs->setCurrentWidget(&tab);
-        form->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ShowWithPageInFront(&tab);
     }
 
     void Compute()

@@ -90,10 +90,7 @@ protected:
     SweepPage()
         : tab(*form->SweepPage())
     {
-        form->show();
-        form->outputTabs->setCurrentWidget(&tab);
-        form->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ShowWithPageInFront(&tab);
     }
 
     void Compute()

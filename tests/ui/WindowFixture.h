@@ -3,6 +3,9 @@
 // A fresh main window for each test, under a comma-separator locale, with
 // scripted dialogs installed before the window exists.
 
+#include <QTabWidget>
+#include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -17,4 +20,13 @@ protected:
     TScopedLocale locale { TScopedLocale::Comma() };
     TFakeDialogs dialogs;
     std::unique_ptr<TMainWindow> form;
+
+    // The window shown and active, with page in front of the journal.
+    void ShowWithPageInFront(QWidget* page)
+    {
+        form->show();
+        form->outputTabs->setCurrentWidget(page);
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
 };
